@@ -1,0 +1,232 @@
+// Name lookup and the cache of everything generated so far.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "content/assets/assets.h"
+#include "content/assets/music/render.h"
+#include "content/assets/recipes.h"
+
+namespace fl::assets {
+
+float SoundData::Seconds() const {
+  if (sampleRate <= 0 || channels <= 0) return 0.0f;
+  return static_cast<float>(samples.size()) / static_cast<float>(channels) / static_cast<float>(sampleRate);
+}
+
+namespace {
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+struct Recipes {
+  ByName<ImageRecipe> sprites, textures;
+  ByName<SoundRecipe> sounds;
+  ByName<MusicRecipe> music;
+  std::vector<std::string> soundNames, spriteNames, textureNames;
+};
+
+template <class R>
+void Collect(ByName<R>& into, const std::vector<R>& group) {
+  for (const R& r : group) into.emplace(std::string(r.name), r);
+}
+
+template <class M>
+std::vector<std::string> Keys(const M& m) {
+  std::vector<std::string> keys;
+  for (const auto& [name, recipe] : m) keys.push_back(name);
+  return keys;
+}
+
+const Recipes& AllRecipes() {
+  static const Recipes recipes = [] {
+    Recipes r;
+    for (auto group : {NeedSprites, FaceSprites, AppIconSprites, WallpaperSprites, FoodSprites, SlotSprites,
+                       MoneySprites, CoverSprites, InterfaceSprites, CareerSprites}) {
+      Collect(r.sprites, group());
+    }
+    Collect(r.textures, SurfaceTextures());
+    for (auto group : {InterfaceSounds, WorldSounds, HouseholdSounds, GameSounds}) Collect(r.sounds, group());
+    Collect(r.music, MusicRecipes());
+    r.spriteNames = Keys(r.sprites);
+    r.textureNames = Keys(r.textures);
+    r.soundNames = Keys(r.sounds);
+    for (const auto& [name, recipe] : r.music) r.soundNames.push_back(name);
+    std::sort(r.soundNames.begin(), r.soundNames.end());
+    return r;
+  }();
+  return recipes;
+}
+
+using Block = std::shared_ptr<const std::vector<int16_t>>;
+
+struct RecentBlock {
+  std::string name;
+  int64_t index = -1;
+  Block data;
+};
+
+// Guarded by mutex; generation itself runs unlocked so that a long first use on one thread never
+// stalls another thread's streaming.
+struct Cache {
+  std::mutex mutex;
+  ByName<std::unique_ptr<SoundData>> sounds;
+  ByName<std::unique_ptr<ImageData>> sprites, textures;
+  ByName<std::shared_ptr<const Score>> scores;
+  std::array<RecentBlock, 6> recent;
+  size_t nextRecent = 0;
+};
+
+Cache& TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+template <class T, class Make>
+const T* Cached(ByName<std::unique_ptr<T>>& slot, std::string_view name, Make&& make) {
+  Cache& c = TheCache();
+  {
+    const std::lock_guard lock(c.mutex);
+    if (const auto it = slot.find(name); it != slot.end()) return it->second.get();
+  }
+  auto made = std::make_unique<T>(make());
+  const std::lock_guard lock(c.mutex);
+  const auto [it, inserted] = slot.emplace(std::string(name), std::move(made));
+  return it->second.get();
+}
+
+std::shared_ptr<const Score> ScoreOf(const MusicRecipe& r) {
+  Cache& c = TheCache();
+  {
+    const std::lock_guard lock(c.mutex);
+    if (const auto it = c.scores.find(r.name); it != c.scores.end()) return it->second;
+  }
+  auto made = std::make_shared<const Score>(r.score(r.variant));
+  const std::lock_guard lock(c.mutex);
+  return c.scores.emplace(std::string(r.name), std::move(made)).first->second;
+}
+
+Block BlockOf(std::string_view name, const Score& s, int64_t index) {
+  Cache& c = TheCache();
+  {
+    const std::lock_guard lock(c.mutex);
+    for (const RecentBlock& b : c.recent) {
+      if (b.index == index && b.name == name) return b.data;
+    }
+  }
+  Block made = std::make_shared<const std::vector<int16_t>>(RenderBlock(s, index));
+  const std::lock_guard lock(c.mutex);
+  c.recent[c.nextRecent] = {std::string(name), index, made};
+  c.nextRecent = (c.nextRecent + 1) % c.recent.size();
+  return made;
+}
+
+const MusicRecipe* MusicOf(std::string_view name) {
+  const auto& m = AllRecipes().music;
+  const auto it = m.find(name);
+  return it == m.end() ? nullptr : &it->second;
+}
+
+SoundData WholeSong(const Score& s) {
+  SoundData out;
+  out.sampleRate = s.sampleRate;
+  out.channels = 1;
+  out.samples.reserve(static_cast<size_t>(s.length));
+  for (int64_t b = 0; b < BlockCount(s); ++b) {
+    const std::vector<int16_t> block = RenderBlock(s, b);
+    out.samples.insert(out.samples.end(), block.begin(), block.end());
+  }
+  return out;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SoundNames() { return AllRecipes().soundNames; }
+const std::vector<std::string>& SpriteNames() { return AllRecipes().spriteNames; }
+const std::vector<std::string>& TextureNames() { return AllRecipes().textureNames; }
+
+const SoundData* Sound(std::string_view name) {
+  const Recipes& r = AllRecipes();
+  if (const auto it = r.sounds.find(name); it != r.sounds.end()) {
+    const SoundRecipe& recipe = it->second;
+    return Cached(TheCache().sounds, name, [&] { return recipe.make(recipe.variant); });
+  }
+  if (const MusicRecipe* m = MusicOf(name)) {
+    return Cached(TheCache().sounds, name, [&] { return WholeSong(*ScoreOf(*m)); });
+  }
+  return nullptr;
+}
+
+const ImageData* Sprite(std::string_view name) {
+  const auto& m = AllRecipes().sprites;
+  const auto it = m.find(name);
+  if (it == m.end()) return nullptr;
+  return Cached(TheCache().sprites, name, [&] { return it->second.make(it->second.variant); });
+}
+
+const ImageData* Texture(std::string_view name) {
+  const auto& m = AllRecipes().textures;
+  const auto it = m.find(name);
+  if (it == m.end()) return nullptr;
+  return Cached(TheCache().textures, name, [&] { return it->second.make(it->second.variant); });
+}
+
+std::optional<SoundInfo> Info(std::string_view name) {
+  if (const MusicRecipe* m = MusicOf(name)) {
+    const auto s = ScoreOf(*m);
+    return SoundInfo{s->sampleRate, 1, static_cast<size_t>(s->length), true, s->loop};
+  }
+  const auto& sounds = AllRecipes().sounds;
+  const auto it = sounds.find(name);
+  if (it == sounds.end()) return std::nullopt;
+  const SoundData* d = Sound(name);
+  return SoundInfo{d->sampleRate, d->channels, d->samples.size() / static_cast<size_t>(d->channels), false,
+                   it->second.loopable};
+}
+
+size_t SoundLength(std::string_view name) {
+  const auto info = Info(name);
+  return info ? info->length : 0;
+}
+
+bool RenderSound(std::string_view name, size_t start, size_t count, int16_t* out) {
+  if (const MusicRecipe* m = MusicOf(name)) {
+    const auto s = ScoreOf(*m);
+    const size_t length = static_cast<size_t>(s->length);
+    if (start > length || count > length - start || (count > 0 && out == nullptr)) return false;
+    size_t done = 0;
+    while (done < count) {
+      const int64_t frame = static_cast<int64_t>(start + done);
+      const int64_t index = frame / kBlockFrames;
+      const Block block = BlockOf(name, *s, index);
+      const size_t offset = static_cast<size_t>(frame - index * kBlockFrames);
+      const size_t take = std::min(count - done, block->size() - offset);
+      std::memcpy(out + done, block->data() + offset, take * sizeof(int16_t));
+      done += take;
+    }
+    return true;
+  }
+  const SoundData* d = Sound(name);
+  if (d == nullptr) return false;
+  const size_t ch = static_cast<size_t>(d->channels);
+  const size_t length = d->samples.size() / ch;
+  if (start > length || count > length - start || (count > 0 && out == nullptr)) return false;
+  if (count > 0) std::memcpy(out, d->samples.data() + start * ch, count * ch * sizeof(int16_t));
+  return true;
+}
+
+void ClearCache() {
+  Cache& c = TheCache();
+  const std::lock_guard lock(c.mutex);
+  c.sounds.clear();
+  c.sprites.clear();
+  c.textures.clear();
+  c.scores.clear();
+  c.recent = {};
+  c.nextRecent = 0;
+}
+
+}  // namespace fl::assets

@@ -1,0 +1,302 @@
+// Covers: one for each song of the music player, one for each game of the store.
+#include <cmath>
+
+#include "content/assets/random.h"
+#include "content/assets/recipes.h"
+#include "content/assets/sprites/common.h"
+
+namespace fl::assets {
+
+namespace {
+
+constexpr int kSize = 256;
+
+void Stars(Canvas& c, Rng& rng, int count, float maxY) {
+  for (int i = 0; i < count; ++i) {
+    c.Fill(Circle{{rng.Uniform(), rng.Range(0, maxY)}, rng.Range(0.002f, 0.006f)}, WithAlpha(kWhite, rng.Range(0.4f, 1.0f)));
+  }
+}
+
+// Song 1: a morning mug in front of the rising sun.
+ImageData MorningCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0xffd6a5), 1, Hex(0xff8fab)));
+    c.Fill(Circle{{0.5f, 0.42f}, 0.3f}, Hex(0xfff1c1));
+    c.Fill(RectFrom(0, 0.72f, 1, 1), Hex(0xb5838d));
+    const RoundRect mug{{0.47f, 0.6f}, {0.2f, 0.19f}, 0.05f};
+    const Ring handle{{0.67f, 0.58f}, 0.08f, 0.025f};
+    c.Shadow(Union{mug, handle}, {0.01f, 0.02f}, 6.0f, 0.3f);
+    c.Fill(handle, Hex(0xf8f9fa));
+    c.Fill(mug, Linear({0.27f, 0}, kWhite, {0.67f, 0}, Hex(0xdee2e6)));
+    c.Fill(Ellipse{{0.47f, 0.43f}, {0.18f, 0.035f}}, Hex(0x7f4f24));
+    for (int i = 0; i < 3; ++i) {
+      std::vector<V2> steam;
+      for (int k = 0; k <= 12; ++k) {
+        const float t = static_cast<float>(k) / 12;
+        steam.push_back({0.39f + 0.08f * i + 0.025f * std::sin(t * 6.28f + i), 0.36f - 0.18f * t});
+      }
+      c.Fill(Stroke{steam, 0.012f}, WithAlpha(kWhite, 0.8f));
+    }
+    c.Fill(HeartShape({0.47f, 0.62f}, 0.05f), Hex(0xff8fab));
+  });
+}
+
+// Song 2: a striped sun setting behind a grid road.
+ImageData DriveCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x10002b), 0.62f, Hex(0x7209b7)));
+    Rng rng("CoverSong2");
+    Stars(c, rng, 40, 0.4f);
+    const Circle sun{{0.5f, 0.5f}, 0.24f};
+    Cut<Circle, Union<RoundRect, Union<RoundRect, RoundRect>>> striped{
+        sun, {RectFrom(0, 0.5f, 1, 0.52f), {RectFrom(0, 0.56f, 1, 0.59f), RectFrom(0, 0.63f, 1, 0.67f)}}};
+    c.Fill(striped, Vertical(0.26f, Hex(0xffd60a), 0.7f, Hex(0xf72585)));
+    c.Fill(Polygon{{{0, 0.62f}, {0.2f, 0.5f}, {0.32f, 0.58f}, {0.42f, 0.52f}, {0.55f, 0.62f}}}, Hex(0x3c096c));
+    c.Fill(Polygon{{{0.5f, 0.62f}, {0.7f, 0.48f}, {0.82f, 0.56f}, {1, 0.46f}, {1, 0.62f}}}, Hex(0x3c096c));
+    c.Fill(RectFrom(0, 0.62f, 1, 1), Vertical(0.62f, Hex(0x240046), 1, Hex(0x10002b)));
+    const Rgba grid = Hex(0xf72585, 0.8f);
+    for (int i = -6; i <= 6; ++i) c.Fill(Capsule{{0.5f + i * 0.02f, 0.62f}, {0.5f + i * 0.2f, 1.05f}, 0.004f}, grid);
+    for (int i = 0; i < 6; ++i) {
+      const float y = 0.62f + 0.4f * (i * i + 1.0f) / 37.0f;
+      c.Fill(Capsule{{0, y}, {1, y}, 0.003f}, grid);
+    }
+  });
+}
+
+// Song 3: a plant in a sunny window.
+ImageData SundayCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0xd8f3dc), 1, Hex(0x95d5b2)));
+    const RoundRect window{{0.5f, 0.42f}, {0.3f, 0.3f}, 0.03f};
+    c.Fill(window, Vertical(0.12f, Hex(0x90e0ef), 0.72f, Hex(0xcaf0f8)));
+    c.Fill(Circle{{0.64f, 0.28f}, 0.08f}, Hex(0xfff3b0));
+    c.Fill(Outline{window, 0.02f}, kWhite);
+    c.Fill(Capsule{{0.5f, 0.12f}, {0.5f, 0.72f}, 0.015f}, kWhite);
+    c.Fill(Capsule{{0.2f, 0.42f}, {0.8f, 0.42f}, 0.015f}, kWhite);
+    c.Fill(RoundRect{{0.5f, 0.74f}, {0.36f, 0.03f}, 0.015f}, Hex(0xf1faee));
+    Rng rng("CoverSong3");
+    for (int i = 0; i < 7; ++i) {
+      const float a = -kPi / 2 + (i - 3) * 0.35f;
+      const V2 base{0.5f, 0.64f};
+      const V2 tip = Polar(base, 0.2f + rng.Range(0, 0.06f), a);
+      c.Fill(Ellipse{(base + tip) * 0.5f, {0.12f, 0.035f}, a}, Hex(i % 2 == 0 ? 0x2d6a4f : 0x40916c));
+    }
+    const Polygon pot{{{0.4f, 0.66f}, {0.6f, 0.66f}, {0.57f, 0.86f}, {0.43f, 0.86f}}};
+    c.Fill(pot, Vertical(0.66f, Hex(0xe76f51), 0.86f, Hex(0xbc4b32)));
+  });
+}
+
+// Song 4: fruit under a striped market awning.
+ImageData MarketCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0xfff3b0), 1, Hex(0xffd166)));
+    for (int i = 0; i < 6; ++i) {
+      const float x = i / 6.0f;
+      const Rgba stripe = i % 2 == 0 ? Hex(0xe63946) : kWhite;
+      c.Fill(RectFrom(x, 0, x + 1 / 6.0f, 0.2f), stripe);
+      c.Fill(Circle{{x + 1 / 12.0f, 0.2f}, 1 / 12.0f}, stripe);
+    }
+    c.Fill(RoundRect{{0.5f, 0.82f}, {0.46f, 0.1f}, 0.03f}, Hex(0x9c6644));
+    constexpr uint32_t kFruit[] = {0xf77f00, 0xd62828, 0x80b918, 0xffba08, 0x9d4edd, 0xf77f00, 0xd62828};
+    for (int i = 0; i < 7; ++i) {
+      const V2 at{0.16f + 0.113f * i, i % 2 == 0 ? 0.66f : 0.6f};
+      const Circle f{at, 0.075f};
+      c.Shadow(f, {0, 0.01f}, 3.0f, 0.25f);
+      c.Fill(f, Radial(at - V2(0.02f, 0.025f), 0.1f, Shade(Hex(kFruit[i]), 0.35f), Hex(kFruit[i])));
+      c.Fill(Ellipse{{at.x + 0.02f, at.y - 0.08f}, {0.025f, 0.012f}, -0.5f}, Hex(0x52b788));
+    }
+  });
+}
+
+// Song 5: rain running down a window under a cloud.
+ImageData RainCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x5c677d), 1, Hex(0x1d3557)));
+    Rng rng("CoverSong5");
+    for (int i = 0; i < 40; ++i) {
+      const V2 at{rng.Uniform(), rng.Range(0.3f, 1.0f)};
+      const float len = rng.Range(0.03f, 0.08f);
+      c.Fill(Capsule{at, {at.x - len * 0.2f, at.y + len}, 0.004f}, WithAlpha(Hex(0xa8dadc), rng.Range(0.3f, 0.7f)));
+    }
+    const Union cloud{Union{Circle{{0.38f, 0.3f}, 0.13f}, Circle{{0.55f, 0.24f}, 0.16f}},
+                      Union{Circle{{0.7f, 0.32f}, 0.11f}, RoundRect{{0.54f, 0.37f}, {0.27f, 0.06f}, 0.06f}}};
+    c.Shadow(cloud, {0, 0.02f}, 8.0f, 0.3f);
+    c.Fill(cloud, Vertical(0.1f, Hex(0xf1faee), 0.43f, Hex(0xa8b5c4)));
+    for (int i = 0; i < 5; ++i) {
+      const V2 at{0.36f + 0.08f * i, 0.55f + 0.06f * (i % 2)};
+      std::vector<V2> drop{{at.x, at.y - 0.05f}};
+      for (int k = 0; k <= 12; ++k) drop.push_back(Polar(at, 0.022f, -kPi * 0.2f + kPi * 1.4f * k / 12));
+      c.Fill(Polygon{drop}, Hex(0x90e0ef));
+    }
+  });
+}
+
+// Song 6: a neon moon over a city at night.
+ImageData CityCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x03045e), 1, Hex(0xb5179e)));
+    c.Fill(Ring{{0.5f, 0.4f}, 0.22f, 0.03f}, Hex(0x4cc9f0), 6.0f, 0.5f);
+    c.Fill(Ring{{0.5f, 0.4f}, 0.22f, 0.012f}, Hex(0xcaf0f8));
+    Rng rng("CoverSong6");
+    float x = 0;
+    while (x < 1) {
+      const float w = rng.Range(0.08f, 0.16f);
+      const float top = rng.Range(0.48f, 0.72f);
+      c.Fill(RectFrom(x, top, x + w - 0.01f, 1.01f), Hex(0x10002b));
+      for (float wy = top + 0.03f; wy < 0.97f; wy += 0.05f) {
+        for (float wx = x + 0.02f; wx < x + w - 0.03f; wx += 0.035f) {
+          if (rng.Chance(0.45f)) c.Fill(RectFrom(wx, wy, wx + 0.016f, wy + 0.024f), rng.Chance(0.5f) ? Hex(0xf72585) : Hex(0x4cc9f0));
+        }
+      }
+      x += w;
+    }
+  });
+}
+
+// Game 1: a racing car on the road.
+ImageData RacingCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x48cae4), 0.5f, Hex(0xcaf0f8)));
+    c.Fill(RectFrom(0, 0.5f, 1, 1), Hex(0x52b788));
+    c.Fill(Polygon{{{0.46f, 0.5f}, {0.54f, 0.5f}, {0.95f, 1}, {0.05f, 1}}}, Hex(0x495057));
+    for (int i = 0; i < 4; ++i) {
+      const float y0 = 0.52f + 0.12f * i, y1 = y0 + 0.05f + 0.02f * i;
+      c.Fill(Polygon{{{0.497f - 0.004f * i, y0}, {0.503f + 0.004f * i, y0}, {0.505f + 0.006f * i, y1}, {0.495f - 0.006f * i, y1}}},
+             kWhite);
+    }
+    const V2 car{0.5f, 0.76f};
+    c.Fill(Ellipse{{car.x, car.y + 0.1f}, {0.26f, 0.04f}}, WithAlpha(kBlack, 0.3f), 5.0f);
+    c.Fill(RoundRect{{car.x - 0.17f, car.y + 0.07f}, {0.05f, 0.05f}, 0.02f}, Hex(0x212529));
+    c.Fill(RoundRect{{car.x + 0.17f, car.y + 0.07f}, {0.05f, 0.05f}, 0.02f}, Hex(0x212529));
+    c.Fill(RoundRect{{car.x, car.y}, {0.24f, 0.08f}, 0.05f}, Vertical(car.y - 0.08f, Hex(0xff4d6d), car.y + 0.08f, Hex(0xc9184a)));
+    c.Fill(Polygon{{{car.x - 0.15f, car.y - 0.06f}, {car.x - 0.1f, car.y - 0.16f}, {car.x + 0.1f, car.y - 0.16f},
+                    {car.x + 0.15f, car.y - 0.06f}}},
+           Hex(0xc9184a));
+    c.Fill(Polygon{{{car.x - 0.12f, car.y - 0.07f}, {car.x - 0.085f, car.y - 0.14f}, {car.x + 0.085f, car.y - 0.14f},
+                    {car.x + 0.12f, car.y - 0.07f}}},
+           Hex(0x90e0ef));
+    c.Fill(RoundRect{{car.x - 0.16f, car.y}, {0.035f, 0.02f}, 0.01f}, Hex(0xffd166));
+    c.Fill(RoundRect{{car.x + 0.16f, car.y}, {0.035f, 0.02f}, 0.01f}, Hex(0xffd166));
+  });
+}
+
+// Game 2: a rocket leaving a ringed planet.
+ImageData SpaceCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Radial({0.3f, 0.3f}, 1.0f, Hex(0x3c096c), Hex(0x03071e)));
+    Rng rng("GameCover2");
+    Stars(c, rng, 70, 1.0f);
+    const V2 planet{0.3f, 0.72f};
+    c.Fill(Meet{Outline{Ellipse{planet, {0.3f, 0.07f}, -0.3f}, 0.015f}, RectFrom(0, 0, 1, 0.72f)}, Hex(0xffd166));
+    c.Fill(Circle{planet, 0.18f}, Radial(planet - V2(0.06f, 0.06f), 0.25f, Hex(0xff9e00), Hex(0xd62828)));
+    c.Fill(Meet{Outline{Ellipse{planet, {0.3f, 0.07f}, -0.3f}, 0.015f}, RectFrom(0, 0.72f, 1, 1)}, Hex(0xffd166));
+    const V2 r{0.66f, 0.38f};
+    const float tilt = 0.6f;
+    c.Fill(Turn{Polygon{{{r.x - 0.04f, r.y + 0.14f}, {r.x + 0.04f, r.y + 0.14f}, {r.x, r.y + 0.28f}}}, r, tilt},
+           Vertical(r.y + 0.1f, Hex(0xffd60a), r.y + 0.28f, WithAlpha(Hex(0xf77f00), 0.2f)), 3.0f);
+    c.Fill(Turn{Polygon{{{r.x - 0.05f, r.y + 0.06f}, {r.x - 0.11f, r.y + 0.16f}, {r.x - 0.05f, r.y + 0.13f}}}, r, tilt}, Hex(0xef476f));
+    c.Fill(Turn{Polygon{{{r.x + 0.05f, r.y + 0.06f}, {r.x + 0.11f, r.y + 0.16f}, {r.x + 0.05f, r.y + 0.13f}}}, r, tilt}, Hex(0xef476f));
+    c.Fill(Turn{Ellipse{r, {0.06f, 0.16f}}, r, tilt}, Linear({r.x - 0.06f, 0}, kWhite, {r.x + 0.06f, 0}, Hex(0xadb5bd)));
+    c.Fill(Circle{r + Rotate({0, -0.04f}, tilt), 0.028f}, Hex(0x4cc9f0));
+  });
+}
+
+// Game 3: falling blocks.
+ImageData BlocksCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x240046), 1, Hex(0x5a189a)));
+    constexpr float kCell = 0.1f;
+    struct Piece {
+      int cells[4][2];
+      uint32_t colour;
+    };
+    constexpr Piece kPieces[] = {
+        {{{0, 8}, {1, 8}, {2, 8}, {3, 8}}, 0x4cc9f0}, {{{4, 8}, {5, 8}, {4, 7}, {5, 7}}, 0xffd60a},
+        {{{6, 8}, {7, 8}, {8, 8}, {7, 7}}, 0x9d4edd}, {{{0, 7}, {0, 6}, {1, 7}, {2, 7}}, 0xf77f00},
+        {{{6, 7}, {6, 6}, {7, 6}, {7, 5}}, 0x06d6a0}, {{{8, 7}, {9, 7}, {9, 8}, {9, 6}}, 0xef476f},
+        {{{3, 3}, {4, 3}, {4, 2}, {5, 2}}, 0x06d6a0},
+    };
+    for (const Piece& p : kPieces) {
+      for (const auto& cell : p.cells) {
+        const V2 at{(cell[0] + 0.5f) * kCell, (cell[1] + 0.5f) * kCell + 0.05f};
+        const Rgba col = Hex(p.colour);
+        c.Fill(RoundRect{at, V2(kCell * 0.47f), 0.01f}, Shade(col, -0.25f));
+        c.Fill(RoundRect{at - V2(0.004f), V2(kCell * 0.38f), 0.008f}, Vertical(at.y - 0.04f, Shade(col, 0.3f), at.y + 0.04f, col));
+      }
+    }
+  });
+}
+
+// Game 4: a red barn on green hills.
+ImageData FarmCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x90e0ef), 0.6f, Hex(0xe0fbfc)));
+    c.Fill(Circle{{0.78f, 0.2f}, 0.09f}, Hex(0xffd166));
+    c.Fill(Ellipse{{0.25f, 0.85f}, {0.6f, 0.3f}}, Hex(0x74c69d));
+    c.Fill(Ellipse{{0.8f, 0.9f}, {0.6f, 0.32f}}, Hex(0x52b788));
+    const Polygon barn{{{0.3f, 0.45f}, {0.5f, 0.3f}, {0.7f, 0.45f}, {0.7f, 0.75f}, {0.3f, 0.75f}}};
+    c.Shadow(barn, {0.01f, 0.02f}, 6.0f, 0.3f);
+    c.Fill(barn, Vertical(0.3f, Hex(0xe63946), 0.75f, Hex(0xa4161a)));
+    c.Fill(Stroke{{{0.28f, 0.46f}, {0.5f, 0.3f}, {0.72f, 0.46f}}, 0.018f}, kWhite);
+    const RoundRect door = RectFrom(0.42f, 0.56f, 0.58f, 0.75f);
+    c.Fill(door, Hex(0xba181b));
+    c.Fill(Outline{door, 0.01f}, kWhite);
+    c.Fill(Capsule{{0.42f, 0.56f}, {0.58f, 0.75f}, 0.008f}, kWhite);
+    c.Fill(Capsule{{0.58f, 0.56f}, {0.42f, 0.75f}, 0.008f}, kWhite);
+    for (int i = 0; i < 8; ++i) c.Fill(RoundRect{{0.05f + 0.12f * i, 0.84f}, {0.012f, 0.06f}, 0.006f}, Hex(0xf1faee));
+    c.Fill(Capsule{{0, 0.82f}, {1, 0.82f}, 0.008f}, Hex(0xf1faee));
+  });
+}
+
+// Game 5: a ball on a striped pitch.
+ImageData FootballCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    for (int i = 0; i < 8; ++i) c.Fill(RectFrom(0, i / 8.0f, 1, (i + 1) / 8.0f), i % 2 == 0 ? Hex(0x2d6a4f) : Hex(0x40916c));
+    c.Fill(Ring{{0.5f, 0.5f}, 0.25f, 0.008f}, WithAlpha(kWhite, 0.8f));
+    c.Fill(Capsule{{0, 0.5f}, {1, 0.5f}, 0.008f}, WithAlpha(kWhite, 0.8f));
+    const Circle ball{{0.52f, 0.55f}, 0.17f};
+    c.Fill(Ellipse{{0.56f, 0.73f}, {0.15f, 0.035f}}, WithAlpha(kBlack, 0.35f), 5.0f);
+    c.Fill(ball, Radial({0.46f, 0.48f}, 0.25f, kWhite, Hex(0xced4da)));
+    c.Fill(Meet{Polygon{RegularPoints(ball.c, 0.06f, 5, -kPi / 2)}, ball}, Hex(0x212529));
+    for (int i = 0; i < 5; ++i) {
+      const V2 at = Polar(ball.c, 0.15f, -kPi / 2 + i * 2 * kPi / 5);
+      c.Fill(Meet{Polygon{RegularPoints(at, 0.05f, 5, kPi / 2 + i * 2 * kPi / 5)}, ball}, Hex(0x212529));
+      c.Fill(Capsule{Polar(ball.c, 0.06f, -kPi / 2 + i * 2 * kPi / 5), Polar(ball.c, 0.1f, -kPi / 2 + i * 2 * kPi / 5), 0.005f},
+             Hex(0x495057));
+    }
+  });
+}
+
+// Game 6: a castle on a hill under the moon.
+ImageData CastleCover(int) {
+  return DrawIcon(kSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x14213d), 1, Hex(0x6a4c93)));
+    Rng rng("GameCover6");
+    Stars(c, rng, 50, 0.5f);
+    c.Fill(Circle{{0.76f, 0.22f}, 0.09f}, Hex(0xfefae0));
+    c.Fill(Ellipse{{0.5f, 1.0f}, {0.7f, 0.3f}}, Hex(0x1b1b3a));
+    const Rgba stone = Hex(0x2b2d42);
+    c.Fill(RectFrom(0.3f, 0.5f, 0.7f, 0.78f), stone);
+    for (const float x : {0.25f, 0.5f, 0.75f}) {
+      const float top = x == 0.5f ? 0.3f : 0.42f;
+      c.Fill(RectFrom(x - 0.06f, top, x + 0.06f, 0.78f), stone);
+      c.Fill(Polygon{{{x - 0.08f, top}, {x, top - 0.14f}, {x + 0.08f, top}}}, Hex(0x9d0208));
+      c.Fill(RoundRect{{x, top + 0.08f}, {0.015f, 0.03f}, 0.012f}, Hex(0xffd166));
+    }
+    for (int i = 0; i < 5; ++i) c.Fill(RectFrom(0.31f + 0.085f * i, 0.46f, 0.35f + 0.085f * i, 0.5f), stone);
+    c.Fill(RoundRect{{0.5f, 0.72f}, {0.05f, 0.065f}, 0.045f}, Hex(0x14213d));
+  });
+}
+
+}  // namespace
+
+std::vector<ImageRecipe> CoverSprites() {
+  return {
+      {"CoverSong1", MorningCover}, {"CoverSong2", DriveCover},    {"CoverSong3", SundayCover},
+      {"CoverSong4", MarketCover},  {"CoverSong5", RainCover},     {"CoverSong6", CityCover},
+      {"GameCover1", RacingCover},  {"GameCover2", SpaceCover},    {"GameCover3", BlocksCover},
+      {"GameCover4", FarmCover},    {"GameCover5", FootballCover}, {"GameCover6", CastleCover},
+  };
+}
+
+}  // namespace fl::assets

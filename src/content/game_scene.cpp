@@ -1,0 +1,56 @@
+// The game scene: every subsystem adds its part around the shared heads-up display.
+#include "content/builder.h"
+#include "content/scene_order.h"
+#include "content/scene_parts.h"
+#include "platform/input/fixed_touch_field.h"
+#include "platform/input/joystick.h"
+#include "settings/language_manager.h"
+#include "ui/ui_sound_scene.h"
+
+namespace fl {
+namespace {
+
+constexpr Color kStickBase = Color(1, 1, 1, 0.10f);
+constexpr Color kStickKnob = Color(1, 1, 1, 0.28f);
+
+void BuildJoySticks(Ui& hud, SceneParts& parts) {
+  Ui controls = hud.Child("JoySticks").Stretch();
+  Ui stick = controls.Child("Joystick").Anchor(0, 0).At(70, 70).Size(300, 300).Box(kStickBase);
+  stick.Add<Joystick>();
+  stick.Child("Knob").Size(130, 130).Box(kStickKnob).Passive();
+  // The right side of the screen turns the view.
+  controls.Child("TouchField").Anchors({0.45f, 0}, {1, 1}).Size(0, 0).Add<FixedTouchField>();
+  parts.Put("JoySticks", controls.object());
+}
+
+void BuildHud(SceneParts& parts) {
+  Ui hud = Ui::Canvas(parts.world(), "HUD", 0);
+  // The controls lie under everything else the display shows.
+  BuildJoySticks(hud, parts);
+  Ui ui = hud.Child("UserInterface").Stretch();
+  ui.Child("PauseButton").Anchor(1, 1).At(-28, -28).Size(96, 96).Button(palette::kPanel).Child("Icon").Stretch(22).Icon(
+      "Pause");
+  parts.Put("HUD", hud.object());
+  parts.Put("UserInterface", ui.object());
+}
+
+void WireHud(SceneParts& parts) {
+  SceneObject* input = parts.Get("InputManager");
+  SceneObject* button = parts.Get("UserInterface")->FindChild("PauseButton");
+  if (input && button) Ui(*button).Calls(*input, "Paused");
+}
+
+void BuildLanguage(SceneParts& parts) { parts.world().CreateObject("LanguageManager").AddComponent<LanguageManager>(); }
+
+void BuildSound(SceneParts& parts) { parts.Put("UISound", BuildUiSoundPlayer(parts.world())); }
+
+const bool kRegistered = [] {
+  RegisterSceneOfParts("Game");
+  RegisterScenePart("Game", "sound", {order::kSound, BuildSound, nullptr});
+  RegisterScenePart("Game", "language", {order::kLanguage, BuildLanguage, nullptr});
+  RegisterScenePart("Game", "hud", {order::kHud, BuildHud, WireHud});
+  return true;
+}();
+
+}  // namespace
+}  // namespace fl

@@ -1,0 +1,173 @@
+// The launch scene: where every run of the game begins. A character stands on a small stage
+// under the title; the first run asks for a language; the continue button leads to the game.
+#include <string>
+
+#include "content/builder.h"
+#include "frame/camera_lerp.h"
+#include "frame/delete_saves.h"
+#include "frame/launch_control.h"
+#include "frame/loading_scene.h"
+#include "frame/menu_character_movement.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
+#include "settings/language_manager.h"
+#include "ui/click_sounds.h"
+#include "ui/scale_tween.h"
+#include "ui/top_down_ui_animation.h"
+#include "ui/ui_sound_scene.h"
+
+namespace fl {
+namespace {
+
+constexpr Color kSky = Color::FromBytes(38, 44, 64);
+constexpr Color kStage = Color::FromBytes(64, 72, 96);
+constexpr Color kSkin = Color::FromBytes(236, 190, 150);
+constexpr Color kHair = Color::FromBytes(70, 46, 34);
+constexpr Color kShirt = Color::FromBytes(255, 149, 64);
+constexpr Color kTrousers = Color::FromBytes(52, 70, 120);
+constexpr Color kShoes = Color::FromBytes(34, 34, 40);
+constexpr Color kDarkText = Color::FromBytes(28, 24, 22);
+
+SceneObject& Part(SceneObject& parent, const char* name, MeshPtr mesh, const Vec3& at, const Color& color) {
+  SceneObject& o = parent.AddChild(name);
+  o.SetLocalPosition(at);
+  MeshRenderer& r = o.AddComponent<MeshRenderer>();
+  r.SetMesh(std::move(mesh));
+  r.SetSharedMaterial(Material::Create(std::string("Menu") + name, color));
+  return o;
+}
+
+SceneObject& BuildCharacter(World& world) {
+  SceneObject& character = world.CreateObject("DisplayCharacter");
+  character.SetLocalEulerAngles({0, 200, 0});
+  Part(character, "LegLeft", meshes::Cylinder(0.09f, 0.8f), {-0.11f, 0.45f, 0}, kTrousers);
+  Part(character, "LegRight", meshes::Cylinder(0.09f, 0.8f), {0.11f, 0.45f, 0}, kTrousers);
+  Part(character, "ShoeLeft", meshes::Box({0.16f, 0.08f, 0.28f}), {-0.11f, 0.04f, 0.05f}, kShoes);
+  Part(character, "ShoeRight", meshes::Box({0.16f, 0.08f, 0.28f}), {0.11f, 0.04f, 0.05f}, kShoes);
+  Part(character, "Body", meshes::Cylinder(0.24f, 0.68f), {0, 1.17f, 0}, kShirt);
+  Part(character, "ArmLeft", meshes::Cylinder(0.07f, 0.62f), {-0.32f, 1.16f, 0}, kShirt);
+  Part(character, "ArmRight", meshes::Cylinder(0.07f, 0.62f), {0.32f, 1.16f, 0}, kShirt);
+  Part(character, "HandLeft", meshes::Sphere(0.075f), {-0.32f, 0.82f, 0}, kSkin);
+  Part(character, "HandRight", meshes::Sphere(0.075f), {0.32f, 0.82f, 0}, kSkin);
+  Part(character, "Neck", meshes::Cylinder(0.07f, 0.12f), {0, 1.55f, 0}, kSkin);
+  Part(character, "Head", meshes::Sphere(0.19f), {0, 1.74f, 0}, kSkin);
+  Part(character, "Hair", meshes::Sphere(0.2f), {0, 1.8f, -0.03f}, kHair).SetLocalScale({1, 0.7f, 1});
+  Part(character, "Nose", meshes::Sphere(0.03f), {0, 1.73f, 0.19f}, kSkin);
+  return character;
+}
+
+void BuildStage(World& world) {
+  SceneObject& stage = world.CreateObject("Stage");
+  Part(stage, "Platform", meshes::Cylinder(1.1f, 0.12f), {0, -0.06f, 0}, kStage);
+  Part(stage, "Backdrop", meshes::Box({14, 8, 0.1f}), {0, 3, 4}, kSky);
+  Part(stage, "Ground", meshes::Box({14, 0.1f, 10}), {0, -0.2f, 0}, Color::FromBytes(30, 34, 48));
+  SceneObject& key = world.CreateObject("KeyLight");
+  key.SetLocalEulerAngles({35, 150, 0});
+  key.AddComponent<Light>([](Light& l) { l.intensity = 1.1f; });
+}
+
+// The camera settles into its rig; it starts a little off to one side and drifts into place.
+void BuildCamera(World& world) {
+  SceneObject& rig = world.CreateObject("CameraRig");
+  rig.SetLocalPosition({0.9f, 1.3f, -3.2f});
+  rig.SetLocalEulerAngles({4, -12, 0});
+  SceneObject& start = world.CreateObject("CameraStart");
+  start.SetLocalPosition({1.6f, 1.9f, -4.4f});
+  start.SetLocalEulerAngles({10, -20, 0});
+  SceneObject& camera = rig.AddChild("Main Camera");
+  camera.SetLocalPosition({0.5f, 0.3f, -0.9f});
+  camera.SetLocalEulerAngles({3, -6, 0});
+  camera.AddComponent<Camera>([](Camera& c) {
+    c.isMain = true;
+    c.fieldOfView = 50;
+    c.backgroundColor = kSky;
+  });
+  camera.AddComponent<CameraLerp>([&](CameraLerp& l) {
+    l.StartPosition = &start;
+    l.speed = 1.4f;
+  });
+}
+
+SceneObject& BuildChooser(Ui canvas, SceneObject& languages) {
+  Ui screen = canvas.Child("LanguageScreen").Stretch().Box({0, 0, 0, 0.55f});
+  Ui panel = screen.Child("LanguagePanel").Anchor(0.5f, 0.5f).Size(820, 440).Box(palette::kPanelSolid);
+  panel.Add<ScaleTween>([](ScaleTween& t) {
+    t._duration = 0.25f;
+    t._delay = 0.05f;
+  });
+  panel.Child("Prompt").Anchor(0.5f, 1).At(0, -40).Size(760, 150).Text(
+      text::ChooseLanguage, {42, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  const TextStyle choice{38, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
+  panel.Child("EnglishButton").Anchor(0.5f, 0).At(-180, 60).Size(320, 110).Button(palette::kButton)
+      .Caption(text::English, choice)
+      .Calls(languages, "SetLanguage", Value(kEnglish));
+  panel.Child("RussianButton").Anchor(0.5f, 0).At(180, 60).Size(320, 110).Button(palette::kButton)
+      .Caption(text::Russian, choice)
+      .Calls(languages, "SetLanguage", Value(kRussian));
+  return screen.object();
+}
+
+void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
+  Ui drag = canvas.Child("DragArea").Stretch().Box(palette::kClear);
+  drag.Add<MenuCharacterMovement>([&](MenuCharacterMovement& m) {
+    m.rotationSpeed = 0.4f;
+    m.rotateObject = &character;
+  });
+  drag.Add<MouseClickSound>();
+  Ui title = canvas.Child("Title").Anchor(0.5f, 1).At(0, -70).Size(1400, 180);
+  title.Text(text::Title, {150, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  title.Add<TopDownUIAnimation>([](TopDownUIAnimation& a) {
+    a.MoveY = -84;
+    a._duration = 1.8f;
+    a.Type = Ease::InOutSine;
+  });
+  canvas.Child("Tagline").Anchor(0.5f, 1).At(0, -250).Size(1400, 60).Text(
+      text::Tagline, {38, TextAnchor::MiddleCenter, palette::kTextDim});
+  canvas.Child("DragHint").Anchor(0.5f, 0).At(0, 40).Size(900, 40).Text(
+      text::DragHint, {24, TextAnchor::MiddleCenter, palette::kTextDim});
+  Ui proceed = canvas.Child("ContinueButton").Anchor(0.5f, 0).At(0, 120).Size(480, 108).Button(palette::kAccent);
+  proceed.Caption(text::Continue, {42, TextAnchor::MiddleCenter, kDarkText, FontStyle::Bold});
+  proceed.Add<PlaySoundByMessage>([](PlaySoundByMessage& p) {
+    p.clip = AudioClip::FindByName("PanelSwipe");
+    p.pitch = 1.2f;
+    p.volume = 0.8f;
+  });
+  proceed.Calls(proceed.object(), "PlaySound").Calls(launch, "LoadMenu").Active(false);
+  canvas.Child("DeleteSavesButton").Anchor(0, 0).At(40, 40).Size(340, 76).Button(palette::kButton)
+      .Caption(text::EraseSaves, {28, TextAnchor::MiddleCenter, palette::kText})
+      .Calls(launch, "Delete");
+}
+
+void BuildLaunchScene(World& world) {
+  SceneObject& languages = world.CreateObject("LanguageManager");
+  BuildUiSoundPlayer(world);
+  BuildStage(world);
+  SceneObject& character = BuildCharacter(world);
+  BuildCamera(world);
+  SceneObject& launch = world.CreateObject("Launch");
+  Ui canvas = Ui::Canvas(world, "LaunchCanvas", 0);
+  BuildMenu(canvas, character, launch);
+  SceneObject& chooser = BuildChooser(canvas, languages);
+  SceneObject& loading = BuildLoadingScreen(world, "Game");
+  SceneObject* proceed = canvas.object().FindChild("ContinueButton");
+  SceneObject* erase = canvas.object().FindChild("DeleteSavesButton");
+  launch.AddComponent<LaunchControl>([&](LaunchControl& l) {
+    l.ContinueButton = proceed;
+    l.LoadingStartScreen = &loading;
+  });
+  launch.AddComponent<DeleteSaves>([&](DeleteSaves& d) { d.DeleteSavesButton = erase; });
+  languages.AddComponent<LanguageManager>([&](LanguageManager& m) { m.indexLanguageScreen = &chooser; });
+}
+
+const bool kRegistered = [] {
+  RegisterScene("Launch", BuildLaunchScene);
+  SetLaunchScene("Launch");
+  return true;
+}();
+
+}  // namespace
+}  // namespace fl

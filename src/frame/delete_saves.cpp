@@ -1,0 +1,37 @@
+#include "frame/delete_saves.h"
+
+#include "frame/erase_rule.h"
+#include "frame/pref_keys.h"
+#include "platform/core/reflection.h"
+
+namespace fl {
+
+void DeleteSaves::Delete() {
+  RememberSettings();
+  EraseProgress(Prefs());
+  ShowButtonWhenThereIsProgress();
+}
+
+void DeleteSaves::RememberSettings() {
+  const PrefStore& store = Prefs();
+  languageIndex = keys::ReadInt(store, keys::Lang, -1);
+  Volume = keys::ReadFloat(store, keys::Vol, -1);
+  Sens = keys::ReadFloat(store, keys::Sens, -1);
+}
+
+// The needs are written whenever a game scene is left, so their key marks a game played.
+void DeleteSaves::ShowButtonWhenThereIsProgress() const {
+  if (DeleteSavesButton) DeleteSavesButton->SetActive(Prefs().HasKey(keys::NeedHunger));
+}
+
+}  // namespace fl
+
+using fl::DeleteSaves;
+
+FL_REGISTER(DeleteSaves) {
+  c.Field("languageIndex", &DeleteSaves::languageIndex);
+  c.Field("Volume", &DeleteSaves::Volume);
+  c.Field("Sens", &DeleteSaves::Sens);
+  c.Field("DeleteSavesButton", &DeleteSaves::DeleteSavesButton);
+  c.Op("Delete", &DeleteSaves::Delete);
+}

@@ -1,0 +1,31 @@
+#include "frame/launch_control.h"
+
+#include "platform/core/reflection.h"
+
+namespace fl {
+namespace {
+
+constexpr double kContinueDelay = 3;  // real seconds
+
+}  // namespace
+
+void LaunchControl::Start() { StartRoutine(RevealContinue()); }
+
+Routine LaunchControl::RevealContinue() {
+  co_await WaitRealSeconds(kContinueDelay);
+  if (ContinueButton) ContinueButton->SetActive(true);
+}
+
+void LaunchControl::LoadMenu() {
+  if (LoadingStartScreen) LoadingStartScreen->SetActive(true);
+}
+
+}  // namespace fl
+
+using fl::LaunchControl;
+
+FL_REGISTER(LaunchControl) {
+  c.Field("ContinueButton", &LaunchControl::ContinueButton);
+  c.Field("LoadingStartScreen", &LaunchControl::LoadingStartScreen);
+  c.Op("LoadMenu", &LaunchControl::LoadMenu);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The pause screen: it dims the game, swaps the heads-up display for its own buttons and slides
+// the settings panel in and out. Its animations run on real time, so they move while the game
+// stands still.
+#include <cstdint>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace fl {
+
+class AudioClip;
+class Image;
+class Tween;
+
+class Pause : public Component {
+ public:
+  SceneObject* UserInterface = nullptr;
+  SceneObject* PauseScreen = nullptr;
+  Image* backgroundImage = nullptr;
+  Color backgroundDisableColor{0, 0, 0, 0};
+  Color backgroundEnableColor{0, 0, 0, 1};
+  SceneObject* PauseButtons = nullptr;
+  SceneObject* SettingsButtons = nullptr;
+  AudioClip* SwipeClip = nullptr;
+  SceneObject* LoadingScreen = nullptr;
+
+  void Paused();
+  void UnPause();
+  void UnPaused();
+  void SettingsOpen();
+  void SettingsClose();
+  void Quit();
+  void LoadToLevel();
+  void OpenWebSite(std::string _link);
+
+ private:
+  Tween& FadeBackground(const Color& from, const Color& to);
+  void Slide(float pauseButtonsY, float settingsButtonsY);
+  uint64_t SlideTo(SceneObject* panel, float y, uint64_t running);
+
+  uint64_t fade_ = 0;
+  uint64_t slideButtons_ = 0;
+  uint64_t slideSettings_ = 0;
+};
+
+}  // namespace fl

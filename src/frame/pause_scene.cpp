@@ -1,0 +1,89 @@
+// The pause screen of the game scene, with the settings panel that slides in and the loading
+// screen that leads back to the title.
+#include "content/builder.h"
+#include "content/scene_order.h"
+#include "content/scene_parts.h"
+#include "frame/loading_scene.h"
+#include "frame/pause.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/ui/image.h"
+#include "ui/disable_all_when_disable.h"
+
+namespace fl {
+namespace {
+
+constexpr int kPauseLayer = 50;
+constexpr char kWebsite[] = "https://www.example.org/flatlife";
+constexpr Color kShadeHidden{0.02f, 0.03f, 0.06f, 0};
+constexpr Color kShadeShown{0.02f, 0.03f, 0.06f, 0.78f};
+constexpr float kButtonWidth = 460;
+constexpr float kButtonHeight = 84;
+constexpr float kSettingsAway = -1600;
+
+const TextStyle kTitle{64, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
+const TextStyle kButtonText{34, TextAnchor::MiddleCenter, palette::kText, FontStyle::Normal};
+
+Ui MenuButton(Ui panel, const char* name, const LocalText& caption, float y, const Color& color) {
+  return panel.Child(name).Anchor(0.5f, 1).At(0, y).Size(kButtonWidth, kButtonHeight).Button(color, Feedback::SoundOnly)
+      .Caption(caption, kButtonText);
+}
+
+void BuildPauseButtons(Ui screen, Pause& pause) {
+  Ui panel = screen.Child("PauseButtons").Anchor(0.5f, 0.5f).Size(580, 720).Box(palette::kPanel);
+  panel.Child("Title").Anchor(0.5f, 1).At(0, -40).Size(520, 90).Text(text::Paused, kTitle);
+  SceneObject& self = pause.object();
+  MenuButton(panel, "ResumeButton", text::Resume, -160, palette::kAccent);
+  MenuButton(panel, "SettingsButton", text::Settings, -264, palette::kButton).Calls(self, "SettingsOpen");
+  SceneObject* note = &screen.Child("WebsiteNote").Anchor(0.5f, 0).At(0, 60).Size(1000, 50)
+                          .Text(text::OpeningWebsite, {28, TextAnchor::MiddleCenter, palette::kTextDim})
+                          .Active(false)
+                          .object();
+  MenuButton(panel, "WebsiteButton", text::Website, -368, palette::kButton)
+      .Calls(self, "OpenWebSite", Value(kWebsite))
+      .Does([note] { note->SetActive(true); });
+  MenuButton(panel, "MainMenuButton", text::MainMenu, -472, palette::kButton).Calls(self, "LoadToLevel");
+  MenuButton(panel, "QuitButton", text::Quit, -576, palette::kDanger).Calls(self, "Quit");
+  pause.PauseButtons = &panel.object();
+  // The note belongs to this visit of the pause screen only.
+  screen.Add<DisableAllWhenDisable>([note](DisableAllWhenDisable& d) { d.DisbaleObjects = {note}; });
+}
+
+void BuildSettingsButtons(Ui screen, Pause& pause) {
+  Ui panel = screen.Child("SettingsButtons").Anchor(0.5f, 0.5f).At(0, kSettingsAway).Size(900, 560).Box(palette::kPanel);
+  panel.Child("Title").Anchor(0.5f, 1).At(0, -40).Size(800, 90).Text(text::Settings, kTitle);
+  MenuButton(panel, "BackButton", text::Back, -440, palette::kButton).Calls(pause.object(), "SettingsClose");
+  pause.SettingsButtons = &panel.object();
+}
+
+void BuildPause(SceneParts& parts) {
+  World& world = parts.world();
+  Ui canvas = Ui::Canvas(world, "Pause", kPauseLayer);
+  Pause& pause = canvas.Add<Pause>([](Pause& p) {
+    p.backgroundDisableColor = kShadeHidden;
+    p.backgroundEnableColor = kShadeShown;
+    p.SwipeClip = AudioClip::FindByName("PanelSwipe");
+  });
+  Ui screen = canvas.Child("PauseScreen").Stretch();
+  pause.PauseScreen = &screen.object();
+  pause.backgroundImage = &screen.Child("Background").Stretch().Box(kShadeHidden).image();
+  BuildPauseButtons(screen, pause);
+  BuildSettingsButtons(screen, pause);
+  screen.Active(false);
+  pause.UserInterface = parts.Get("UserInterface");
+  pause.LoadingScreen = &BuildLoadingScreen(world, "Launch");
+  parts.Put("Pause", canvas.object());
+}
+
+void WirePause(SceneParts& parts) {
+  SceneObject* input = parts.Get("InputManager");
+  SceneObject* resume = parts.Get("Pause")->FindPath("PauseScreen/PauseButtons/ResumeButton");
+  if (input && resume) Ui(*resume).Calls(*input, "Paused");
+}
+
+const bool kRegistered = [] {
+  RegisterScenePart("Game", "pause", {order::kPause, BuildPause, WirePause});
+  return true;
+}();
+
+}  // namespace
+}  // namespace fl

@@ -1,0 +1,3 @@
+#include "platform/app/app.h"
+
+int main(int argc, char** argv) { return fl::RunApplication(argc, argv); }

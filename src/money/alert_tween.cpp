@@ -1,0 +1,68 @@
+#include "money/alert_tween.h"
+
+#include "platform/core/reflection.h"
+#include "platform/ui/image.h"
+
+namespace fl {
+namespace {
+
+constexpr float kShownSeconds = 5;  // game seconds
+
+}  // namespace
+
+void AlertTween::OnEnable() {
+  timer = 1;
+  if (timeImg) timeImg->SetFillAmount(1);
+  object().SetLocalScale({1, 0, 1});
+  FoldTo(1, inType, [this] { OnComplete(); });
+}
+
+void AlertTween::OnComplete() { countdown_ = StartRoutine(Rate()); }
+
+Routine AlertTween::Rate() {
+  while (timer > 0) {
+    timer -= time().deltaTime / kShownSeconds;
+    if (timeImg) timeImg->SetFillAmount(timer);
+    co_await WaitFrame();
+  }
+  OnClose();
+}
+
+void AlertTween::OnClose() {
+  StopRoutine(countdown_);
+  FoldTo(0, outType, [this] { OnCompleteClosing(); });
+}
+
+void AlertTween::OnCompleteClosing() {
+  object().SetActive(false);
+  if (DisableTransform) object().SetParent(DisableTransform);
+}
+
+// One fold at a time, so a box closed early is not opened again by its opening finishing late.
+void AlertTween::FoldTo(float height, Ease ease, std::function<void()> done) {
+  world().tweens().Cancel(tween_);
+  tween_ = world()
+               .tweens()
+               .Scale(object(), {1, height, 1}, _duration)
+               .SetDelay(_delay)
+               .SetEase(ease)
+               .SetOnComplete(std::move(done))
+               .id();
+}
+
+}  // namespace fl
+
+using fl::AlertTween;
+
+FL_REGISTER(AlertTween) {
+  c.Field("_duration", &AlertTween::_duration);
+  c.Field("_delay", &AlertTween::_delay);
+  c.Field("DisableTransform", &AlertTween::DisableTransform);
+  c.Field("timeImg", &AlertTween::timeImg);
+  c.Field("timer", &AlertTween::timer);
+  c.Field("inType", &AlertTween::inType);
+  c.Field("outType", &AlertTween::outType);
+  c.Op("OnClose", &AlertTween::OnClose);
+  c.Op("OnComplete", &AlertTween::OnComplete);
+  c.Op("OnCompleteClosing", &AlertTween::OnCompleteClosing);
+}

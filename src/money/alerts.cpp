@@ -1,0 +1,97 @@
+#include "money/alerts.h"
+
+#include "platform/core/log.h"
+#include "platform/core/reflection.h"
+#include "platform/ui/label.h"
+#include "settings/language_manager.h"
+#include "ui/number_format.h"
+
+namespace fl {
+namespace {
+
+constexpr int kNoAlert = 999;
+constexpr double kRepeatSeconds = 1;  // game seconds
+
+std::string Amount(std::string_view prefix, float value) {
+  return std::string(prefix) + FormatN2(value) + "$";
+}
+
+}  // namespace
+
+void Alerts::SetAlert(int _value) {
+  if (!Known(_value)) {
+    Log("Alerts: there is no alert " + std::to_string(_value) + "; nothing shown");
+    return;
+  }
+  if (_value == tempAlertValue) return;
+  tempAlertValue = _value;
+  StartRoutine(Rate());
+  Show(&alertTetxtEng[static_cast<size_t>(_value)], &alertTextRus[static_cast<size_t>(_value)]);
+}
+
+void Alerts::SetPaycheckAlert(float _value) {
+  const std::string english = Amount("Payment received: +", _value);
+  const std::string russian = Amount("Поступление средств: +", _value);
+  Show(&english, &russian);
+}
+
+void Alerts::SetRemoveBalanceAlert(float _value) {
+  const std::string english = Amount("You paid: -", _value);
+  const std::string russian = Amount("Списание средств: -", _value);
+  Show(&english, &russian);
+}
+
+Routine Alerts::Rate() {
+  co_await WaitSeconds(kRepeatSeconds);
+  tempAlertValue = kNoAlert;
+}
+
+bool Alerts::Known(int id) const {
+  return id >= 0 && static_cast<size_t>(id) < alertTetxtEng.size() && static_cast<size_t>(id) < alertTextRus.size();
+}
+
+// The newest notice goes to the end of the list.
+SceneObject* Alerts::ShowFreeBox() {
+  for (SceneObject* box : AlertBox) {
+    if (!box || box->activeInHierarchy()) continue;
+    if (AlertContent) box->SetParent(AlertContent);
+    box->SetActive(true);
+    return box;
+  }
+  return nullptr;
+}
+
+void Alerts::Show(const std::string* english, const std::string* russian) {
+  SceneObject* box = ShowFreeBox();
+  if (!box) return;
+  const std::string* text = ChooseText(CurrentLanguage(), *english, *russian);
+  if (!text) return;
+  std::vector<Label*> labels;
+  box->GetComponentsInChildren(labels, false);
+  for (Label* label : labels) label->text = *text;
+}
+
+std::vector<std::string> Alerts::ShownTexts() const {
+  std::vector<std::string> texts;
+  if (!AlertContent) return texts;
+  for (const auto& child : AlertContent->children()) {
+    if (!child->activeInHierarchy()) continue;
+    if (const Label* label = child->GetComponentInChildren<Label>()) texts.push_back(label->text);
+  }
+  return texts;
+}
+
+}  // namespace fl
+
+using fl::Alerts;
+
+FL_REGISTER(Alerts) {
+  c.Field("AlertBox", &Alerts::AlertBox);
+  c.Field("AlertContent", &Alerts::AlertContent);
+  c.Field("tempAlertValue", &Alerts::tempAlertValue);
+  c.Field("alertTextRus", &Alerts::alertTextRus);
+  c.Field("alertTetxtEng", &Alerts::alertTetxtEng);
+  c.Op("SetAlert", &Alerts::SetAlert);
+  c.Op("SetPaycheckAlert", &Alerts::SetPaycheckAlert);
+  c.Op("SetRemoveBalanceAlert", &Alerts::SetRemoveBalanceAlert);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Short notices that slide into a list on the heads-up display: the numbered catalogue in both
+// languages, and the two money notices of the bank. Boxes come from a fixed pool; when every box
+// is showing, a new notice is dropped.
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace fl {
+
+class Alerts : public Component, public Manager<Alerts> {
+ public:
+  std::vector<SceneObject*> AlertBox;
+  SceneObject* AlertContent = nullptr;
+  int tempAlertValue = 999;  // id raised within the last second; 999: none
+  std::vector<std::string> alertTextRus;
+  std::vector<std::string> alertTetxtEng;
+
+  void SetAlert(int _value);
+  void SetPaycheckAlert(float _value);
+  void SetRemoveBalanceAlert(float _value);
+  Routine Rate();
+
+  // The texts of the boxes now in the list, first to last.
+  std::vector<std::string> ShownTexts() const;
+
+ private:
+  bool Known(int id) const;
+  SceneObject* ShowFreeBox();
+  void Show(const std::string* english, const std::string* russian);
+};
+
+}  // namespace fl

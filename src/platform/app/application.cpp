@@ -1,0 +1,79 @@
+#include "platform/app/application.h"
+
+#include "platform/app/data_dir.h"
+#include "platform/app/engine_setup.h"
+#include "platform/render/display.h"
+#include "platform/core/log.h"
+#include "platform/prefs/pref_store.h"
+
+namespace fl {
+
+Application::Application(AppOptions options) : options_(std::move(options)), world_(std::make_unique<World>()) {
+  dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
+  if (options_.seed) {
+    world_->random().Seed(*options_.seed);
+  } else {
+    world_->random().Seed(static_cast<uint64_t>(WallClock::RealLocalNow()));
+  }
+  if (options_.SimulatedTime()) {
+    world_->wallClock().Simulate(options_.wallclock ? *options_.wallclock : WallClock::RealLocalNow());
+  }
+  world_->AddSystem(Phase::Commit, "prefs", [](World&) { Prefs().EndFrame(); });
+}
+
+Application::~Application() {
+  Leave();
+  world_.reset();
+  display_.reset();
+  SetPrefs(nullptr);
+}
+
+void Application::OpenStore() {
+  const std::string problem = PrepareDataDir(dataDir_);
+  if (!problem.empty()) {
+    Log("flatlife: " + problem + "; progress will not be kept this time");
+    SetPrefs(MakeMemoryPrefs());
+    return;
+  }
+  SetPrefs(OpenPrefs(dataDir_ / "prefs.sqlite"));
+}
+
+void Application::EnterLaunchScene() {
+  world_->time().timeScale = 1;
+  if (LaunchScene().empty() || !world_->LoadSceneNow(LaunchScene())) {
+    Log("flatlife: there is no launch scene");
+  }
+}
+
+std::string Application::Start() {
+  if (!engineReady_) {
+    if (std::string problem = SetUpEngine(*this, display_); !problem.empty()) return problem;
+    engineReady_ = true;
+  }
+  OpenStore();
+  for (auto& hook : startHooks_) hook(*this);
+  EnterLaunchScene();
+  left_ = false;
+  return {};
+}
+
+void Application::Frame(double realDelta) {
+  world_->Frame(realDelta);
+  if (display_) display_->Present();
+}
+
+void Application::Leave() {
+  if (left_) return;
+  left_ = true;
+  world_->Shutdown();
+  SetPrefs(nullptr);  // the store commits as it closes
+}
+
+void Application::Restart() {
+  Leave();
+  OpenStore();
+  left_ = false;
+  EnterLaunchScene();
+}
+
+}  // namespace fl

@@ -1,0 +1,58 @@
+#pragma once
+// The running game: its world, its store and its clocks, started from the launch scene.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/options.h"
+#include "platform/core/world.h"
+
+namespace fl {
+
+class Display;
+
+class Application {
+ public:
+  explicit Application(AppOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Opens the store and loads the launch scene. Returns "" or what went wrong.
+  std::string Start();
+  // One frame of realDelta seconds.
+  void Frame(double realDelta);
+  // Leaves exactly as quitting does: the scene is left (components write what they keep on
+  // deactivation) and the store commits.
+  void Leave();
+  // Leave, then start afresh from the launch scene with the same data folder, random stream and
+  // clocks.
+  void Restart();
+
+  World& world() { return *world_; }
+  const AppOptions& options() const { return options_; }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  bool quitRequested() const { return world_->quitRequested(); }
+  // The window or off-screen surface; nullptr when headless.
+  Display* display() { return display_.get(); }
+
+  // Engine modules that need to hook into start and restart (display, audio, input) add
+  // themselves here before Start.
+  using Hook = std::function<void(Application&)>;
+  void OnStart(Hook hook) { startHooks_.push_back(std::move(hook)); }
+
+ private:
+  void OpenStore();
+  void EnterLaunchScene();
+
+  AppOptions options_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Display> display_;
+  std::vector<Hook> startHooks_;
+  bool engineReady_ = false;
+  bool left_ = false;
+};
+
+}  // namespace fl

@@ -1,0 +1,31 @@
+#include "platform/app/data_dir.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <system_error>
+
+namespace fl {
+
+std::filesystem::path DefaultDataDir() {
+  if (char* pref = SDL_GetPrefPath("", "flatlife")) {
+    std::filesystem::path p(pref);
+    SDL_free(pref);
+    return p;
+  }
+  if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".local/share/flatlife";
+  return std::filesystem::current_path() / "flatlife-data";
+}
+
+std::string PrepareDataDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+    return "the data folder " + dir.string() + " is a file, not a folder";
+  }
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return "cannot create the data folder " + dir.string() + ": " + ec.message();
+  if (::access(dir.c_str(), W_OK) != 0) return "cannot write to the data folder " + dir.string();
+  return {};
+}
+
+}  // namespace fl

@@ -1,0 +1,464 @@
+#include "platform/app/driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "platform/app/driver_devices.h"
+#include "platform/core/log.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/ui/ui_driver.h"
+
+namespace fl {
+namespace {
+
+std::map<std::string, Driver::Command, std::less<>>& ModuleCommands() {
+  static std::map<std::string, Driver::Command, std::less<>> commands;
+  return commands;
+}
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+// Splits off the first word; the rest is trimmed.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view s) {
+  s = Trim(s);
+  const auto space = s.find_first_of(" \t");
+  if (space == std::string_view::npos) return {s, {}};
+  return {s.substr(0, space), Trim(s.substr(space + 1))};
+}
+
+bool ParseDouble(std::string_view text, double& out) {
+  if (text.empty()) return false;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool ParseLong(std::string_view text, long long& out) {
+  if (text.empty()) return false;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The commands whose subsystem comes with a later part of the game.
+const std::set<std::string, std::less<>> kLaterCommands = {"aim", "use", "alerts"};
+
+Value PrefValue(const PrefEntry& e) {
+  switch (e.type) {
+    case PrefType::Int: return e.intValue;
+    case PrefType::Float: return FloatJson(e.floatValue);
+    case PrefType::String: return e.stringValue;
+  }
+  return nullptr;
+}
+
+Value TreeOf(const SceneObject& o) {
+  Value components = Value::array();
+  for (const auto& c : o.components()) {
+    if (c->destroyed()) continue;
+    const std::string_view name = c->ClassName();
+    if (!name.empty()) components.push_back(std::string(name));
+  }
+  Value children = Value::array();
+  for (const auto& child : o.children()) {
+    if (!child->destroyed()) children.push_back(TreeOf(*child));
+  }
+  return Value{{"name", o.name()},
+               {"active", o.activeInHierarchy()},
+               {"tag", o.tag()},
+               {"components", std::move(components)},
+               {"children", std::move(children)}};
+}
+
+}  // namespace
+
+Driver::Driver(Application& app) : app_(app) {}
+
+void Driver::AddCommand(std::string name, Command command) { ModuleCommands()[std::move(name)] = std::move(command); }
+
+std::string Driver::Json(const Value& value) { return value.dump(-1, ' ', false, Value::error_handler_t::replace); }
+
+std::optional<std::string> Driver::Execute(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() == '#') return std::nullopt;
+  if (finished_) return Error("the game has been left");
+  const auto [command, args] = SplitWord(line);
+  try {
+    std::string reply = Dispatch(command, args);
+    if (!finished_ && app_.quitRequested()) {
+      app_.Leave();
+      finished_ = true;
+    }
+    return reply;
+  } catch (const std::exception& e) {
+    return Error(e.what());
+  }
+}
+
+std::string Driver::Dispatch(std::string_view command, std::string_view args) {
+  if (command == "step") return Step(args);
+  if (command == "frames") return Frames(args);
+  if (command == "fps") return Fps(args);
+  if (command == "scene") return Json(world().sceneName());
+  if (command == "timescale") return Json(FloatJson(world().time().timeScale));
+  if (command == "wallclock") return MoveWallClock(args);
+  if (command == "text") return Text(args);
+  if (command == "active") return Active(args);
+  if (command == "get") return Get(args);
+  if (command == "set") return Set(args);
+  if (command == "call") return Call(args);
+  if (command == "pref") return Pref(args);
+  if (command == "setpref") return SetPref(args);
+  if (command == "prefs") return AllPrefs();
+  if (command == "find") return FindName(args);
+  if (command == "with") return With(args);
+  if (command == "tree") return Tree(args);
+  if (command == "log") return TakeLog();
+  if (command == "restart") {
+    app_.Restart();
+    return Ok();
+  }
+  if (command == "quit") {
+    app_.Leave();
+    finished_ = true;
+    return Ok();
+  }
+  const auto& modules = ModuleCommands();
+  if (auto it = modules.find(command); it != modules.end()) return it->second(*this, args);
+  if (auto reply = DeviceCommand(*this, command, args)) return *reply;
+  if (kLaterCommands.count(command)) return Error("not available yet");
+  return Error("unknown command " + std::string(command));
+}
+
+void Driver::RunFrame(double seconds) {
+  if (finished_ || app_.quitRequested()) return;
+  app_.Frame(seconds);
+}
+
+void Driver::RunFrames(int count) {
+  for (int i = 0; i < count && !app_.quitRequested(); ++i) RunFrame(1.0 / fps_);
+}
+
+std::string Driver::Step(std::string_view args) {
+  double seconds = 0;
+  if (!ParseDouble(args, seconds) || seconds < 0) return Error("step needs seconds, a number of 0 or more");
+  if (seconds > 86400) return Error("step takes at most 86400 seconds at a time");
+  const double frame = 1.0 / fps_;
+  const auto whole = static_cast<long long>(std::floor(seconds / frame + 1e-9));
+  for (long long i = 0; i < whole && !app_.quitRequested(); ++i) RunFrame(frame);
+  const double rest = seconds - static_cast<double>(whole) * frame;
+  if (rest > 1e-9) RunFrame(rest);
+  return Ok();
+}
+
+std::string Driver::Frames(std::string_view args) {
+  long long n = 0;
+  if (!ParseLong(args, n) || n < 0) return Error("frames needs a whole number of 0 or more");
+  if (n > 10'000'000) return Error("frames takes at most 10000000 frames at a time");
+  RunFrames(static_cast<int>(n));
+  return Ok();
+}
+
+std::string Driver::Fps(std::string_view args) {
+  double f = 0;
+  if (!ParseDouble(args, f) || f < 1 || f > 1000) return Error("fps needs a frame rate from 1 to 1000");
+  fps_ = f;
+  return Ok();
+}
+
+std::string Driver::MoveWallClock(std::string_view args) {
+  double s = 0;
+  if (!ParseDouble(args, s)) return Error("wallclock needs seconds (a number, may be negative)");
+  WallClock& clock = world().wallClock();
+  if (!clock.simulated()) {
+    const double elapsed = world().time().realtimeSinceStartup * static_cast<double>(kTicksPerSecond);
+    clock.Simulate(WallClock::RealLocalNow() - static_cast<uint64_t>(elapsed));
+  }
+  clock.Move(s);
+  return Ok();
+}
+
+Component* Driver::LiveInstance(const ClassInfo& info, std::string* error) {
+  if (info.instance) {
+    if (Component* c = info.instance()) return c;
+  }
+  Component* only = nullptr;
+  int count = 0;
+  for (Component* c : world().AllComponents()) {
+    if (!c || c->destroyed()) continue;
+    const ClassInfo* ci = ClassOf(*c);
+    if (ci && ci->IsA(info)) {
+      only = c;
+      ++count;
+    }
+  }
+  if (count == 1) return only;
+  *error = count == 0 ? "no live " + info.name : "several " + info.name + " components; give an object";
+  return nullptr;
+}
+
+SceneObject* Driver::ResolveObject(std::string_view target, std::string* error) {
+  target = Trim(target);
+  std::string findError;
+  if (SceneObject* o = world().Find(target, &findError)) return o;
+  // A field that refers to an object stands for that object.
+  if (target.find('.') != std::string_view::npos) {
+    std::string memberError;
+    if (auto m = ResolveMember(target, &memberError)) {
+      const Value v = m->field ? m->field->get(*m->component) : m->builtin->get(*m->object).value_or(Value());
+      if (v.is_string()) {
+        if (SceneObject* o = world().Find(v.get<std::string>(), error)) return o;
+        return nullptr;
+      }
+      *error = std::string(target) + (v.is_null() ? " is null" : " does not refer to an object");
+      return nullptr;
+    }
+    if (FindClass(target.substr(0, target.find('.'))) || target.find(':') != std::string_view::npos) {
+      *error = memberError;
+      return nullptr;
+    }
+  }
+  // A class name that names no object stands for the object of its live instance.
+  if (const ClassInfo* info = FindClass(target)) {
+    std::string instanceError;
+    if (Component* c = LiveInstance(*info, &instanceError)) return &c->object();
+    *error = instanceError;
+    return nullptr;
+  }
+  *error = findError;
+  return nullptr;
+}
+
+Component* Driver::ResolveComponent(std::string_view objectPart, std::string_view className, std::string* error) {
+  const ClassInfo* info = FindClass(className);
+  if (!info) {
+    *error = "unknown class " + std::string(className);
+    return nullptr;
+  }
+  if (objectPart.empty()) return LiveInstance(*info, error);
+  SceneObject* o = ResolveObject(objectPart, error);
+  if (!o) return nullptr;
+  Component* c = o->GetComponentByClass(className);
+  if (!c) *error = "object " + std::string(objectPart) + " has no " + std::string(className);
+  return c;
+}
+
+std::optional<Driver::Member> Driver::ResolveMember(std::string_view target, std::string* error) {
+  target = Trim(target);
+  const auto colon = target.rfind(':');
+  const std::string_view objectPart = colon == std::string_view::npos ? std::string_view{} : target.substr(0, colon);
+  const std::string_view rest = colon == std::string_view::npos ? target : target.substr(colon + 1);
+  const auto dot = rest.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size()) {
+    *error = "expected Class.member or Object:Class.member, got " + std::string(target);
+    return std::nullopt;
+  }
+  const std::string_view className = rest.substr(0, dot);
+  const std::string_view memberName = rest.substr(dot + 1);
+  Member m;
+  if (const ObjectClassInfo* builtin = FindObjectClass(className)) {
+    const ObjectMemberInfo* member = builtin->Find(memberName);
+    if (!member) {
+      *error = "no member " + std::string(memberName) + " on " + std::string(className);
+      return std::nullopt;
+    }
+    if (objectPart.empty()) {
+      *error = std::string(className) + "." + std::string(memberName) + " needs an object: OBJECT:" +
+               std::string(target);
+      return std::nullopt;
+    }
+    m.object = ResolveObject(objectPart, error);
+    if (!m.object) return std::nullopt;
+    if (!member->get(*m.object)) {
+      *error = "object " + std::string(objectPart) + " has no " + std::string(className);
+      return std::nullopt;
+    }
+    m.builtin = member;
+    return m;
+  }
+  m.component = ResolveComponent(objectPart, className, error);
+  if (!m.component) return std::nullopt;
+  m.object = &m.component->object();
+  const ClassInfo* info = ClassOf(*m.component);
+  m.field = info ? info->FindField(memberName) : nullptr;
+  if (!m.field) {
+    *error = "no field " + std::string(memberName) + " on " + std::string(className);
+    return std::nullopt;
+  }
+  return m;
+}
+
+std::string Driver::Text(std::string_view args) {
+  std::string error;
+  SceneObject* o = ResolveObject(args, &error);
+  if (!o) return Error(error);
+  if (auto text = LabelTextOf(*o)) return Json(*text);
+  return Error("object " + std::string(args) + " has no label");
+}
+
+std::string Driver::Active(std::string_view args) {
+  std::string error;
+  SceneObject* o = ResolveObject(args, &error);
+  if (!o) return Error(error);
+  return Json(o->activeInHierarchy());
+}
+
+std::string Driver::Get(std::string_view args) {
+  std::string error;
+  const auto m = ResolveMember(args, &error);
+  if (!m) return Error(error);
+  if (m->builtin) return Json(m->builtin->get(*m->object).value_or(Value()));
+  return Json(m->field->get(*m->component));
+}
+
+std::string Driver::Set(std::string_view args) {
+  const auto [target, text] = SplitWord(args);
+  if (text.empty()) return Error("set needs a target and a JSON value");
+  const Value v = Value::parse(text, nullptr, false);
+  if (v.is_discarded()) return Error("not a JSON value: " + std::string(text));
+  std::string error;
+  const auto m = ResolveMember(target, &error);
+  if (!m) return Error(error);
+  if (m->builtin) {
+    error = m->builtin->set(*m->object, v);
+  } else if (!m->field->set) {
+    error = "field " + m->field->name + " is read-only";
+  } else {
+    error = m->field->set(*m->component, v);
+  }
+  return error.empty() ? Ok() : Error(std::string(target) + ": " + error);
+}
+
+std::string Driver::Call(std::string_view args) {
+  const auto [target, argText] = SplitWord(args);
+  if (target.empty()) return Error("call needs Class.operation or Object:Class.operation");
+  Value arg;
+  if (!argText.empty()) {
+    arg = Value::parse(argText, nullptr, false);
+    if (arg.is_discarded() || !(arg.is_number() || arg.is_string())) {
+      return Error("the argument must be a JSON number or string, got " + std::string(argText));
+    }
+  }
+  const auto colon = target.rfind(':');
+  const std::string_view objectPart = colon == std::string_view::npos ? std::string_view{} : target.substr(0, colon);
+  const std::string_view rest = colon == std::string_view::npos ? target : target.substr(colon + 1);
+  const auto dot = rest.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size()) {
+    return Error("expected Class.operation or Object:Class.operation, got " + std::string(target));
+  }
+  std::string error;
+  Component* c = ResolveComponent(objectPart, rest.substr(0, dot), &error);
+  if (!c) return Error(error);
+  error = CallOperation(*c, rest.substr(dot + 1), argText.empty() ? nullptr : &arg);
+  return error.empty() ? Ok() : Error(error);
+}
+
+std::string Driver::Pref(std::string_view args) {
+  if (args.empty()) return Error("pref needs a key");
+  const auto entry = Prefs().Entry(args);
+  return Json(entry ? PrefValue(*entry) : Value());
+}
+
+std::string Driver::SetPref(std::string_view args) {
+  const auto [key, rest] = SplitWord(args);
+  const auto [type, value] = SplitWord(rest);
+  if (key.empty() || type.empty()) return Error("setpref needs KEY int|float|string VALUE");
+  if (type == "int") {
+    long long n = 0;
+    if (!ParseLong(value, n)) return Error("not a whole number: " + std::string(value));
+    if (n < INT32_MIN || n > INT32_MAX) return Error("out of the 32-bit range: " + std::string(value));
+    Prefs().SetInt(key, static_cast<int>(n));
+  } else if (type == "float") {
+    double d = 0;
+    if (!ParseDouble(value, d)) return Error("not a number: " + std::string(value));
+    if (std::fabs(d) > 3.4028234663852886e38) return Error("out of the 32-bit float range: " + std::string(value));
+    Prefs().SetFloat(key, static_cast<float>(d));
+  } else if (type == "string") {
+    // The rest of the line, verbatim; a JSON string literal is taken as its text.
+    std::string text(value);
+    if (!value.empty() && value.front() == '"') {
+      const Value parsed = Value::parse(value, nullptr, false);
+      if (parsed.is_string()) text = parsed.get<std::string>();
+    }
+    Prefs().SetString(key, text);
+  } else {
+    return Error("the type must be int, float or string, got " + std::string(type));
+  }
+  return Ok();
+}
+
+std::string Driver::AllPrefs() {
+  Value all = Value::object();
+  for (const PrefEntry& e : Prefs().Entries()) all[e.key] = PrefValue(e);
+  return Json(all);
+}
+
+std::string Driver::FindName(std::string_view args) {
+  if (args.empty()) return Error("find needs a name");
+  Value paths = Value::array();
+  for (SceneObject* o : world().FindAll(args)) paths.push_back(o->Path());
+  return Json(paths);
+}
+
+std::string Driver::With(std::string_view args) {
+  const ClassInfo* info = FindClass(args);
+  if (!info) return Error("unknown class " + std::string(args));
+  Value paths = Value::array();
+  std::set<const SceneObject*> seen;
+  for (Component* c : world().AllComponents()) {
+    if (!c || c->destroyed()) continue;
+    const ClassInfo* ci = ClassOf(*c);
+    if (ci && ci->IsA(*info) && seen.insert(&c->object()).second) paths.push_back(c->object().Path());
+  }
+  return Json(paths);
+}
+
+std::string Driver::Tree(std::string_view args) {
+  if (!args.empty()) {
+    std::string error;
+    SceneObject* o = ResolveObject(args, &error);
+    if (!o) return Error(error);
+    return Json(TreeOf(*o));
+  }
+  // Every root, under a node that stands for the loaded scene.
+  Value roots = Value::array();
+  for (SceneObject* root : world().Roots()) roots.push_back(TreeOf(*root));
+  return Json(Value{{"name", world().sceneName()},
+                    {"active", true},
+                    {"tag", ""},
+                    {"components", Value::array()},
+                    {"children", std::move(roots)}});
+}
+
+std::string Driver::TakeLog() {
+  Value lines = Value::array();
+  for (auto& line : TakeLogLines()) lines.push_back(std::move(line));
+  return Json(lines);
+}
+
+void RunDriver(Application& app, std::FILE* in, std::FILE* out) {
+  Driver driver(app);
+  std::string line;
+  int ch = 0;
+  while (!driver.finished()) {
+    line.clear();
+    while ((ch = std::fgetc(in)) != EOF && ch != '\n') line.push_back(static_cast<char>(ch));
+    if (ch == EOF && line.empty()) break;
+    if (auto reply = driver.Execute(line)) {
+      std::fputs(reply->c_str(), out);
+      std::fputc('\n', out);
+      std::fflush(out);
+    }
+    if (ch == EOF) break;
+  }
+  // End of input behaves like quit.
+  app.Leave();
+}
+
+}  // namespace fl

@@ -1,0 +1,77 @@
+#pragma once
+// The command driver: text commands in, one reply line out (see docs/driver.md).
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/app/application.h"
+#include "platform/core/reflection.h"
+
+namespace fl {
+
+class Driver {
+ public:
+  explicit Driver(Application& app);
+
+  // The reply to one line: "ok", a JSON value, or "error: REASON"; nullopt for blank lines and
+  // comments.
+  std::optional<std::string> Execute(std::string_view line);
+  // The game has been left (quit, or the game quit itself): no more commands.
+  bool finished() const { return finished_; }
+
+  // Engine modules add the commands of their devices (pointer, click, press, screenshot, ...).
+  // A command gets the rest of its line and returns its reply line.
+  using Command = std::function<std::string(Driver&, std::string_view args)>;
+  static void AddCommand(std::string name, Command command);
+
+  // Target resolution, for commands of the modules too.
+  SceneObject* ResolveObject(std::string_view target, std::string* error);
+  Component* ResolveComponent(std::string_view objectPart, std::string_view className, std::string* error);
+  void RunFrames(int count);
+  Application& app() { return app_; }
+  World& world() { return app_.world(); }
+
+  static std::string Ok() { return "ok"; }
+  static std::string Error(std::string_view reason) { return "error: " + std::string(reason); }
+  static std::string Json(const Value& value);
+
+ private:
+  struct Member {
+    SceneObject* object = nullptr;
+    Component* component = nullptr;
+    const FieldInfo* field = nullptr;
+    const ObjectMemberInfo* builtin = nullptr;
+  };
+  std::optional<Member> ResolveMember(std::string_view target, std::string* error);
+  Component* LiveInstance(const ClassInfo& info, std::string* error);
+  std::string Dispatch(std::string_view command, std::string_view args);
+  void RunFrame(double seconds);
+
+  std::string Step(std::string_view args);
+  std::string Frames(std::string_view args);
+  std::string Fps(std::string_view args);
+  std::string MoveWallClock(std::string_view args);
+  std::string Text(std::string_view args);
+  std::string Active(std::string_view args);
+  std::string Get(std::string_view args);
+  std::string Set(std::string_view args);
+  std::string Call(std::string_view args);
+  std::string Pref(std::string_view args);
+  std::string SetPref(std::string_view args);
+  std::string AllPrefs();
+  std::string FindName(std::string_view args);
+  std::string With(std::string_view args);
+  std::string Tree(std::string_view args);
+  std::string TakeLog();
+
+  Application& app_;
+  double fps_ = 60;
+  bool finished_ = false;
+};
+
+// Reads commands from in until it ends or the game is left; replies go to out, one line each,
+// flushed at once.
+void RunDriver(Application& app, std::FILE* in, std::FILE* out);
+
+}  // namespace fl

@@ -1,0 +1,126 @@
+#include "platform/app/driver_devices.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "platform/app/driver.h"
+#include "platform/input/input_driver.h"
+#include "platform/render/display.h"
+#include "platform/ui/ui_driver.h"
+
+namespace fl {
+namespace {
+
+// Whitespace-separated numbers; nullopt when any word is not a finite number.
+std::optional<std::vector<float>> Numbers(std::string_view text) {
+  std::vector<float> out;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i >= text.size()) break;
+    size_t j = i;
+    while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
+    float v = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + j, v);
+    if (ec != std::errc() || end != text.data() + j || !std::isfinite(v)) return std::nullopt;
+    out.push_back(v);
+    i = j;
+  }
+  return out;
+}
+
+std::pair<std::string_view, std::string_view> FirstWord(std::string_view s) {
+  const auto space = s.find_first_of(" \t");
+  if (space == std::string_view::npos) return {s, {}};
+  std::string_view rest = s.substr(space + 1);
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  return {s.substr(0, space), rest};
+}
+
+std::string Reply(const std::string& problem) { return problem.empty() ? Driver::Ok() : Driver::Error(problem); }
+
+std::string Pointer(Driver& d, PointerAction action, std::string_view target) {
+  std::string error;
+  SceneObject* o = d.ResolveObject(target, &error);
+  if (!o) return Driver::Error(error);
+  const std::string problem = DriverPointer(d.world(), *o, action);
+  if (!problem.empty()) return Driver::Error(problem);
+  d.RunFrames(1);
+  return Driver::Ok();
+}
+
+std::string TwoNumbers(std::string_view args, const char* usage, std::vector<float>& out) {
+  const auto n = Numbers(args);
+  if (!n || n->size() != 2) return usage;
+  out = *n;
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> DeviceCommand(Driver& d, std::string_view command, std::string_view args) {
+  if (command == "click") return Pointer(d, PointerAction::Click, args);
+  if (command == "down") return Pointer(d, PointerAction::Down, args);
+  if (command == "up") return Pointer(d, PointerAction::Up, args);
+  if (command == "enter") return Pointer(d, PointerAction::Enter, args);
+  if (command == "exit") return Pointer(d, PointerAction::Exit, args);
+  if (command == "pointer") {
+    std::vector<float> xy;
+    if (auto e = TwoNumbers(args, "pointer needs X Y on the 1920 x 1080 canvas", xy); !e.empty()) return Driver::Error(e);
+    DriverMovePointer(d.world(), {xy[0], xy[1]});
+    return Driver::Ok();
+  }
+  if (command == "type") {
+    const auto [target, text] = FirstWord(args);
+    if (target.empty()) return Driver::Error("type needs an input field and a text");
+    std::string error;
+    SceneObject* o = d.ResolveObject(target, &error);
+    if (!o) return Driver::Error(error);
+    return Reply(DriverType(d.world(), *o, std::string(text)));
+  }
+  if (command == "slide") {
+    const auto [target, value] = FirstWord(args);
+    const auto n = Numbers(value);
+    if (target.empty() || !n || n->size() != 1) return Driver::Error("slide needs a slider and a number");
+    std::string error;
+    SceneObject* o = d.ResolveObject(target, &error);
+    if (!o) return Driver::Error(error);
+    return Reply(DriverSlide(d.world(), *o, (*n)[0]));
+  }
+  if (command == "press") {
+    const auto [action, values] = FirstWord(args);
+    const auto n = Numbers(values);
+    if (action.empty() || !n || n->size() > 2) return Driver::Error("press needs ACTION [X [Y]]");
+    std::optional<float> x, y;
+    if (n->size() >= 1) x = (*n)[0];
+    if (n->size() == 2) y = (*n)[1];
+    return Reply(PressAction(action, x, y));
+  }
+  if (command == "release") {
+    if (args.empty()) return Driver::Error("release needs an action");
+    return Reply(ReleaseAction(args));
+  }
+  if (command == "stick") {
+    std::vector<float> xy;
+    if (auto e = TwoNumbers(args, "stick needs X Y, each -1 to 1", xy); !e.empty()) return Driver::Error(e);
+    if (std::fabs(xy[0]) > 1 || std::fabs(xy[1]) > 1) return Driver::Error("stick needs X Y, each -1 to 1");
+    DriverStick(xy[0], xy[1]);
+    return Driver::Ok();
+  }
+  if (command == "drag") {
+    std::vector<float> xy;
+    if (auto e = TwoNumbers(args, "drag needs DX DY in pixels", xy); !e.empty()) return Driver::Error(e);
+    DriverDrag(xy[0], xy[1]);
+    return Driver::Ok();
+  }
+  if (command == "screenshot") {
+    if (args.empty()) return Driver::Error("screenshot needs a file name");
+    Display* display = d.app().display();
+    if (!display) return Driver::Error("nothing is drawn under --headless; use --offscreen");
+    return Reply(display->SaveScreenshot(std::filesystem::path(std::string(args))));
+  }
+  return std::nullopt;
+}
+
+}  // namespace fl

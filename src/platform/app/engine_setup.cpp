@@ -1,0 +1,63 @@
+#include "platform/app/engine_setup.h"
+
+#include "content/assets/assets.h"
+#include "platform/app/application.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/input/input_system.h"
+#include "platform/render/display.h"
+#include "platform/render/gl_renderer.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/ui_events.h"
+
+namespace fl {
+namespace {
+
+// Clips longer than this are rendered piece by piece while they play, not made whole up front.
+std::optional<AudioClipData> ClipFromAssets(std::string_view name) {
+  const auto info = assets::Info(name);
+  if (!info) return std::nullopt;
+  if (info->streamed) {
+    const std::string key(name);
+    return AudioClipData::Streamed(info->sampleRate, info->channels, info->length,
+                                   [key](size_t start, size_t count, int16_t* out) {
+                                     return assets::RenderSound(key, start, count, out);
+                                   });
+  }
+  const assets::SoundData* sound = assets::Sound(name);
+  if (!sound) return std::nullopt;
+  return AudioClipData::Borrow(sound->sampleRate, sound->channels, sound->samples);
+}
+
+const assets::ImageData* PictureFromAssets(std::string_view name) {
+  if (const auto* sprite = assets::Sprite(name)) return sprite;
+  return assets::Texture(name);
+}
+
+bool Draws(RunMode mode) { return mode == RunMode::Window || mode == RunMode::Offscreen || mode == RunMode::Script; }
+
+}  // namespace
+
+std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
+  World& world = app.world();
+  Sprite::SetProvider(PictureFromAssets);
+  AudioClip::SetProvider(ClipFromAssets);
+  InstallUi(world);
+  InstallInput(world);
+  const RunMode mode = app.options().mode;
+  InstallAudio(world, mode == RunMode::Window || mode == RunMode::Script);
+  if (!Draws(mode) || display) return {};
+  display = std::make_unique<Display>();
+  DisplayOptions options;
+  options.offscreen = mode == RunMode::Offscreen;
+  if (std::string problem = display->Open(options); !problem.empty()) {
+    display.reset();
+    return problem;
+  }
+  display->SetScreenshotFolder(app.dataDir());
+  if (mode != RunMode::Offscreen) EnableGameControllers();
+  InstallRenderer(world, *display);
+  return {};
+}
+
+}  // namespace fl

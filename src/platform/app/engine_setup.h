@@ -1,0 +1,16 @@
+#pragma once
+// Joins the engine's modules to a running application: the display and renderer, the interface,
+// input, sound and collisions, and the generated assets behind sprites and clips.
+#include <memory>
+#include <string>
+
+namespace fl {
+
+class Application;
+class Display;
+
+// Installs every module into the application's world. Opens the display when the mode draws;
+// returns "" or why the display could not be had.
+std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display);
+
+}  // namespace fl

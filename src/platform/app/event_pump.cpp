@@ -1,0 +1,25 @@
+#include "platform/app/event_pump.h"
+
+#include <SDL.h>
+
+#include "platform/app/application.h"
+#include "platform/input/input_system.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/render/display.h"
+#include "platform/ui/ui_input.h"
+
+namespace fl {
+
+void PumpEvents(Application& app) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) app.world().Quit();
+    // A phone may end a game in the background without another word: keep everything now.
+    if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_TERMINATING) Prefs().Flush();
+    if (Display* display = app.display(); display && display->HandleEvent(event)) continue;
+    HandleSdlEvent(app.world(), event);
+    HandleInputEvent(event);
+  }
+}
+
+}  // namespace fl

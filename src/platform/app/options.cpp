@@ -1,0 +1,91 @@
+#include "platform/app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace fl {
+
+const char* const kUsage =
+    "usage: flatlife [--data-dir DIR] [--seed N] [--wallclock TICKS]\n"
+    "       flatlife --headless  [same options]   text commands on standard input\n"
+    "       flatlife --offscreen [same options]   the same, drawing every frame off-screen\n"
+    "       flatlife --script FILE [same options] runs FILE's commands in the window, then plays on\n"
+    "       flatlife --export-assets DIR          writes every generated sound and image, then exits\n";
+
+namespace {
+
+bool ParseU64(std::string_view text, uint64_t& out) {
+  if (text.empty()) return false;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, std::string* error) {
+  AppOptions o;
+  bool modeSet = false;
+  auto setMode = [&](RunMode m, std::string_view flag) {
+    if (modeSet && o.mode != m) {
+      *error = "choose one of --headless, --offscreen, --script and --export-assets (" + std::string(flag) + ")";
+      return false;
+    }
+    modeSet = true;
+    o.mode = m;
+    return true;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string_view& out) {
+      if (i + 1 >= argc) {
+        *error = std::string(arg) + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      if (!setMode(RunMode::Headless, arg)) return std::nullopt;
+    } else if (arg == "--offscreen") {
+      if (!setMode(RunMode::Offscreen, arg)) return std::nullopt;
+    } else if (arg == "--script") {
+      if (!value(v) || !setMode(RunMode::Script, arg)) return std::nullopt;
+      o.script = std::filesystem::path(v);
+    } else if (arg == "--export-assets") {
+      if (!value(v) || !setMode(RunMode::ExportAssets, arg)) return std::nullopt;
+      o.exportDir = std::filesystem::path(v);
+    } else if (arg == "--data-dir") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        *error = "--data-dir needs a folder";
+        return std::nullopt;
+      }
+      o.dataDir = std::filesystem::path(v);
+    } else if (arg == "--seed") {
+      uint64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseU64(v, n)) {
+        *error = "--seed needs a whole number, got " + std::string(v);
+        return std::nullopt;
+      }
+      o.seed = n;
+    } else if (arg == "--wallclock") {
+      uint64_t n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseU64(v, n)) {
+        *error = "--wallclock needs a tick count (100 ns since 0001-01-01), got " + std::string(v);
+        return std::nullopt;
+      }
+      o.wallclock = n;
+    } else {
+      *error = "unknown option " + std::string(arg);
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace fl

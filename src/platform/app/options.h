@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace fl {
+
+enum class RunMode { Window, Headless, Offscreen, Script, ExportAssets };
+
+struct AppOptions {
+  RunMode mode = RunMode::Window;
+  std::filesystem::path dataDir;  // empty: the player's per-user data folder
+  std::filesystem::path script;
+  std::filesystem::path exportDir;
+  std::optional<uint64_t> seed;
+  std::optional<uint64_t> wallclock;
+  bool help = false;
+
+  // Headless, off-screen and scripted runs simulate every clock: nothing moves between commands.
+  bool SimulatedTime() const { return mode != RunMode::Window; }
+  bool Driven() const { return mode == RunMode::Headless || mode == RunMode::Offscreen || mode == RunMode::Script; }
+};
+
+// Parses the command line; on a mistake returns nullopt and says why in error.
+std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, std::string* error);
+
+extern const char* const kUsage;
+
+}  // namespace fl

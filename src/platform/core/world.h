@@ -1,0 +1,230 @@
+#pragma once
+// The world: every loaded object, the scenes, the clocks and the frame loop.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/core/routine.h"
+#include "platform/core/time.h"
+#include "platform/core/tween.h"
+
+namespace fl {
+
+// The moments of a frame at which the engine's systems run, in frame order.
+enum class Phase {
+  Input,      // devices read, actions performed and cancelled
+  Pointer,    // UI pointer events
+  Physics,    // movement resolved, trigger entries delivered
+  Draw,       // the frame is drawn
+  Audio,      // sources advance and mix
+  Commit,     // the preference writes of the frame are committed
+};
+
+struct SceneLoad {
+  std::string scene;
+  bool isDone = false;
+  bool failed = false;
+};
+
+using SceneBuilder = std::function<void(World&)>;
+using TemplateBuilder = std::function<SceneObject&(SceneObject& parent)>;
+
+void RegisterScene(std::string name, SceneBuilder build);
+void RegisterTemplate(std::string name, TemplateBuilder build);
+bool SceneExists(std::string_view name);
+// The scene every run starts in.
+void SetLaunchScene(std::string name);
+const std::string& LaunchScene();
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world the game runs in (the most recently made one that is still alive).
+  static World& Current();
+  static World* CurrentOrNull();
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  TweenSystem& tweens() { return tweens_; }
+  WallClock& wallClock() { return wallClock_; }
+  uint64_t WallTicks() const { return wallClock_.Now(time_.realtimeSinceStartup); }
+
+  // Objects. New roots belong to the current scene.
+  SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+  void Destroy(SceneObject& object);      // at the end of the frame
+  void Destroy(Component& component);     // at the end of the frame
+  void DestroyImmediate(SceneObject& object);
+  void DontDestroyOnLoad(SceneObject& object);  // its root survives scene loads
+  std::vector<SceneObject*> Roots() const;      // persistent first, then the scene's
+  std::vector<SceneObject*> FindAll(std::string_view name) const;
+  // A path from a root ("A/B/C"), or a name unique among the loaded objects.
+  SceneObject* Find(std::string_view pathOrName, std::string* error = nullptr) const;
+  const std::vector<Component*>& AllComponents() const { return components_; }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  // Building: activation calls wait until the outermost build ends, so builders can create
+  // objects and wire their fields before any Awake runs.
+  void BeginBuild();
+  void EndBuild();
+  template <class F>
+  void Build(F&& f) {
+    BeginBuild();
+    f();
+    EndBuild();
+  }
+  SceneObject* Instantiate(std::string_view templateName, SceneObject& parent);
+
+  // Scenes. A load replaces the current scene at the start of the next frame.
+  const std::string& sceneName() const { return sceneName_; }
+  bool LoadScene(std::string_view name);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(std::string_view name);
+  // Replaces the current scene at once (start of a run).
+  bool LoadSceneNow(std::string_view name);
+
+  // Engine systems run at their phase of each frame.
+  void AddSystem(Phase phase, std::string name, std::function<void(World&)> run);
+  void RemoveSystem(std::string_view name);
+
+  // One frame of realDelta real seconds (game time: times the time scale).
+  void Frame(double realDelta);
+  // Leaves everything as quitting does: every object deactivated and destroyed, then the
+  // Commit systems run once more.
+  void Shutdown();
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Called by objects and components.
+  void OnComponentAttached(Component& c);
+  void OnActivated(SceneObject& o);
+  void OnDeactivated(SceneObject& o);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutines(const Component& owner);
+  size_t RoutineCount() const;
+  void Invoke(Component& owner, std::string_view operation, float delay);
+  void CancelInvoke(const Component& owner, std::string_view operation);
+  bool IsInvoking(const Component& owner, std::string_view operation) const;
+  bool building() const { return buildDepth_ > 0; }
+  std::vector<std::unique_ptr<SceneObject>>& OwnerListOf(SceneObject& root);
+
+ private:
+  struct RoutineEntry {
+    uint64_t id;
+    Component* owner;
+    Routine::Handle handle;
+    bool dead = false;
+  };
+  struct Invocation {
+    Component* owner;
+    std::string operation;
+    double at;
+    uint64_t frame;
+  };
+  struct System {
+    Phase phase;
+    std::string name;
+    std::function<void(World&)> run;
+  };
+
+  void RunSystems(Phase phase);
+  void RunStarts();
+  void RunUpdates(bool late);
+  void RunRoutines();
+  void RunInvocations();
+  void FlushDestroyed();
+  void ApplyPendingLoad();
+  void ReplaceScene(const std::string& name);
+  void DestroyNow(SceneObject& object);
+  void ForgetComponent(Component& c);
+  bool ResumeRoutine(RoutineEntry& entry);
+
+  Time time_;
+  Random random_;
+  TweenSystem tweens_;
+  WallClock wallClock_;
+  std::vector<std::unique_ptr<SceneObject>> persistent_;
+  std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
+  std::vector<Component*> components_;  // creation order; null once destroyed
+  bool componentsHaveHoles_ = false;
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> pendingActivation_;
+  std::vector<SceneObject*> pendingDestroy_;
+  std::vector<Component*> pendingComponentDestroy_;
+  std::vector<RoutineEntry> routines_;
+  uint64_t nextRoutineId_ = 1;
+  uint64_t runningRoutine_ = 0;
+  std::vector<Invocation> invocations_;
+  std::vector<System> systems_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  std::shared_ptr<SceneLoad> pendingLoad_;
+  int buildDepth_ = 0;
+  bool quitRequested_ = false;
+  bool shuttingDown_ = false;
+  World* previousCurrent_ = nullptr;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  T* inactive = nullptr;
+  for (Component* c : components_) {
+    if (!c || c->destroyed()) continue;
+    if (auto* t = dynamic_cast<T*>(c)) {
+      if (c->object().activeInHierarchy()) return t;
+      if (!inactive) inactive = t;
+    }
+  }
+  return includeInactive ? inactive : nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (Component* c : components_) {
+    if (!c || c->destroyed()) continue;
+    if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->object().activeInHierarchy())) {
+      out.push_back(t);
+    }
+  }
+  return out;
+}
+
+// Manager accessor: `Needs::Instance()` returns the cached live instance, or finds the one live
+// instance, caches it and returns it. The cache is cleared when that instance is destroyed.
+template <class T>
+class Manager {
+ public:
+  static T* Instance() {
+    if (!cached_) {
+      if (World* w = World::CurrentOrNull()) cached_ = w->FindObjectOfType<T>(true);
+    }
+    return cached_;
+  }
+
+ protected:
+  Manager() = default;
+  ~Manager() {
+    if (cached_ == static_cast<T*>(this)) cached_ = nullptr;
+  }
+
+ private:
+  static inline T* cached_ = nullptr;
+};
+
+}  // namespace fl

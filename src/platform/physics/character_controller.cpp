@@ -1,0 +1,98 @@
+#include "platform/physics/character_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/object.h"
+#include "platform/core/reflection.h"
+#include "platform/core/world.h"
+#include "platform/physics/body_shape.h"
+#include "platform/physics/character_motion.h"
+#include "platform/physics/physics.h"
+
+namespace fl {
+namespace {
+
+constexpr float kMinRadius = 0.01f;
+constexpr float kMinSkin = 0.001f;
+// A ramp built at exactly the slope limit is still walkable.
+constexpr float kSlopeTolerance = 1e-3f;
+
+}  // namespace
+
+ColliderShape CharacterController::Shape() const {
+  ColliderShape s;
+  s.kind = ShapeKind::Capsule;
+  s.center = center;
+  s.radius = std::max(radius, kMinRadius);
+  s.height = height;
+  s.direction = 1;
+  s.upright = true;
+  s.touchReach = std::max(skinWidth, kMinSkin);
+  return s;
+}
+
+void CharacterController::OnDisable() {
+  Collider::OnDisable();
+  velocity_ = {0, 0, 0};
+}
+
+CollisionFlags CharacterController::Move(Vec3 motion) {
+  if (!isActiveAndEnabled() || !scene()) return CollisionFlags::None;
+  PhysicsScene& physics = *scene();
+  physics.Sync();
+  const Body* body = physics.Find(bodyId());
+  if (!body) return CollisionFlags::None;
+  const auto& capsule = static_cast<const btCapsuleShape&>(*body->btShape);
+  MotionSettings settings;
+  settings.capsule.radius = capsule.getRadius();
+  settings.capsule.halfSegment = capsule.getHalfHeight();
+  settings.capsule.layerMask = layerMask;
+  settings.capsule.self = &object();
+  settings.skin = std::max(skinWidth, kMinSkin);
+  settings.stepOffset = std::clamp(stepOffset, 0.0f, 2 * (settings.capsule.radius + settings.capsule.halfSegment));
+  settings.cosSlopeLimit = std::cos(glm::radians(std::clamp(slopeLimit, 0.0f, 90.0f))) - kSlopeTolerance;
+  if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) motion = {0, 0, 0};
+  if (glm::length(motion) > Physics::kMaxRayDistance) motion = glm::normalize(motion) * Physics::kMaxRayDistance;
+
+  const Vec3 start = FromBt(body->btObject->getWorldTransform().getOrigin());
+  const MotionResult result = SolveMotion(physics, settings, start, motion, grounded_);
+  const Vec3 moved = result.end - start;
+  object().SetPosition(object().position() + moved);
+  physics.SyncOne(bodyId());
+
+  const float dt = time().deltaTime;
+  velocity_ = dt > 0 ? moved / dt : Vec3(0, 0, 0);
+  flags_ = result.flags;
+  grounded_ = HasFlag(flags_, CollisionFlags::Below);
+  return flags_;
+}
+
+FL_REGISTER(CharacterController) {
+  c.Field("center", &CharacterController::center);
+  c.Field("height", &CharacterController::height);
+  c.Field("radius", &CharacterController::radius);
+  c.Field("stepOffset", &CharacterController::stepOffset);
+  c.Field("slopeLimit", &CharacterController::slopeLimit);
+  c.Field("skinWidth", &CharacterController::skinWidth);
+  c.Field("layerMask", &CharacterController::layerMask);
+}
+
+namespace {
+
+// Reported, never set: they say what the last move did.
+const bool kMoveStateIsReadOnly = [] {
+  auto& fields = RegisterClassInfo("CharacterController", typeid(CharacterController)).fields;
+  fields.push_back(FieldInfo{
+      "isGrounded", [](const Component& c) { return Value(static_cast<const CharacterController&>(c).isGrounded()); },
+      [](Component&, const Value&) { return std::string("isGrounded is read-only; it follows Move"); }});
+  fields.push_back(FieldInfo{
+      "velocity",
+      [](const Component& c) { return ValueTraits<Vec3>::To(static_cast<const CharacterController&>(c).velocity()); },
+      [](Component&, const Value&) { return std::string("velocity is read-only; it follows Move"); }});
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace fl

@@ -1,0 +1,46 @@
+#pragma once
+// The file-backed store: reads from the in-memory mirror, and the writes of a frame go to the file
+// in one transaction when the frame ends.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/cached_prefs.h"
+#include "platform/prefs/sqlite_handle.h"
+#include "platform/prefs/wal_checkpointer.h"
+
+namespace fl {
+
+class SqlitePrefs final : public CachedPrefs {
+ public:
+  // Opens a store file that LoadStoreFile has read and checked; entries are what it found.
+  // On failure returns nullptr and says why in `error`.
+  static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file, std::vector<PrefEntry> entries,
+                                           std::string& error);
+  ~SqlitePrefs() override;
+
+  void Flush() override;
+  void EndFrame() override;
+
+ private:
+  SqlitePrefs(std::filesystem::path file, SqliteDb db);
+  SqliteResult PrepareStatements();
+  void StartCheckpointer();
+  bool Commit();
+  SqliteResult WriteUnsaved();
+  void ReportFailure(const SqliteResult& result);
+  void ReportCheckpointFailure();
+
+  std::filesystem::path file_;
+  SqliteDb db_;  // declared before the statements, which must be finalized first
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
+  SqliteStatement upsert_;
+  SqliteStatement deleteAll_;
+  bool failing_ = false;
+  std::unique_ptr<WalCheckpointer> checkpointer_;  // stops before the connection closes
+};
+
+}  // namespace fl

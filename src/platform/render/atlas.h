@@ -1,0 +1,46 @@
+#pragma once
+// One RGBA texture shared by the interface and 3D text: glyphs, small sprites and a patch of
+// white for plain colour, so that a whole canvas draws with one texture and usually one call.
+// Pixels are premultiplied. When it is full it starts over: epoch() changes and everything placed
+// before must be placed again (glyphs and sprites do so on their next use).
+#include <cstdint>
+
+#include "platform/core/math.h"
+#include "platform/render/gl.h"
+#include "platform/render/image_data.h"
+
+namespace fl {
+
+class Atlas {
+ public:
+  static constexpr int kSize = 2048;
+  static Atlas& Get();
+
+  uint64_t epoch() const { return epoch_; }
+  // Makes the texture in the current GL context before anything is laid out for a frame (a new
+  // context starts the atlas over).
+  void Prepare();
+  GLuint GlId() const { return gl_.Valid() ? gl_.id : 0; }
+
+  // Room for a w x h block; false when even an empty atlas could not hold it.
+  bool Place(int w, int h, int& x, int& y);
+  // Glyph coverage: white with that alpha.
+  void WriteCoverage(int x, int y, int w, int h, const uint8_t* rows, int pitch);
+  // A picture with a one-pixel border repeating its edge (so filtering never bleeds in its
+  // neighbours); the block must be two pixels larger than the picture each way.
+  void WritePicture(int x, int y, const ImageData& image);
+  // Centre of the white patch, in texels.
+  static Vec2 WhiteTexel() { return {2, 2}; }
+
+ private:
+  Atlas() = default;
+  void Reset();
+  void Upload(int x, int y, int w, int h, const uint8_t* rgba);
+
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  uint64_t epoch_ = 1;
+  bool started_ = false;
+  GlName gl_;
+};
+
+}  // namespace fl

@@ -1,0 +1,174 @@
+#include "platform/render/gl_renderer.h"
+
+#include <string>
+#include <cstdlib>
+
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/render/atlas.h"
+#include "platform/render/display.h"
+#include "platform/render/render_pipeline.h"
+#include "platform/render/screen.h"
+#include "platform/render/shader.h"
+#include "platform/render/shader_sources.h"
+#include "platform/render/world_slot.h"
+
+namespace fl {
+namespace {
+
+struct RendererSlot {
+  std::unique_ptr<GlRenderer> renderer;
+};
+
+constexpr const char* kSlot = "renderer";
+
+GLuint Program(const char* vs, const char* fs, const char* what) {
+  std::string error;
+  const GLuint id = BuildProgram(vs, fs, &error);
+  if (!id) Log(std::string("The ") + what + " shader did not build: " + error);
+  return id;
+}
+
+template <class P>
+void FindSurfaceUniforms(P& p) {
+  const GLuint s = p.id;
+  p.mvp = glGetUniformLocation(s, "uMvp");
+  p.normalMatrix = glGetUniformLocation(s, "uNormalMatrix");
+  p.uvScale = glGetUniformLocation(s, "uUvScale");
+  p.color = glGetUniformLocation(s, "uColor");
+  p.emission = glGetUniformLocation(s, "uEmission");
+  p.toLight = glGetUniformLocation(s, "uToLight");
+  p.lightColor = glGetUniformLocation(s, "uLightColor");
+  p.ambient = glGetUniformLocation(s, "uAmbient");
+  p.unlit = glGetUniformLocation(s, "uUnlit");
+  p.texture = glGetUniformLocation(s, "uTexture");
+}
+
+}  // namespace
+
+void InstallRenderer(World& world, Display& display) {
+  WorldSlot<RendererSlot>(world, kSlot).renderer = std::make_unique<GlRenderer>(display);
+  world.AddSystem(Phase::Draw, "render", [](World& w) { RenderFrame(w); });
+}
+
+void UninstallRenderer(World& world) {
+  world.RemoveSystem("render");
+  if (auto* slot = FindWorldSlot<RendererSlot>(world, kSlot)) slot->renderer.reset();
+}
+
+bool RenderFrame(World& world) {
+  auto* slot = FindWorldSlot<RendererSlot>(world, kSlot);
+  return slot && slot->renderer && slot->renderer->Draw(world);
+}
+
+GlRenderer::GlRenderer(Display& display) : display_(display), alive_(display.aliveToken()) {}
+
+GlRenderer::~GlRenderer() { ReleaseGl(); }
+
+void GlRenderer::ReleaseGl() {
+  targets_.Release();
+  if (generation_ != GlContextGeneration() || !GlContextAlive()) return;
+  for (GLuint program : {surface_.id, textured_.id, text_.id, ui_.id}) {
+    if (program) glDeleteProgram(program);
+  }
+  GLuint buffers[] = {uiVbo_, uiIbo_, textVbo_};
+  glDeleteBuffers(3, buffers);
+  GLuint arrays[] = {uiVao_, textVao_};
+  glDeleteVertexArrays(2, arrays);
+  generation_ = 0;
+}
+
+bool GlRenderer::Prepare() {
+  if (alive_.expired() || !display_.isOpen() || !GlContextAlive()) return false;
+  if (generation_ == GlContextGeneration()) return !broken_;
+  generation_ = GlContextGeneration();
+  surface_ = {};
+  const std::string plain = std::string("#version 300 es\n") + shaders::kSurfaceFragmentBody;
+  const std::string textured = std::string("#version 300 es\n#define TEXTURED 1\n") + shaders::kSurfaceFragmentBody;
+  surface_.id = Program(shaders::kSurfaceVertex, plain.c_str(), "surface");
+  textured_ = {};
+  textured_.id = Program(shaders::kSurfaceVertex, textured.c_str(), "textured surface");
+  text_ = {};
+  text_.id = Program(shaders::kTextVertex, shaders::kTextFragment, "3D text");
+  ui_ = {};
+  ui_.id = Program(shaders::kUiVertex, shaders::kUiFragment, "interface");
+  broken_ = !surface_.id || !textured_.id || !text_.id || !ui_.id;
+  if (broken_) return false;
+
+  FindSurfaceUniforms(surface_);
+  FindSurfaceUniforms(textured_);
+  text_.mvp = glGetUniformLocation(text_.id, "uMvp");
+  text_.atlasScale = glGetUniformLocation(text_.id, "uAtlasScale");
+  text_.color = glGetUniformLocation(text_.id, "uColor");
+  text_.atlas = glGetUniformLocation(text_.id, "uAtlas");
+  ui_.canvasSize = glGetUniformLocation(ui_.id, "uCanvasSize");
+  ui_.texture = glGetUniformLocation(ui_.id, "uTexture");
+
+  glGenVertexArrays(1, &uiVao_);
+  glGenBuffers(1, &uiVbo_);
+  glGenBuffers(1, &uiIbo_);
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+
+  glGenVertexArrays(1, &textVao_);
+  glGenBuffers(1, &textVbo_);
+  glBindVertexArray(textVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+  glBindVertexArray(0);
+  return true;
+}
+
+bool GlRenderer::Draw(World& world) {
+  const int stopAt = getenv("STOPAT") ? atoi(getenv("STOPAT")) : 99;
+  if (!Prepare()) return false;
+  if (stopAt == 1) return false;
+  const int w = display_.width(), h = display_.height();
+  if (w <= 0 || h <= 0) return false;
+  SetScreenSize(world, w, h);
+  Atlas::Get().Prepare();
+  if (stopAt == 2) return false;
+  if (!targets_.Ensure(w, h, display_.quality())) {
+    Log("The frame cannot be drawn: GL refused a framebuffer of " + std::to_string(w) + " x " + std::to_string(h));
+    return false;
+  }
+  if (stopAt == 3) return false;
+  if (!getenv("NOSCENE")) DrawScene(world);
+  if (stopAt == 4) return false;
+  Resolve();
+  if (!getenv("NOUI")) DrawUi(world);
+  Show();
+  return true;
+}
+
+void GlRenderer::Resolve() {
+  if (!targets_.separateScene()) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.scene());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets_.frame());
+  const GLenum filter = targets_.samples() > 1 ? GL_NEAREST : GL_LINEAR;
+  glBlitFramebuffer(0, 0, targets_.sceneWidth(), targets_.sceneHeight(), 0, 0, targets_.width(), targets_.height(),
+                    GL_COLOR_BUFFER_BIT, filter);
+}
+
+void GlRenderer::Show() {
+  const int w = targets_.width(), h = targets_.height();
+  display_.SetFrameSource(targets_.frame(), w, h);
+  if (display_.offscreen()) return;  // nobody looks at the off-screen surface; screenshots read the frame target
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.frame());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace fl

@@ -1,0 +1,29 @@
+#include "platform/render/light.h"
+
+#include "platform/core/reflection.h"
+#include "platform/render/world_slot.h"
+
+namespace fl {
+
+Light* Light::Main(World& w) {
+  Light* best = nullptr;
+  for (Light* l : w.FindObjectsOfType<Light>()) {
+    if (l->isActiveAndEnabled() && (!best || l->intensity > best->intensity)) best = l;
+  }
+  return best;
+}
+
+Vec3 Light::direction() const { return glm::normalize(object().rotation() * kForward); }
+
+RenderSettings& RenderSettings::Of(World& w) { return WorldSlot<RenderSettings>(w, "render-settings"); }
+
+RenderSettings& RenderSettings::Current() { return Of(World::Current()); }
+
+}  // namespace fl
+
+using fl::Light;
+
+FL_REGISTER(Light) {
+  c.Field("color", &Light::color);
+  c.Field("intensity", &Light::intensity);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Meshes made by code: boxes, planes, cylinders, spheres and merged groups of them, with normals
+// and UVs. Triangles face outward (clockwise seen from the front, as the world is left-handed).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/gl.h"
+
+namespace fl {
+
+struct MeshVertex {
+  Vec3 position{0, 0, 0};
+  Vec3 normal{0, 1, 0};
+  Vec2 uv{0, 0};
+};
+
+// A range of the index list drawn with one material.
+struct SubMesh {
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+};
+
+class Mesh {
+ public:
+  explicit Mesh(std::string name = {});
+  ~Mesh();
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+
+  std::string name;
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<SubMesh> submeshes;  // empty: one submesh over every index
+
+  // Call after editing the lists: recomputes the bounds and uploads again on the next draw.
+  void MarkChanged();
+  Vec3 boundsMin() const { return boundsMin_; }
+  Vec3 boundsMax() const { return boundsMax_; }
+  size_t SubMeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
+  SubMesh SubMeshAt(size_t i) const;
+
+  // Binds the vertex array in the current context, uploading first; false if there is nothing
+  // to draw.
+  bool Bind();
+
+ private:
+  void ReleaseGl();
+  Vec3 boundsMin_{0, 0, 0};
+  Vec3 boundsMax_{0, 0, 0};
+  bool uploaded_ = false;
+  GlName vao_, vbo_, ibo_;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+// Turns every triangle so that it faces the way its vertex normals point.
+void OrientTriangles(Mesh& mesh);
+
+// A pose for placing parts: position, Euler angles in degrees, scale.
+Mat4 Pose(const Vec3& position, const Vec3& eulerDegrees = {0, 0, 0}, const Vec3& scale = {1, 1, 1});
+
+namespace meshes {
+
+// Centred on the origin. A box of this size; UVs span each face once.
+MeshPtr Box(const Vec3& size = {1, 1, 1});
+// Lies in X-Z facing up.
+MeshPtr Plane(const Vec2& size = {10, 10});
+// Stands in X-Y facing -Z, towards a camera that looks along +Z.
+MeshPtr Quad(const Vec2& size = {1, 1});
+// Along Y, with caps.
+MeshPtr Cylinder(float radius = 0.5f, float height = 2, int segments = 20);
+MeshPtr Sphere(float radius = 0.5f, int segments = 20, int rings = 14);
+
+}  // namespace meshes
+
+// Merges parts into one mesh; each submesh takes one material of the renderer.
+class MeshBuilder {
+ public:
+  MeshBuilder& Add(const Mesh& part, const Mat4& transform = Mat4(1));
+  // Parts added after this go into a new submesh.
+  MeshBuilder& NextSubMesh();
+  MeshPtr Build(std::string name);
+
+ private:
+  std::vector<MeshVertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<SubMesh> submeshes_{SubMesh{}};
+};
+
+}  // namespace fl

@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/render/image_data.h"
+
+namespace fl {
+
+// Writes an RGBA picture as a PNG file. "" or why not.
+std::string WritePng(const std::filesystem::path& file, const ImageData& image);
+
+}  // namespace fl

@@ -1,0 +1,81 @@
+#pragma once
+// The GL side of drawing a frame (see gl_renderer.h for how the game uses it).
+#include <memory>
+#include <vector>
+
+#include "platform/render/frame_targets.h"
+#include "platform/render/gl.h"
+#include "platform/render/mesh.h"
+#include "platform/ui/ui_draw_list.h"
+
+namespace fl {
+
+class Camera;
+class Display;
+class Material;
+class TextMesh;
+class World;
+
+class GlRenderer {
+ public:
+  explicit GlRenderer(Display& display);
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  bool Draw(World& world);
+
+ private:
+  struct DrawItem {
+    Mesh* mesh = nullptr;
+    SubMesh part;
+    const Material* material = nullptr;
+    TextMesh* text = nullptr;
+    Mat4 model{1};
+    float depth = 0;
+  };
+  struct SurfaceProgram {
+    GLuint id = 0;
+    GLint mvp = -1, normalMatrix = -1, uvScale = -1, color = -1, emission = -1, toLight = -1, lightColor = -1,
+          ambient = -1, unlit = -1, texture = -1;
+  };
+  struct TextProgram {
+    GLuint id = 0;
+    GLint mvp = -1, atlasScale = -1, color = -1, atlas = -1;
+  };
+  struct UiProgram {
+    GLuint id = 0;
+    GLint canvasSize = -1, texture = -1;
+  };
+
+  bool Prepare();
+  void ReleaseGl();
+  void DrawScene(World& world);
+  void Gather(World& world, const Camera& camera, const Mat4& view, const Mat4& viewProjection);
+  void DrawSurface(const DrawItem& item, const Mat4& viewProjection);
+  void UseSurface(const SurfaceProgram& program);
+  void SetLights(const Vec3& toLight, const Vec3& light, const Vec3& ambient);
+  void DrawText(const DrawItem& item, const Mat4& viewProjection, const Vec3& toLight, const Vec3& light,
+                const Vec3& ambient);
+  void DrawUi(World& world);
+  void Resolve();
+  void Show();
+
+  Display& display_;
+  std::weak_ptr<bool> alive_;
+  uint32_t generation_ = 0;
+  bool broken_ = false;
+  SurfaceProgram surface_;       // untextured
+  SurfaceProgram textured_;
+  TextProgram text_;
+  UiProgram ui_;
+  const SurfaceProgram* current_ = nullptr;
+  GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+  GLuint textVao_ = 0, textVbo_ = 0;
+  FrameTargets targets_;
+  UiDrawList uiList_;
+  std::vector<DrawItem> opaque_, transparent_;
+  std::vector<float> textVertices_;
+};
+
+}  // namespace fl

@@ -1,0 +1,48 @@
+#pragma once
+// Text drawn in the 3D world (an alarm clock's digits): in the object's X-Y plane, read from a
+// camera looking along the object's +Z, anchored at the object's origin.
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/render/text_layout.h"
+
+namespace fl {
+
+class TextMesh : public Component {
+ public:
+  std::string text;
+  Color color{1, 1, 1, 1};
+  float characterSize = 0.1f;  // world size of the font size (one em)
+  int fontSize = 64;           // pixels the glyphs are rasterised at
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+  TextAlign alignment = TextAlign::Center;
+  bool emissive = true;  // glows like a display instead of taking the scene's light
+
+  struct Quad {
+    Vec3 corners[4];  // top-left, top-right, bottom-right, bottom-left, object space
+    Vec2 texel;       // atlas position of the top-left corner
+    Vec2 size;        // atlas size in texels
+  };
+  // The glyph quads, laid out again when the text or its settings changed.
+  const std::vector<Quad>& Quads();
+
+ private:
+  struct Key {
+    std::string text;
+    float characterSize = 0;
+    int fontSize = 0;
+    FontStyle style{};
+    TextAnchor anchor{};
+    TextAlign alignment{};
+    uint64_t epoch = 0;
+    bool operator==(const Key&) const = default;
+  };
+  Key key_;
+  bool built_ = false;
+  std::vector<Quad> quads_;
+};
+
+}  // namespace fl

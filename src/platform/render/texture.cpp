@@ -1,0 +1,123 @@
+#include "platform/render/texture.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/log.h"
+
+namespace fl {
+namespace {
+
+struct Registry {
+  std::map<std::string, std::unique_ptr<Texture>, std::less<>> byName;
+  std::map<std::string, bool, std::less<>> unknown;  // names the provider did not know
+  ImageSource source;
+};
+
+Registry& Textures() {
+  static Registry registry;
+  return registry;
+}
+
+bool AnyTranslucent(const ImageData& image) {
+  for (size_t i = 3; i < image.rgba.size(); i += 4) {
+    if (image.rgba[i] != 255) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+GLuint UploadRgbaTexture(const ImageData& image, TextureWrap wrap) {
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (image.width > largest || image.height > largest) return 0;
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  // Premultiplied, so that filtering never pulls in the colour of transparent pixels.
+  std::vector<uint8_t> premultiplied(image.rgba);
+  for (size_t i = 0; i + 3 < premultiplied.size(); i += 4) {
+    const unsigned a = premultiplied[i + 3];
+    for (size_t k = 0; k < 3; ++k) premultiplied[i + k] = static_cast<uint8_t>((premultiplied[i + k] * a + 127) / 255);
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               premultiplied.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  return id;
+}
+
+Texture::Texture(std::string name, ImageData image, TextureWrap wrap)
+    : name_(std::move(name)), wrap_(wrap) {
+  Reset(std::move(image));
+}
+
+void Texture::Reset(ImageData image) {
+  ReleaseGl();
+  image_ = std::move(image);
+  reported_ = false;
+  hasAlpha_ = false;
+  const std::string problem = CheckImage(image_);
+  usable_ = problem.empty();
+  if (!usable_) {
+    Log("Texture " + name_ + " cannot be used: " + problem);
+    reported_ = true;
+    return;
+  }
+  hasAlpha_ = AnyTranslucent(image_);
+}
+
+Texture::~Texture() { ReleaseGl(); }
+
+void Texture::ReleaseGl() {
+  if (gl_.Valid()) glDeleteTextures(1, &gl_.id);
+  gl_ = {};
+}
+
+GLuint Texture::GlId() {
+  if (!usable_ || !GlContextAlive()) return 0;
+  if (gl_.Valid()) return gl_.id;
+  gl_ = {UploadRgbaTexture(image_, wrap_), GlContextGeneration()};
+  if (gl_.id == 0 && !reported_) {
+    reported_ = true;
+    Log("Texture " + name_ + " is too large for this GPU");
+  }
+  return gl_.id;
+}
+
+Texture* Texture::Register(std::string name, ImageData image) {
+  auto& slot = Textures().byName[name];
+  if (slot) {
+    slot->Reset(std::move(image));
+  } else {
+    slot = std::make_unique<Texture>(name, std::move(image));
+  }
+  Textures().unknown.erase(name);
+  return slot.get();
+}
+
+Texture* Texture::FindByName(std::string_view name) {
+  Registry& r = Textures();
+  if (auto it = r.byName.find(name); it != r.byName.end()) return it->second.get();
+  if (!r.source || r.unknown.count(name)) return nullptr;
+  ImageData image;
+  if (!r.source(name, image)) {
+    r.unknown.emplace(std::string(name), true);
+    return nullptr;
+  }
+  return Register(std::string(name), std::move(image));
+}
+
+void Texture::SetSource(ImageSource source) {
+  Textures().source = std::move(source);
+  Textures().unknown.clear();
+}
+
+}  // namespace fl

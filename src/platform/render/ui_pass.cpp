@@ -1,0 +1,57 @@
+// The interface part of a frame: the canvases' triangles, usually in one draw call.
+#include "platform/core/world.h"
+#include "platform/render/atlas.h"
+#include "platform/render/render_pipeline.h"
+#include "platform/render/texture.h"
+#include "platform/ui/ui_draw.h"
+
+namespace fl {
+
+void GlRenderer::DrawUi(World& world) {
+  BuildUiDrawList(world, uiList_);
+  if (uiList_.indices.empty()) return;
+  const GLuint atlas = Atlas::Get().GlId();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.frame());
+  glViewport(0, 0, targets_.width(), targets_.height());
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(ui_.id);
+  current_ = nullptr;
+  glUniform2f(ui_.canvasSize, uiList_.canvasSize.x, uiList_.canvasSize.y);
+  glUniform1i(ui_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  glBindVertexArray(uiVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiList_.vertices.size() * sizeof(UiVertex)),
+               uiList_.vertices.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiList_.indices.size() * sizeof(uint32_t)),
+               uiList_.indices.data(), GL_STREAM_DRAW);
+
+  GLuint bound = 0;
+  for (const UiDrawCommand& cmd : uiList_.commands) {
+    if (cmd.indexCount == 0) continue;
+    const GLuint texture = cmd.texture ? cmd.texture->GlId() : atlas;
+    if (texture == 0) continue;
+    if (texture != bound) {
+      glBindTexture(GL_TEXTURE_2D, texture);
+      bound = texture;
+    }
+    if (cmd.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(cmd.scissor.x, cmd.scissor.y, cmd.scissor.width, cmd.scissor.height);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+}  // namespace fl

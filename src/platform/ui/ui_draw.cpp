@@ -1,0 +1,237 @@
+#include "platform/ui/ui_draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/world.h"
+#include "platform/render/atlas.h"
+#include "platform/render/font.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_events.h"
+#include "platform/ui/ui_layout.h"
+
+namespace fl {
+namespace {
+
+constexpr float kLargestSize = 100000;
+constexpr float kTexel = 1.0f / static_cast<float>(Atlas::kSize);
+
+class Batcher {
+ public:
+  Batcher(UiDrawList& out, const UiFrame& frame) : out_(out), frame_(frame) {}
+
+  // Later triangles draw with this clip and texture (nullptr: the atlas).
+  void Use(int clip, Texture* texture) {
+    if (command_ >= 0 && clip == clip_ && texture == texture_) return;
+    clip_ = clip;
+    texture_ = texture;
+    Open();
+  }
+
+  void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
+    const auto base = static_cast<uint32_t>(out_.vertices.size());
+    out_.vertices.insert(out_.vertices.end(), {a, b, c});
+    out_.indices.insert(out_.indices.end(), {base, base + 1, base + 2});
+    out_.commands[static_cast<size_t>(command_)].indexCount += 3;
+  }
+
+  // Corners clockwise from the top left.
+  void Quad(const UiVertex& tl, const UiVertex& tr, const UiVertex& br, const UiVertex& bl) {
+    const auto base = static_cast<uint32_t>(out_.vertices.size());
+    out_.vertices.insert(out_.vertices.end(), {tl, tr, br, bl});
+    out_.indices.insert(out_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    out_.commands[static_cast<size_t>(command_)].indexCount += 6;
+  }
+
+ private:
+  void Open() {
+    UiDrawCommand cmd;
+    cmd.firstIndex = static_cast<uint32_t>(out_.indices.size());
+    cmd.texture = texture_;
+    if (clip_ >= 0) {
+      const CanvasRect& c = frame_.clips[static_cast<size_t>(clip_)];
+      const float ppu = frame_.scale.pixelsPerUnit;
+      const int x0 = static_cast<int>(std::floor(c.min.x * ppu)), y0 = static_cast<int>(std::floor(c.min.y * ppu));
+      const int x1 = static_cast<int>(std::ceil(c.max.x * ppu)), y1 = static_cast<int>(std::ceil(c.max.y * ppu));
+      cmd.clipped = true;
+      cmd.scissor = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    if (command_ >= 0 && out_.commands[static_cast<size_t>(command_)].indexCount == 0) {
+      out_.commands[static_cast<size_t>(command_)] = cmd;
+    } else {
+      out_.commands.push_back(cmd);
+      command_ = static_cast<int>(out_.commands.size()) - 1;
+    }
+  }
+
+  UiDrawList& out_;
+  const UiFrame& frame_;
+  int clip_ = -2;
+  Texture* texture_ = nullptr;
+  int command_ = -1;
+};
+
+void SetColor(UiVertex& v, const Color& c) {
+  const auto byte = [](float f) { return static_cast<uint8_t>(std::lround(Clamp01(std::isfinite(f) ? f : 0) * 255)); };
+  v.color[0] = byte(c.r);
+  v.color[1] = byte(c.g);
+  v.color[2] = byte(c.b);
+  v.color[3] = byte(c.a);
+}
+
+Color Shade(const Graphic& g, float alpha) {
+  const Color t = g.tint();
+  return {g.color.r * t.r, g.color.g * t.g, g.color.b * t.b, g.color.a * t.a * alpha};
+}
+
+// "" when the element's rectangle can be drawn.
+std::string SizeProblem(const CanvasRect& r) {
+  const Vec2 s = r.size();
+  if (!std::isfinite(s.x) || !std::isfinite(s.y)) return "its size is not a number";
+  if (s.x < 0 || s.y < 0) return "its size is negative";
+  if (s.x > kLargestSize || s.y > kLargestSize) return "its size is too large";
+  return {};
+}
+
+bool Drawable(Graphic& g, const UiNode& node) {
+  const std::string problem = SizeProblem(node.rect);
+  if (!problem.empty()) {
+    g.ReportOnce("not drawn: " + problem);
+    return false;
+  }
+  return node.rect.size().x > 0 && node.rect.size().y > 0;
+}
+
+class UiPainter {
+ public:
+  UiPainter(UiDrawList& out, const UiFrame& frame) : batch_(out, frame), frame_(frame) {}
+
+  void Node(const UiNode& node) {
+    for (const auto& owned : node.object->components()) {
+      Component* c = owned.get();
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* image = dynamic_cast<Image*>(c)) DrawImage(*image, node);
+      if (auto* label = dynamic_cast<Label*>(c)) DrawLabel(*label, node);
+    }
+  }
+
+ private:
+  void DrawImage(Image& image, const UiNode& node) {
+    if (!Drawable(image, node) || image.missingSprite()) return;
+    const Color color = Shade(image, node.alpha);
+    if (color.a <= 0) return;
+    // Texel corners of the picture in the atlas; a large sprite uses its own texture instead.
+    Vec2 topLeft = Atlas::WhiteTexel() * kTexel, bottomRight = topLeft;
+    Texture* texture = nullptr;
+    if (Sprite* sprite = image.sprite) {
+      if (!sprite->usable()) {
+        image.ReportOnce("its sprite " + sprite->name() + " cannot be shown");
+        return;
+      }
+      if (!sprite->AtlasTexels(topLeft, bottomRight)) {
+        texture = &sprite->texture();
+        topLeft = {0, 0};
+        bottomRight = {1, 1};
+      } else {
+        topLeft *= kTexel;
+        bottomRight *= kTexel;
+      }
+    }
+    image.Geometry(node.rect, geometry_);
+    batch_.Use(node.clip, texture);
+    UiVertex v[3];
+    for (size_t i = 0; i + 2 < geometry_.positions.size(); i += 3) {
+      for (size_t k = 0; k < 3; ++k) {
+        v[k].position = node.toCanvas.Apply(geometry_.positions[i + k]);
+        v[k].uv = topLeft + (bottomRight - topLeft) * geometry_.uvs[i + k];
+        SetColor(v[k], color);
+      }
+      batch_.Triangle(v[0], v[1], v[2]);
+    }
+  }
+
+  void DrawLabel(Label& label, const UiNode& node) {
+    if (label.text.empty()) return;
+    if (!std::isfinite(label.fontSize) || label.fontSize <= 0 || label.fontSize > Label::kLargestFontSize) {
+      label.ReportOnce("not drawn: its font size " + std::to_string(label.fontSize) + " is out of range");
+      return;
+    }
+    if (!SizeProblem(node.rect).empty()) {
+      Drawable(label, node);
+      return;
+    }
+    const float ppu = frame_.scale.pixelsPerUnit;
+    if (label.fontSize * ppu < 1 || !Fonts::Get().ok()) return;  // too small to see: a tiny window
+    const Color color = Shade(label, node.alpha);
+    if (color.a <= 0 && !label.caretVisible()) return;
+    const Vec2 box = node.rect.size() * ppu;
+    const TextLayout& layout = label.Layout(box.x, box.y, ppu);
+    const float offset = std::round((box.y - layout.height) * VerticalOf(label.alignment));
+
+    const Affine2& m = node.toCanvas;
+    Vec2 origin = m.Apply({node.rect.min.x, node.rect.max.y});
+    const bool upright = m.AxisAligned() && m.x.x == 1 && m.y.y == 1;
+    // Upright text lands on whole pixels: that is what keeps it crisp.
+    if (upright) origin = glm::round(origin * ppu) / ppu;
+    const Vec2 across = m.x / ppu, down = -m.y / ppu;
+    auto at = [&](float px, float py) { return origin + across * px + down * py; };
+
+    batch_.Use(node.clip, nullptr);
+    const bool truncate = label.verticalOverflow == VerticalOverflow::Truncate;
+    UiVertex q[4];
+    for (const PlacedGlyph& g : layout.glyphs) {
+      if (truncate && (static_cast<float>(g.line + 1) * layout.lineHeight + offset > box.y + 0.5f)) continue;
+      const float x0 = g.x, y0 = g.y + offset, x1 = x0 + static_cast<float>(g.width), y1 = y0 + static_cast<float>(g.height);
+      const Vec2 t0 = Vec2(static_cast<float>(g.atlasX), static_cast<float>(g.atlasY)) * kTexel;
+      const Vec2 t1 = t0 + Vec2(static_cast<float>(g.width), static_cast<float>(g.height)) * kTexel;
+      q[0] = {at(x0, y0), t0};
+      q[1] = {at(x1, y0), {t1.x, t0.y}};
+      q[2] = {at(x1, y1), t1};
+      q[3] = {at(x0, y1), {t0.x, t1.y}};
+      for (UiVertex& v : q) SetColor(v, color);
+      batch_.Quad(q[0], q[1], q[2], q[3]);
+    }
+    if (label.caretVisible()) DrawCaret(label, layout, offset, at);
+  }
+
+  template <class At>
+  void DrawCaret(const Label& label, const TextLayout& layout, float offset, const At& at) {
+    if (layout.carets.empty()) return;
+    const auto index = static_cast<size_t>(std::clamp(label.caretIndex(), 0, static_cast<int>(layout.carets.size()) - 1));
+    const CaretStop stop = layout.carets[index];
+    const float width = std::max(1.0f, std::round(static_cast<float>(label.pixelSize()) / 16));
+    const float top = static_cast<float>(stop.line) * layout.lineHeight + offset;
+    const Vec2 white = Atlas::WhiteTexel() * kTexel;
+    UiVertex q[4] = {{at(stop.x, top), white}, {at(stop.x + width, top), white},
+                     {at(stop.x + width, top + layout.lineHeight), white}, {at(stop.x, top + layout.lineHeight), white}};
+    Color c = label.color;
+    c.a = 1;
+    for (UiVertex& v : q) SetColor(v, c);
+    batch_.Quad(q[0], q[1], q[2], q[3]);
+  }
+
+  Batcher batch_;
+  const UiFrame& frame_;
+  ImageGeometry geometry_;
+};
+
+void Paint(const UiFrame& frame, UiDrawList& out) {
+  out.Clear();
+  out.canvasSize = frame.scale.size;
+  UiPainter painter(out, frame);
+  for (const UiNode& node : frame.nodes) painter.Node(node);
+}
+
+}  // namespace
+
+void BuildUiDrawList(World& world, UiDrawList& out) {
+  const UiFrame& frame = CurrentUiFrame(world);
+  const uint64_t epoch = Fonts::Get().atlas().epoch();
+  Paint(frame, out);
+  // The glyph atlas filled up and started over while painting: paint again with the new places.
+  if (Fonts::Get().atlas().epoch() != epoch) Paint(frame, out);
+}
+
+}  // namespace fl

@@ -1,0 +1,63 @@
+#pragma once
+// The interface's per-world state: pointers, keyboard focus, queued input and the layout the
+// current events use.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ui/input_field.h"
+#include "platform/ui/ui_layout.h"
+
+namespace fl {
+
+struct PointerState {
+  Vec2 position{0, 0};
+  bool present = false;    // the mouse is over the window (touches: while down)
+  bool down = false;
+  bool dragging = false;
+  bool clickEligible = false;
+  bool upSent = false;
+  bool pressedOnUi = false;
+  Vec2 pressPosition{0, 0};
+  SceneObject* hovered = nullptr;
+  SceneObject* pressed = nullptr;
+  SceneObject* dragTarget = nullptr;
+};
+
+struct UiInput {
+  enum class Kind { Move, Down, Up, Leave, Wheel, Text, Key };
+  Kind kind = Kind::Move;
+  int pointer = 0;
+  Vec2 position{0, 0};
+  float steps = 0;
+  std::string text;
+  EditKey key = EditKey::Submit;
+};
+
+struct UiState {
+  bool installed = false;
+  std::vector<UiInput> queue;
+  std::map<int, PointerState> pointers;
+  std::map<int64_t, int> fingers;  // platform finger ids to pointer ids
+  InputField* focused = nullptr;
+  UiFrame frame;
+  uint64_t frameStamp = UINT64_MAX;
+  int dispatching = 0;  // while events are handed out, the layout in frame stays put
+};
+
+UiState& UiStateOf(World& world);
+
+// Keeps the layout fixed while events are handed out from it.
+class DispatchScope {
+ public:
+  explicit DispatchScope(UiState& state) : state_(state) { ++state_.dispatching; }
+  ~DispatchScope() { --state_.dispatching; }
+  DispatchScope(const DispatchScope&) = delete;
+  DispatchScope& operator=(const DispatchScope&) = delete;
+
+ private:
+  UiState& state_;
+};
+
+}  // namespace fl

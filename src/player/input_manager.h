@@ -1,0 +1,59 @@
+#pragma once
+// Turns the actions of the action map into calls on the player, the phone, the tool selector
+// and the pause, and decides what the escape key closes. The input mode is never stored: it is
+// read from which screens are up.
+#include <memory>
+#include <string_view>
+
+#include "platform/core/math.h"
+#include "platform/core/world.h"
+
+namespace fl {
+
+class InputActionAsset;
+class Pause;
+
+class InputManager : public Component, public Manager<InputManager> {
+ public:
+  InputManager();
+  ~InputManager() override;
+
+  SceneObject* JoySticks = nullptr;  // the on-screen joystick and touch field
+  std::unique_ptr<InputActionAsset> inputAction;
+  Vec2 move{0, 0};
+  Vec3 look{0, 0, 0};
+  float _scroll = 0;
+  float scroll = 0;
+  Component* controller = nullptr;  // the player controller
+  Pause* pause = nullptr;
+  bool GameIsPaused = false;
+  SceneObject* UserSelector = nullptr;
+  SceneObject* ColorSelector = nullptr;
+  Vec2 mousePosition{0, 0};
+  SceneObject* _PhoneObject = nullptr;
+  float PhoneRate = 0;
+  SceneObject* SleepScreen = nullptr;
+  SceneObject* WashingScreen = nullptr;
+  SceneObject* ToiletScreen = nullptr;
+  SceneObject* FridgeScreen = nullptr;
+  SceneObject* DesktopScreen = nullptr;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  void Phone();
+  void Paused();
+  void SelectorOpen();
+
+ private:
+  void ListenToActions();
+  void TogglePause();
+  void CallController(std::string_view operation) const;
+  void SetControllerEnabled(bool enabled) const;
+  bool Loading() const;
+  bool TaskScreenBlocksPhone() const;
+};
+
+}  // namespace fl

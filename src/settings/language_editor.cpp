@@ -1,0 +1,27 @@
+#include "settings/language_editor.h"
+
+#include "platform/core/reflection.h"
+#include "platform/ui/label.h"
+#include "settings/language_manager.h"
+
+namespace fl {
+
+void LanguageEditor::Refresh() {
+  _text = object().GetComponent<Label>();
+  if (!_text) return;
+  const std::string* chosen = ChooseText(CurrentLanguage(), EnglishArea, RussianArea);
+  if (!chosen) return;
+  _text->text = *chosen;
+  currentText = *chosen;
+}
+
+}  // namespace fl
+
+using fl::LanguageEditor;
+
+FL_REGISTER(LanguageEditor) {
+  c.Field("EnglishArea", &LanguageEditor::EnglishArea);
+  c.Field("RussianArea", &LanguageEditor::RussianArea);
+  c.Field("_text", &LanguageEditor::_text);
+  c.Field("currentText", &LanguageEditor::currentText);
+}

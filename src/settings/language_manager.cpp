@@ -1,0 +1,47 @@
+#include "settings/language_manager.h"
+
+#include "frame/pref_keys.h"
+#include "platform/core/reflection.h"
+#include "settings/language_editor.h"
+
+namespace fl {
+
+void LanguageManager::Awake() {
+  const bool chosen = Prefs().HasKey(keys::Lang);
+  if (chosen) Language = Prefs().GetInt(keys::Lang);
+  ShowChooser(!chosen);
+  RefreshActiveLabels();
+}
+
+void LanguageManager::SetLanguage(int _value) {
+  Language = _value;
+  Prefs().SetInt(keys::Lang, _value);
+  Prefs().Flush();
+  RefreshActiveLabels();
+  ShowChooser(false);
+}
+
+void LanguageManager::RefreshActiveLabels() const {
+  for (LanguageEditor* editor : world().FindObjectsOfType<LanguageEditor>()) {
+    if (editor->isActiveAndEnabled()) editor->Refresh();
+  }
+}
+
+void LanguageManager::ShowChooser(bool shown) const {
+  if (indexLanguageScreen) indexLanguageScreen->SetActive(shown);
+}
+
+int CurrentLanguage() {
+  const LanguageManager* manager = LanguageManager::Instance();
+  return manager ? manager->Language : kEnglish;
+}
+
+}  // namespace fl
+
+using fl::LanguageManager;
+
+FL_REGISTER(LanguageManager) {
+  c.Field("Language", &LanguageManager::Language);
+  c.Field("indexLanguageScreen", &LanguageManager::indexLanguageScreen);
+  c.Op("SetLanguage", &LanguageManager::SetLanguage);
+}

@@ -1,0 +1,36 @@
+#include "ui/button_tween.h"
+
+#include "platform/core/reflection.h"
+#include "ui/audio_ui_source.h"
+
+namespace fl {
+namespace {
+
+constexpr float kPressedScale = 0.85f;
+
+}  // namespace
+
+void ButtonTween::OnPointerClick(const PointerEvent&) {
+  world().tweens().Cancel(tween_);
+  tween_ = world()
+               .tweens()
+               .Scale(object(), Vec3(kPressedScale), _duration)
+               .SetDelay(_delay)
+               .SetOnComplete([this] { OnComplete(); })
+               .id();
+  if (AudioUISource* player = AudioUISource::Instance()) player->PlayButtonClickSound();
+}
+
+void ButtonTween::OnComplete() {
+  tween_ = world().tweens().Scale(object(), {1, 1, 1}, _duration).SetDelay(_delay).id();
+}
+
+}  // namespace fl
+
+using fl::ButtonTween;
+
+FL_REGISTER(ButtonTween) {
+  c.Field("_duration", &ButtonTween::_duration);
+  c.Field("_delay", &ButtonTween::_delay);
+  c.Op("OnComplete", &ButtonTween::OnComplete);
+}

@@ -1,0 +1,19 @@
+#include "ui/disable_all_when_disable.h"
+
+#include "platform/core/reflection.h"
+
+namespace fl {
+
+void DisableAllWhenDisable::OnDisable() {
+  // While the scene is torn down the listed objects may already be gone.
+  if (object().destroyed()) return;
+  for (SceneObject* o : DisbaleObjects) {
+    if (o) o->SetActive(false);
+  }
+}
+
+}  // namespace fl
+
+using fl::DisableAllWhenDisable;
+
+FL_REGISTER(DisableAllWhenDisable) { c.Field("DisbaleObjects", &DisableAllWhenDisable::DisbaleObjects); }

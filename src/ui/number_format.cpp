@@ -1,0 +1,70 @@
+#include "ui/number_format.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace fl {
+namespace {
+
+std::string NonFinite(float value) {
+  if (std::isnan(value)) return "NaN";
+  return value > 0 ? "Infinity" : "-Infinity";
+}
+
+// Adds one to the last digit of a string of digits, carrying to the left.
+void CarryOne(std::string& digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+std::string Grouped(const std::string& whole) {
+  std::string out;
+  const size_t n = whole.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+    out.push_back(whole[i]);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FormatPlain(float value) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  if (value == 0) return "0";  // also for -0
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  return std::string(buffer, r.ptr);
+}
+
+std::string FormatN(float value, int decimals) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  decimals = decimals < 0 ? 0 : (decimals > 9 ? 9 : decimals);
+  // Round the decimal text the player would read, not the binary value behind it: 2.675 shows
+  // as 2.68.
+  std::string text = FormatPlain(std::fabs(value));
+  const size_t point = text.find('.');
+  std::string whole = point == std::string::npos ? text : text.substr(0, point);
+  std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+  const bool roundUp = fraction.size() > static_cast<size_t>(decimals) && fraction[decimals] >= '5';
+  fraction.resize(decimals, '0');
+  if (roundUp) {
+    std::string digits = whole + fraction;
+    CarryOne(digits);
+    whole = digits.substr(0, digits.size() - decimals);
+    fraction = digits.substr(digits.size() - decimals);
+  }
+  const bool zero = whole.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
+  std::string out = (value < 0 && !zero) ? "-" : "";
+  out += Grouped(whole);
+  if (decimals > 0) out += "." + fraction;
+  return out;
+}
+
+}  // namespace fl

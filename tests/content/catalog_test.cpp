@@ -1,0 +1,68 @@
+// The catalogue: the names the scenes ask for exist, lists are sorted, unknown names fail softly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/assets/assets.h"
+
+namespace fl::assets {
+namespace {
+
+bool Has(const std::vector<std::string>& names, std::string_view n) {
+  return std::binary_search(names.begin(), names.end(), n);
+}
+
+TEST(Catalog, ListsAreSortedAndUnique) {
+  for (const auto* list : {&SoundNames(), &SpriteNames(), &TextureNames()}) {
+    EXPECT_FALSE(list->empty());
+    EXPECT_TRUE(std::is_sorted(list->begin(), list->end()));
+    EXPECT_EQ(std::adjacent_find(list->begin(), list->end()), list->end());
+  }
+}
+
+TEST(Catalog, HoldsEverySetTheScenesUse) {
+  const auto& sounds = SoundNames();
+  const auto& sprites = SpriteNames();
+  for (const auto n : kFootstepSounds) EXPECT_TRUE(Has(sounds, n)) << n;
+  for (const auto n : kStreamMusic) EXPECT_TRUE(Has(sounds, n)) << n;
+  for (const SongEntry& s : kSongs) {
+    EXPECT_TRUE(Has(sounds, s.sound)) << s.sound;
+    EXPECT_TRUE(Has(sprites, s.cover)) << s.cover;
+  }
+  for (const FoodEntry& f : kFoods) EXPECT_TRUE(Has(sprites, f.sprite)) << f.sprite;
+  for (const auto n : kNeedIcons) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : kMoodFaces) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : kSmileys) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : kSlotSymbols) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : kWallpapers) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : kClipCategories) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : kGameCovers) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : kRivalAvatars) EXPECT_TRUE(Has(sprites, n)) << n;
+  EXPECT_GE(kSmileys.size(), 8u);
+  EXPECT_GE(kWallpapers.size(), 4u);
+  EXPECT_EQ(kSlotSymbols.size(), 7u);
+  EXPECT_EQ(kFoods.size(), 10u);
+  EXPECT_GE(kSongs.size(), 6u);
+}
+
+TEST(Catalog, UnknownNamesGiveNothing) {
+  int16_t out[4] = {};
+  EXPECT_EQ(Sound("NoSuchSound"), nullptr);
+  EXPECT_EQ(Sprite("NoSuchSprite"), nullptr);
+  EXPECT_EQ(Texture("NoSuchTexture"), nullptr);
+  EXPECT_EQ(Sprite("Floor"), nullptr) << "textures and sprites are apart";
+  EXPECT_FALSE(Info("NoSuchSound").has_value());
+  EXPECT_EQ(SoundLength("NoSuchSound"), 0u);
+  EXPECT_FALSE(RenderSound("NoSuchSound", 0, 4, out));
+  EXPECT_FALSE(RenderSound("Song1", 0, 4, nullptr));
+}
+
+TEST(Catalog, CachedAssetsKeepTheirAddressUntilCleared) {
+  const ImageData* a = Sprite("Heart");
+  EXPECT_EQ(Sprite("Heart"), a);
+  const SoundData* s = Sound("Jump");
+  EXPECT_EQ(Sound("Jump"), s);
+}
+
+}  // namespace
+}  // namespace fl::assets

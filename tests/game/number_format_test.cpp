@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "ui/number_format.h"
+
+namespace fl {
+namespace {
+
+struct Case {
+  float value;
+  int decimals;
+  const char* text;
+};
+
+class NumberFormat : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NumberFormat, GroupsThousandsAndRoundsHalvesAway) {
+  EXPECT_EQ(FormatN(GetParam().value, GetParam().decimals), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, NumberFormat,
+    ::testing::Values(Case{10, 2, "10.00"}, Case{10000, 1, "10,000.0"}, Case{12.5f, 2, "12.50"},
+                      Case{1234567.0f, 0, "1,234,567"}, Case{999.995f, 2, "1,000.00"}, Case{2.675f, 2, "2.68"},
+                      Case{0.5f, 0, "1"}, Case{-0.5f, 0, "-1"}, Case{-1234.5f, 2, "-1,234.50"},
+                      Case{-0.001f, 2, "0.00"}, Case{0, 0, "0"}, Case{100, 0, "100"}, Case{1000, 0, "1,000"},
+                      Case{9.99f, 2, "9.99"}, Case{3e9f, 0, "3,000,000,000"},
+                      Case{std::numeric_limits<float>::infinity(), 2, "Infinity"}));
+
+TEST(PlainFormat, IsTheShortestTextThatReadsBackTheSameFloat) {
+  EXPECT_EQ(FormatPlain(163.5f), "163.5");
+  EXPECT_EQ(FormatPlain(0.25f), "0.25");
+  EXPECT_EQ(FormatPlain(10), "10");
+  EXPECT_EQ(FormatPlain(0.1f), "0.1");
+  EXPECT_EQ(FormatPlain(1e10f), "10000000000");
+  EXPECT_EQ(FormatPlain(-0.0f), "0");
+  for (float v : {0.4165f, 137.5f, 1.0f / 3.0f, 12345.678f}) {
+    EXPECT_EQ(std::stof(FormatPlain(v)), v);
+  }
+}
+
+}  // namespace
+}  // namespace fl

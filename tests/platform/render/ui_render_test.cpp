@@ -1,0 +1,95 @@
+// The interface over the scene: a panel's fill, a label's ink, clipping and atlas sprites, at
+// the pixels they should cover.
+#include "platform/render/render_fixture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_events.h"
+
+namespace fl::test {
+namespace {
+
+class UiRenderTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    if (IsSkipped()) return;
+    InstallUi(world);
+    canvas = &world.CreateObject("Canvas");
+    canvas->EnsureRect();
+    canvas->AddComponent<Canvas>();
+  }
+  // Screen 320 x 180 shows the 1920 x 1080 canvas at a sixth of its size.
+  SceneObject& Panel(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, Color color) {
+    SceneObject& o = parent.AddChild(name);
+    RectTransform& r = o.EnsureRect();
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.anchoredPosition = centre;
+    r.sizeDelta = size;
+    o.AddComponent<Image>().color = color;
+    return o;
+  }
+  SceneObject* canvas = nullptr;
+};
+
+TEST_F(UiRenderTest, APanelsFillAndALabelsInkLandWhereTheyBelong) {
+  Panel(*canvas, "Panel", {960, 540}, {960, 540}, {0, 0, 1, 1});
+  SceneObject& text = canvas->AddChild("Text");
+  RectTransform& r = text.EnsureRect();
+  r.anchorMin = r.anchorMax = {0, 0};
+  r.anchoredPosition = {960, 540};
+  r.sizeDelta = {1500, 300};
+  Label& label = text.AddComponent<Label>();
+  label.text = "ЖЖЖЖ";
+  label.fontSize = 200;
+  label.fontStyle = FontStyle::Bold;
+  label.alignment = TextAnchor::MiddleCenter;
+  label.color = {1, 1, 0, 1};
+  Draw();
+  const Rgb fill = Pixel(82, 47);  // inside the panel's top-left corner, away from the text
+  EXPECT_LT(fill.r, 10);
+  EXPECT_GT(fill.b, 245);
+  EXPECT_LT(Pixel(40, 20).b, 30) << "outside the panel the camera-less scene is dark";
+  int ink = 0;
+  for (int x = 100; x < 220; ++x) {
+    const Rgb p = Pixel(x, 90);
+    if (p.r > 200 && p.g > 200 && p.b < 60) ++ink;
+  }
+  EXPECT_GT(ink, 20) << "yellow strokes of the letters cross the middle line";
+}
+
+TEST_F(UiRenderTest, ScrollViewsClipTheirContent) {
+  SceneObject& view = Panel(*canvas, "View", {960, 540}, {600, 300}, {0, 0, 0, 0});
+  view.AddComponent<RectMask>();
+  SceneObject& big = view.AddChild("Big");
+  big.EnsureRect().sizeDelta = {1800, 1000};
+  big.AddComponent<Image>().color = {0, 1, 0, 1};
+  Draw();
+  EXPECT_GT(Pixel(160, 90).g, 245);
+  EXPECT_LT(Pixel(160, 20).g, 30) << "above the view the green is cut off";
+  EXPECT_LT(Pixel(20, 90).g, 30);
+}
+
+TEST_F(UiRenderTest, SpritesShowTheirPictureInTheirColour) {
+  ImageData picture{16, 2, {}};  // red left half, green right half
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      const bool left = x < 8;
+      picture.rgba.insert(picture.rgba.end(), {uint8_t(left ? 255 : 0), uint8_t(left ? 0 : 255), 0, 255});
+    }
+  }
+  Image& image = *Panel(*canvas, "Flag", {960, 540}, {1200, 600}, {1, 1, 1, 1}).GetComponent<Image>();
+  image.sprite = Sprite::Register("Flag", picture);
+  Draw();
+  const Rgb left = Pixel(120, 90), right = Pixel(200, 90);
+  EXPECT_GT(left.r, 240);
+  EXPECT_LT(left.g, 15);
+  EXPECT_GT(right.g, 240);
+  EXPECT_LT(right.r, 15);
+  image.color = {0.5f, 0.5f, 0.5f, 1};
+  Draw();
+  EXPECT_NEAR(Pixel(120, 90).r, 128, 3);
+}
+
+}  // namespace
+}  // namespace fl::test

@@ -1,0 +1,132 @@
+// Labels: lines wrap at spaces inside their box, both alphabets come from the font, and text the
+// font cannot show turns into a visible replacement, never a crash.
+#include "platform/render/font.h"
+#include "platform/render/text_layout.h"
+#include "platform/ui/ui_draw.h"
+#include "platform/ui/ui_fixture.h"
+
+namespace fl::test {
+namespace {
+
+int LineCount(const std::string& text, float width) {
+  TextSettings s;
+  s.pixelSize = 20;
+  s.wrap = true;
+  s.boxWidth = width;
+  return LayOutText(text, s).lineCount;
+}
+
+TEST(TextLayoutTest, LinesWrapAtSpacesAndLongWordsAreSplit) {
+  TextSettings s;
+  s.pixelSize = 20;
+  const float word = LayOutText("word", s).width;
+  const float space = LayOutText("word word", s).width - 2 * word;
+  struct Case {
+    const char* text;
+    float width;
+    int lines;
+  };
+  const Case cases[] = {
+      {"word word word", word * 3 + space * 2 + 1, 1},
+      {"word word word", word * 2 + space + 1, 2},
+      {"word word word", word + 1, 3},
+      {"wordwordword", word * 2 + 1, 2},         // no space to break at: split mid-word
+      {"word\nword", 1000, 2},                   // an explicit break
+      {"word\n", 1000, 2},
+      {"", 100, 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LineCount(c.text, c.width), c.lines) << "'" << c.text << "' in " << c.width;
+}
+
+TEST(TextLayoutTest, AlignmentPlacesEachLineInTheBox) {
+  TextSettings s;
+  s.pixelSize = 20;
+  s.boxWidth = 400;
+  const float width = LayOutText("Hi", s).width;
+  for (const auto& [align, left] : {std::pair{TextAlign::Left, 0.0f}, std::pair{TextAlign::Center, (400 - width) / 2},
+                                    std::pair{TextAlign::Right, 400 - width}}) {
+    s.align = align;
+    const TextLayout l = LayOutText("Hi", s);
+    EXPECT_NEAR(l.carets.front().x, left, 1.0f);
+    EXPECT_NEAR(l.carets.back().x, left + width, 1.0f);
+  }
+}
+
+TEST(FontTest, LatinAndCyrillicHaveGlyphsOfTheirOwnInBothStyles) {
+  Fonts& fonts = Fonts::Get();
+  ASSERT_TRUE(fonts.ok());
+  const std::u32string alphabets = U"AZaz09ÄÖÜäöüß€$.,:!?АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя№";
+  for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+    for (char32_t c : alphabets) EXPECT_TRUE(fonts.Covers(style, c)) << "U+" << std::hex << static_cast<int>(c);
+  }
+}
+
+TEST(FontTest, CharactersTheFontLacksShowTheReplacementGlyph) {
+  Fonts& fonts = Fonts::Get();
+  const char32_t missing = 0x4E2D;  // a CJK ideograph: not in DejaVu Sans
+  ASSERT_FALSE(fonts.Covers(FontStyle::Normal, missing));
+  const Glyph* shown = fonts.GlyphFor(FontStyle::Normal, 24, missing);
+  const Glyph* replacement = fonts.GlyphFor(FontStyle::Normal, 24, 0xFFFD);
+  ASSERT_TRUE(shown && replacement);
+  EXPECT_GT(shown->width, 0) << "something visible is drawn";
+  EXPECT_EQ(shown->advance, replacement->advance);
+  // Broken UTF-8 lays out as replacements too.
+  TextSettings s;
+  s.pixelSize = 24;
+  EXPECT_EQ(LayOutText(std::string("a\xC3\x28" "b\xFF"), s).glyphs.size(), 5u);
+}
+
+class LabelTest : public UiTest {};
+
+TEST_F(LabelTest, AbsurdFontSizesAndBoxesDrawNothingAndSaySoOnce) {
+  struct Case {
+    const char* what;
+    float fontSize;
+    Vec2 size;
+  };
+  const Case cases[] = {{"zero font", 0, {200, 50}},       {"negative font", -12, {200, 50}},
+                        {"huge font", 1e9f, {200, 50}},     {"negative box", 24, {-200, 50}},
+                        {"huge box", 24, {1e9f, 50}},       {"not a number", NAN, {200, 50}}};
+  for (const Case& c : cases) {
+    SceneObject& o = Element(*canvas, c.what, {0, 0}, c.size);
+    Label& l = o.AddComponent<Label>();
+    l.text = "Text";
+    l.fontSize = c.fontSize;
+    UiDrawList list;
+    TakeLogLines();
+    BuildUiDrawList(world, list);
+    BuildUiDrawList(world, list);
+    EXPECT_TRUE(list.vertices.empty()) << c.what;
+    EXPECT_EQ(TakeLogLines().size(), 1u) << c.what;
+    world.DestroyImmediate(o);
+  }
+}
+
+TEST_F(LabelTest, TruncatedTextKeepsOnlyTheLinesThatFit) {
+  SceneObject& o = Element(*canvas, "Message", {0, 0}, {120, 50});
+  Label& l = o.AddComponent<Label>();
+  l.text = "one two three four five six";
+  l.fontSize = 20;
+  UiDrawList spill, cut;
+  BuildUiDrawList(world, spill);
+  l.verticalOverflow = VerticalOverflow::Truncate;
+  BuildUiDrawList(world, cut);
+  EXPECT_GT(spill.vertices.size(), cut.vertices.size());
+  EXPECT_FALSE(cut.vertices.empty());
+}
+
+TEST_F(LabelTest, BestFitShrinksTextUntilItFits) {
+  SceneObject& o = Element(*canvas, "Title", {0, 0}, {200, 40});
+  Label& l = o.AddComponent<Label>();
+  l.text = "Заголовок, который не помещается";
+  l.fontSize = 40;
+  l.horizontalOverflow = HorizontalOverflow::Overflow;
+  l.bestFit = true;
+  const float ppu = CanvasScaleFor(1280, 720).pixelsPerUnit;
+  const TextLayout& fitted = l.Layout(200 * ppu, 40 * ppu, ppu);
+  EXPECT_LE(fitted.width, 200 * ppu + 0.5f);
+  EXPECT_LT(l.pixelSize(), static_cast<int>(40 * ppu));
+}
+
+}  // namespace
+}  // namespace fl::test
