@@ -28,8 +28,9 @@ void BuildHud(SceneParts& parts) {
   // The controls lie under everything else the display shows.
   BuildJoySticks(hud, parts);
   Ui ui = hud.Child("UserInterface").Stretch();
-  ui.Child("PauseButton").Anchor(1, 1).At(-28, -28).Size(96, 96).Button(palette::kPanel).Child("Icon").Stretch(22).Icon(
-      "Pause");
+  Ui pause = ui.Child("PauseButton").Anchor(1, 1).At(-28, -28).Size(96, 96).Button(palette::kPanel);
+  pause.Child("BarLeft").Anchor(0.5f, 0.5f).At(-13, 0).Size(14, 44).Box(palette::kText).Passive();
+  pause.Child("BarRight").Anchor(0.5f, 0.5f).At(13, 0).Size(14, 44).Box(palette::kText).Passive();
   parts.Put("HUD", hud.object());
   parts.Put("UserInterface", ui.object());
 }

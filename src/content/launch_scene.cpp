@@ -43,7 +43,7 @@ SceneObject& Part(SceneObject& parent, const char* name, MeshPtr mesh, const Vec
 
 SceneObject& BuildCharacter(World& world) {
   SceneObject& character = world.CreateObject("DisplayCharacter");
-  character.SetLocalEulerAngles({0, 200, 0});
+  character.SetLocalEulerAngles({0, 205, 0});
   Part(character, "LegLeft", meshes::Cylinder(0.09f, 0.8f), {-0.11f, 0.45f, 0}, kTrousers);
   Part(character, "LegRight", meshes::Cylinder(0.09f, 0.8f), {0.11f, 0.45f, 0}, kTrousers);
   Part(character, "ShoeLeft", meshes::Box({0.16f, 0.08f, 0.28f}), {-0.11f, 0.04f, 0.05f}, kShoes);
@@ -56,28 +56,31 @@ SceneObject& BuildCharacter(World& world) {
   Part(character, "Neck", meshes::Cylinder(0.07f, 0.12f), {0, 1.55f, 0}, kSkin);
   Part(character, "Head", meshes::Sphere(0.19f), {0, 1.74f, 0}, kSkin);
   Part(character, "Hair", meshes::Sphere(0.2f), {0, 1.8f, -0.03f}, kHair).SetLocalScale({1, 0.7f, 1});
-  Part(character, "Nose", meshes::Sphere(0.03f), {0, 1.73f, 0.19f}, kSkin);
+  Part(character, "Nose", meshes::Sphere(0.03f), {0, 1.72f, 0.19f}, kSkin);
+  Part(character, "EyeLeft", meshes::Sphere(0.025f), {-0.065f, 1.77f, 0.17f}, kShoes);
+  Part(character, "EyeRight", meshes::Sphere(0.025f), {0.065f, 1.77f, 0.17f}, kShoes);
+  Part(character, "Mouth", meshes::Box({0.08f, 0.012f, 0.02f}), {0, 1.655f, 0.18f}, kHair);
   return character;
 }
 
 void BuildStage(World& world) {
   SceneObject& stage = world.CreateObject("Stage");
   Part(stage, "Platform", meshes::Cylinder(1.1f, 0.12f), {0, -0.06f, 0}, kStage);
-  Part(stage, "Backdrop", meshes::Box({14, 8, 0.1f}), {0, 3, 4}, kSky);
-  Part(stage, "Ground", meshes::Box({14, 0.1f, 10}), {0, -0.2f, 0}, Color::FromBytes(30, 34, 48));
+  Part(stage, "Backdrop", meshes::Box({40, 14, 0.1f}), {0, 5, 5}, kSky);
+  Part(stage, "Ground", meshes::Box({40, 0.1f, 20}), {0, -0.2f, 0}, Color::FromBytes(30, 34, 48));
   SceneObject& key = world.CreateObject("KeyLight");
-  key.SetLocalEulerAngles({35, 150, 0});
-  key.AddComponent<Light>([](Light& l) { l.intensity = 1.1f; });
+  key.SetLocalEulerAngles({35, -30, 0});
+  key.AddComponent<Light>([](Light& l) { l.intensity = 1.15f; });
 }
 
 // The camera settles into its rig; it starts a little off to one side and drifts into place.
 void BuildCamera(World& world) {
   SceneObject& rig = world.CreateObject("CameraRig");
-  rig.SetLocalPosition({0.9f, 1.3f, -3.2f});
-  rig.SetLocalEulerAngles({4, -12, 0});
+  rig.SetLocalPosition({0, 1.2f, -5.2f});
+  rig.SetLocalEulerAngles({2, 0, 0});
   SceneObject& start = world.CreateObject("CameraStart");
-  start.SetLocalPosition({1.6f, 1.9f, -4.4f});
-  start.SetLocalEulerAngles({10, -20, 0});
+  start.SetLocalPosition({1.2f, 1.9f, -6.2f});
+  start.SetLocalEulerAngles({8, -10, 0});
   SceneObject& camera = rig.AddChild("Main Camera");
   camera.SetLocalPosition({0.5f, 0.3f, -0.9f});
   camera.SetLocalEulerAngles({3, -6, 0});

@@ -1,12 +1,15 @@
 #include "frame/menu_character_movement.h"
 
 #include "platform/core/reflection.h"
+#include "platform/ui/ui_events.h"
+#include "platform/ui/ui_layout.h"
 
 namespace fl {
 
-// Drag amounts are canvas units: pixels of the 1920 x 1080 screen, the same turn at any window size.
+// The turn follows the drag in screen pixels, as the finger moves over the glass.
 void MenuCharacterMovement::OnDrag(const PointerEvent& event) {
-  _rotationVelocity = event.delta.x * rotationSpeed;
+  const float pixels = event.delta.x * CurrentUiFrame(world()).scale.pixelsPerUnit;
+  _rotationVelocity = pixels * rotationSpeed;
   if (rotateObject) rotateObject->Rotate({0, -_rotationVelocity, 0});
 }
 

@@ -6,7 +6,7 @@ namespace fl {
 
 class MenuCharacterMovement : public Component {
  public:
-  float rotationSpeed = 0;  // degrees per unit of horizontal drag
+  float rotationSpeed = 0;  // degrees per pixel of horizontal drag
   SceneObject* rotateObject = nullptr;
   float _rotationVelocity = 0;
   bool _dragged = false;

@@ -65,8 +65,8 @@ void BuildPanel(Ui ui, Needs& needs) {
 // The overlays are what a player notices first, so each looks unlike the others.
 Ui Overlay(Ui ui, const char* name, const LocalText& caption, const Color& captionColor, float captionY) {
   Ui overlay = ui.Child(name).Stretch().Active(false);
-  overlay.Child("Caption").Anchor(0.5f, 0).At(0, captionY).Size(1200, 56).Text(
-      caption, {38, TextAnchor::MiddleCenter, captionColor, FontStyle::Bold});
+  Ui backing = overlay.Child("CaptionBacking").Anchor(0.5f, 0).At(0, captionY).Size(900, 60).Box(palette::kPanel).Passive();
+  backing.Child("Caption").Stretch().Text(caption, {34, TextAnchor::MiddleCenter, captionColor, FontStyle::Bold});
   return overlay;
 }
 
@@ -97,12 +97,12 @@ void Smudges(Ui overlay) {
 }
 
 void BuildOverlays(Ui ui, Needs& needs) {
-  Ui hungry = Overlay(ui, "HungryScreen", text::Starving, palette::kHunger, 180);
+  Ui hungry = Overlay(ui, "HungryScreen", text::Starving, palette::kHunger, 150);
   Tint(hungry, {0.8f, 0.22f, 0.05f, 0.22f});
-  Ui pee = Overlay(ui, "PeeScreen", text::NeedToilet, palette::kToilet, 240);
+  Ui pee = Overlay(ui, "PeeScreen", text::NeedToilet, palette::kToilet, 220);
   Tint(pee, {0.98f, 0.84f, 0.12f, 0.18f});
-  Ui sleepy = Overlay(ui, "SleepyScreen", text::Exhausted, palette::kSleep, 300);
-  Vignette(sleepy, {0.02f, 0.02f, 0.08f, 0.22f}, 6, 40);
+  Ui sleepy = Overlay(ui, "SleepyScreen", text::Exhausted, palette::kSleep, 290);
+  Vignette(sleepy, {0.02f, 0.02f, 0.08f, 0.085f}, 14, 14);
   Ui dirty = Overlay(ui, "DirtinessScreen", text::NeedShower, palette::kShower, 360);
   Tint(dirty, {0.32f, 0.38f, 0.12f, 0.16f});
   Smudges(dirty);

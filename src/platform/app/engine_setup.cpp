@@ -5,6 +5,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/physics.h"
 #include "platform/render/display.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/ui/sprite.h"
@@ -44,6 +45,7 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   AudioClip::SetProvider(ClipFromAssets);
   InstallUi(world);
   InstallInput(world);
+  InstallPhysics(world);
   const RunMode mode = app.options().mode;
   InstallAudio(world, mode == RunMode::Window || mode == RunMode::Script);
   if (!Draws(mode) || display) return {};

@@ -14,6 +14,7 @@
 namespace fl {
 
 // Fills `frameCount` interleaved frames starting at frame `startFrame`; false when it cannot.
+// The sound device calls it from its streaming thread too, so it must be safe on any thread.
 using AudioRenderFn = std::function<bool(size_t startFrame, size_t frameCount, int16_t* out)>;
 
 // What a clip is made from.

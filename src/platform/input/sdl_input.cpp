@@ -102,6 +102,7 @@ void ControllerButton(const SDL_ControllerButtonEvent& e) {
 }
 
 void Touch(const SDL_TouchFingerEvent& e, Uint32 type) {
+  LearnScreen(e.windowID);
   InputDevices& d = InputDevices::Get();
   const Vec2 screen = d.screenSize();
   const Vec2 at(e.x * screen.x, (1 - e.y) * screen.y);

@@ -18,15 +18,20 @@ Atlas& Atlas::Get() {
 
 void Atlas::Prepare() {
   if (!GlContextAlive() || gl_.Valid()) return;
+  MakeTexture();
+  Reset();
+}
+
+void Atlas::MakeTexture() {
+  if (gl_.Valid()) glDeleteTextures(1, &gl_.id);
   gl_ = {0, GlContextGeneration()};
   glGenTextures(1, &gl_.id);
   glBindTexture(GL_TEXTURE_2D, gl_.id);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSize, kSize);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size_, size_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  Reset();
 }
 
 void Atlas::Reset() {
@@ -41,14 +46,18 @@ void Atlas::Reset() {
 
 bool Atlas::Place(int w, int h, int& x, int& y) {
   const int pw = w + kPadding, ph = h + kPadding;
-  if (w <= 0 || h <= 0 || pw > kSize || ph > kSize - kWhite - kPadding) return false;
+  if (w <= 0 || h <= 0 || pw > kLargestSize || ph > kLargestSize - kWhite - kPadding) return false;
   if (!started_) Reset();
-  if (shelfX_ + pw > kSize) {
+  if (shelfX_ + pw > size_) {
     shelfY_ += shelfHeight_;
     shelfX_ = 0;
     shelfHeight_ = 0;
   }
-  if (shelfY_ + ph > kSize) {
+  if (shelfY_ + ph > size_ || pw > size_) {
+    if (size_ < kLargestSize) {
+      size_ = kLargestSize;
+      if (gl_.Valid()) MakeTexture();
+    }
     Reset();
     shelfY_ += shelfHeight_;
     shelfX_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // One RGBA texture shared by the interface and 3D text: glyphs, small sprites and a patch of
 // white for plain colour, so that a whole canvas draws with one texture and usually one call.
-// Pixels are premultiplied. When it is full it starts over: epoch() changes and everything placed
-// before must be placed again (glyphs and sprites do so on their next use).
+// Pixels are premultiplied. When it is full it grows or starts over: epoch() changes and
+// everything placed before must be placed again (glyphs and sprites do so on their next use).
 #include <cstdint>
 
 #include "platform/core/math.h"
@@ -13,8 +13,11 @@ namespace fl {
 
 class Atlas {
  public:
-  static constexpr int kSize = 2048;
+  // It starts small and grows once, to the largest size, when it fills up.
+  static constexpr int kFirstSize = 1024;
+  static constexpr int kLargestSize = 2048;
   static Atlas& Get();
+  int size() const { return size_; }
 
   uint64_t epoch() const { return epoch_; }
   // Makes the texture in the current GL context before anything is laid out for a frame (a new
@@ -35,8 +38,10 @@ class Atlas {
  private:
   Atlas() = default;
   void Reset();
+  void MakeTexture();
   void Upload(int x, int y, int w, int h, const uint8_t* rgba);
 
+  int size_ = kFirstSize;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   uint64_t epoch_ = 1;
   bool started_ = false;

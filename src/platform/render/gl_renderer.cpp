@@ -1,7 +1,6 @@
 #include "platform/render/gl_renderer.h"
 
 #include <string>
-#include <cstdlib>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -131,23 +130,22 @@ bool GlRenderer::Prepare() {
 }
 
 bool GlRenderer::Draw(World& world) {
-  const int stopAt = getenv("STOPAT") ? atoi(getenv("STOPAT")) : 99;
   if (!Prepare()) return false;
-  if (stopAt == 1) return false;
   const int w = display_.width(), h = display_.height();
   if (w <= 0 || h <= 0) return false;
   SetScreenSize(world, w, h);
   Atlas::Get().Prepare();
-  if (stopAt == 2) return false;
   if (!targets_.Ensure(w, h, display_.quality())) {
-    Log("The frame cannot be drawn: GL refused a framebuffer of " + std::to_string(w) + " x " + std::to_string(h));
+    if (!targetsRefused_) {
+      Log("The frame cannot be drawn: GL refused a framebuffer of " + std::to_string(w) + " x " + std::to_string(h));
+    }
+    targetsRefused_ = true;
     return false;
   }
-  if (stopAt == 3) return false;
-  if (!getenv("NOSCENE")) DrawScene(world);
-  if (stopAt == 4) return false;
+  targetsRefused_ = false;
+  DrawScene(world);
   Resolve();
-  if (!getenv("NOUI")) DrawUi(world);
+  DrawUi(world);
   Show();
   return true;
 }

@@ -65,6 +65,7 @@ class GlRenderer {
   std::weak_ptr<bool> alive_;
   uint32_t generation_ = 0;
   bool broken_ = false;
+  bool targetsRefused_ = false;
   SurfaceProgram surface_;       // untextured
   SurfaceProgram textured_;
   TextProgram text_;

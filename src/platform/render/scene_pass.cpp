@@ -186,7 +186,7 @@ void GlRenderer::DrawText(const DrawItem& item, const Mat4& viewProjection, cons
   current_ = nullptr;
   const Mat4 mvp = viewProjection * item.model;
   glUniformMatrix4fv(text_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-  const float scale = 1.0f / static_cast<float>(Atlas::kSize);
+  const float scale = 1.0f / static_cast<float>(Atlas::Get().size());
   glUniform2f(text_.atlasScale, scale, scale);
   Color c = item.text->color;
   if (!item.text->emissive) {

@@ -16,7 +16,6 @@ namespace fl {
 namespace {
 
 constexpr float kLargestSize = 100000;
-constexpr float kTexel = 1.0f / static_cast<float>(Atlas::kSize);
 
 class Batcher {
  public:
@@ -106,7 +105,8 @@ bool Drawable(Graphic& g, const UiNode& node) {
 
 class UiPainter {
  public:
-  UiPainter(UiDrawList& out, const UiFrame& frame) : batch_(out, frame), frame_(frame) {}
+  UiPainter(UiDrawList& out, const UiFrame& frame)
+      : batch_(out, frame), frame_(frame), texel_(1.0f / static_cast<float>(Atlas::Get().size())) {}
 
   void Node(const UiNode& node) {
     for (const auto& owned : node.object->components()) {
@@ -123,7 +123,7 @@ class UiPainter {
     const Color color = Shade(image, node.alpha);
     if (color.a <= 0) return;
     // Texel corners of the picture in the atlas; a large sprite uses its own texture instead.
-    Vec2 topLeft = Atlas::WhiteTexel() * kTexel, bottomRight = topLeft;
+    Vec2 topLeft = Atlas::WhiteTexel() * texel_, bottomRight = topLeft;
     Texture* texture = nullptr;
     if (Sprite* sprite = image.sprite) {
       if (!sprite->usable()) {
@@ -135,8 +135,8 @@ class UiPainter {
         topLeft = {0, 0};
         bottomRight = {1, 1};
       } else {
-        topLeft *= kTexel;
-        bottomRight *= kTexel;
+        topLeft *= texel_;
+        bottomRight *= texel_;
       }
     }
     image.Geometry(node.rect, geometry_);
@@ -184,8 +184,8 @@ class UiPainter {
     for (const PlacedGlyph& g : layout.glyphs) {
       if (truncate && (static_cast<float>(g.line + 1) * layout.lineHeight + offset > box.y + 0.5f)) continue;
       const float x0 = g.x, y0 = g.y + offset, x1 = x0 + static_cast<float>(g.width), y1 = y0 + static_cast<float>(g.height);
-      const Vec2 t0 = Vec2(static_cast<float>(g.atlasX), static_cast<float>(g.atlasY)) * kTexel;
-      const Vec2 t1 = t0 + Vec2(static_cast<float>(g.width), static_cast<float>(g.height)) * kTexel;
+      const Vec2 t0 = Vec2(static_cast<float>(g.atlasX), static_cast<float>(g.atlasY)) * texel_;
+      const Vec2 t1 = t0 + Vec2(static_cast<float>(g.width), static_cast<float>(g.height)) * texel_;
       q[0] = {at(x0, y0), t0};
       q[1] = {at(x1, y0), {t1.x, t0.y}};
       q[2] = {at(x1, y1), t1};
@@ -203,7 +203,7 @@ class UiPainter {
     const CaretStop stop = layout.carets[index];
     const float width = std::max(1.0f, std::round(static_cast<float>(label.pixelSize()) / 16));
     const float top = static_cast<float>(stop.line) * layout.lineHeight + offset;
-    const Vec2 white = Atlas::WhiteTexel() * kTexel;
+    const Vec2 white = Atlas::WhiteTexel() * texel_;
     UiVertex q[4] = {{at(stop.x, top), white}, {at(stop.x + width, top), white},
                      {at(stop.x + width, top + layout.lineHeight), white}, {at(stop.x, top + layout.lineHeight), white}};
     Color c = label.color;
@@ -214,6 +214,7 @@ class UiPainter {
 
   Batcher batch_;
   const UiFrame& frame_;
+  const float texel_;  // one atlas texel in texture coordinates
   ImageGeometry geometry_;
 };
 

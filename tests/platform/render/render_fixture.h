@@ -13,6 +13,9 @@
 
 namespace fl::test {
 
+// Keeps the GL driver loaded to the end of the process (see sanitizer_setup.cpp).
+void PinGlDriver();
+
 struct Rgb {
   int r = 0, g = 0, b = 0;
 };
@@ -28,6 +31,7 @@ class RenderTest : public ::testing::Test {
     options.quality = 1;
     const std::string problem = display.Open(options);
     if (!problem.empty()) GTEST_SKIP() << "no GL ES 3.0 context here: " << problem;
+    PinGlDriver();
     InstallRenderer(world, display);
   }
 

@@ -1,0 +1,25 @@
+#include "platform/app/mouse_capture.h"
+
+#include <SDL.h>
+
+#include "platform/render/display.h"
+
+namespace fl {
+namespace {
+
+bool CanCapture() {
+  const Display* display = Display::Current();
+  return display && display->window() && !display->offscreen() && SDL_WasInit(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+
+void SetMouseCaptured(bool captured) {
+  if (!CanCapture()) return;
+  if (MouseCaptured() == captured) return;
+  SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
+}
+
+bool MouseCaptured() { return CanCapture() && SDL_GetRelativeMouseMode() == SDL_TRUE; }
+
+}  // namespace fl

@@ -1,0 +1,54 @@
+// Erasing saves from the title screen: progress goes, the player's own settings stay.
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace fl::test {
+namespace {
+
+struct EraseCase {
+  const char* name;
+  std::vector<std::string> stored;  // setpref arguments
+  const char* afterwards;           // every key left, as the driver lists them
+};
+
+const EraseCase kCases[] = {
+    {"KeepsLanguageVolumeAndSensitivity",
+     {"Lang int 1", "Vol float 0.3", "Sens float 1.5", "NeedHunger float 50", "NeedExp int 40",
+      "BankBalance float 99", "2WatchRegister string Login"},
+     R"({"Lang":1,"Sens":1.5,"Vol":0.3})"},
+    {"KeepsOnlyWhatWasSet", {"Lang int 0", "NeedHunger float 50", "Views int 12"}, R"({"Lang":0})"},
+};
+
+class EraseThroughTheButton : public GameTest, public ::testing::WithParamInterface<EraseCase> {};
+
+TEST_P(EraseThroughTheButton, LeavesOnlyTheSettings) {
+  for (const std::string& s : GetParam().stored) ASSERT_EQ(Do("setpref " + s), "ok");
+  Do("restart");
+  ASSERT_EQ(Do("active DeleteSavesButton"), "true");
+  ASSERT_EQ(Do("click DeleteSavesButton"), "ok");
+  EXPECT_EQ(Do("prefs"), GetParam().afterwards);
+  EXPECT_EQ(Do("active DeleteSavesButton"), "false");
+}
+
+INSTANTIATE_TEST_SUITE_P(Erase, EraseThroughTheButton, ::testing::ValuesIn(kCases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(GameTest, EraseWithNothingToKeepEmptiesTheStore) {
+  Do("setpref NeedHunger float 50");
+  Do("setpref NeedExp int 40");
+  Do("restart");
+  ASSERT_EQ(Do("call DeleteSaves.Delete"), "ok");
+  EXPECT_EQ(Do("prefs"), "{}");
+  EXPECT_EQ(Do("active DeleteSavesButton"), "false");
+}
+
+TEST_F(GameTest, NoEraseButtonBeforeAGameWasPlayed) {
+  Do("setpref Lang int 0");
+  Do("restart");
+  EXPECT_EQ(Do("active DeleteSavesButton"), "false");
+}
+
+}  // namespace
+}  // namespace fl::test
