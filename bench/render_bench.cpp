@@ -1,6 +1,7 @@
 // Frame cost of drawing the flat with a busy interface, off-screen on whatever GL is here (Mesa's
-// software renderer on a machine without a GPU): 200 meshes under 1,000 UI elements, a third of
-// them labels, at 1280 x 720.
+// software renderer on a machine without a GPU): 200 meshes (furniture-like: half boxes, a third
+// cylinders, a sixth spheres, default tessellation) under 1,000 UI elements, a third of them
+// labels, at 1280 x 720. Each frame ends with glFinish, so the time is the drawing's, not a queue's.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -30,7 +31,9 @@ void BuildFlat(World& world) {
   SceneObject& sun = world.CreateObject("Sun");
   sun.SetEulerAngles({50, 30, 0});
   sun.AddComponent<Light>();
-  const MeshPtr shapes[] = {meshes::Box({0.6f, 0.6f, 0.6f}), meshes::Cylinder(0.3f, 0.8f), meshes::Sphere(0.35f)};
+  const MeshPtr box = meshes::Box({0.6f, 0.6f, 0.6f}), cylinder = meshes::Cylinder(0.3f, 0.8f),
+                sphere = meshes::Sphere(0.35f);
+  const MeshPtr shapes[6] = {box, box, box, cylinder, cylinder, sphere};
   MaterialPtr materials[8];
   for (int i = 0; i < 8; ++i) {
     materials[i] = Material::Create("Bench" + std::to_string(i), Color(0.3f + 0.08f * i, 0.5f, 0.9f - 0.08f * i, 1));
@@ -43,7 +46,7 @@ void BuildFlat(World& world) {
     SceneObject& o = world.CreateObject("Thing" + std::to_string(i));
     o.SetPosition({static_cast<float>(i % 20) * 0.8f - 7.6f, 0.4f + static_cast<float>(i / 100), static_cast<float>((i / 20) % 5) * 1.5f});
     MeshRenderer& r = o.AddComponent<MeshRenderer>();
-    r.SetMesh(shapes[i % 3]);
+    r.SetMesh(shapes[i % 6]);
     r.SetSharedMaterial(materials[i % 8]);
   }
 }

@@ -40,7 +40,7 @@ function(fl_library name)
   fl_warnings(${name})
 endfunction()
 
-# One test executable per folder of tests; every case becomes a CTest test with the label.
+# One test executable per folder of tests, run by CTest under its label.
 function(fl_tests name)
   cmake_parse_arguments(A "" "DIR;LABEL" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_DIR}/*.cpp)
@@ -52,6 +52,9 @@ function(fl_tests name)
   fl_link(${name} ${A_DEPS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   fl_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${A_LABEL} ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+  # One CTest entry per executable: its cases share one process (and the assets it makes),
+  # which keeps a whole run short on small machines.
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL}
+    ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
 endfunction()

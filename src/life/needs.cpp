@@ -31,10 +31,11 @@ enum Face : size_t { kGood = 0, kMiddling = 1, kBad = 2 };
 
 }  // namespace
 
-const Needs::Slot Needs::kHunger{&Needs::hunger, &Needs::hungerFill, &Needs::hungerImg, &Needs::HungryScreen};
-const Needs::Slot Needs::kToilet{&Needs::toilet, &Needs::toiletFill, &Needs::toiletImg, &Needs::PeeScreen};
-const Needs::Slot Needs::kSleep{&Needs::sleep, &Needs::sleepFill, &Needs::sleepImg, &Needs::SleepyScreen};
-const Needs::Slot Needs::kShower{&Needs::shower, &Needs::showerFill, &Needs::showerImg, &Needs::DirtinessScreen};
+const Needs::Slot Needs::kHunger{&Needs::hunger, &Needs::hungerFill, &Needs::hungerImg, &Needs::HungryScreen, 0};
+const Needs::Slot Needs::kToilet{&Needs::toilet, &Needs::toiletFill, &Needs::toiletImg, &Needs::PeeScreen, 1};
+const Needs::Slot Needs::kSleep{&Needs::sleep, &Needs::sleepFill, &Needs::sleepImg, &Needs::SleepyScreen, 2};
+const Needs::Slot Needs::kShower{&Needs::shower, &Needs::showerFill, &Needs::showerImg, &Needs::DirtinessScreen,
+                                 3};
 
 // The first pass runs on the values of a fresh player; what the store holds replaces them right
 // after, and the panel shows it from the next pass on.
@@ -111,7 +112,7 @@ bool Needs::Lower(const Slot& need, float amount) {
 }
 
 void Needs::ShowZero(const Slot& need) {
-  FlashIcon(this->*need.icon);
+  FlashIcon(need);
   if (SceneObject* overlay = this->*need.overlay) overlay->SetActive(true);
   SetFill(need.fill, 0);
 }
@@ -124,13 +125,19 @@ void Needs::Raise(const Slot& need, float amount) {
   SetFill(need.fill, v);
 }
 
-void Needs::FlashIcon(Image* icon) {
+// Each pass at zero starts a fresh flash in place of the last one. The flash runs on game time,
+// so without that a long pause would pile up flashes that never end.
+void Needs::FlashIcon(const Slot& need) {
+  Image* icon = this->*need.icon;
   auto paint = [icon](const Color& c) {
     if (icon) icon->color = c;
   };
   TweenSystem& tweens = world().tweens();
-  tweens.Value(&object(), imageFullColor, imageLowColor, kFlashHalf, paint);
-  tweens.Value(&object(), imageLowColor, imageFullColor, kFlashHalf, paint).SetDelay(kFlashHalf);
+  uint64_t* flash = flash_[need.index];
+  tweens.Cancel(flash[0]);
+  tweens.Cancel(flash[1]);
+  flash[0] = tweens.Value(&object(), imageFullColor, imageLowColor, kFlashHalf, paint).id();
+  flash[1] = tweens.Value(&object(), imageLowColor, imageFullColor, kFlashHalf, paint).SetDelay(kFlashHalf).id();
 }
 
 void Needs::SetFill(Image* Needs::*bar, float value) const {

@@ -3,6 +3,7 @@
 // satisfied), the mood they add up to, and the experience and level earned by the careers. Every
 // real second the needs fall a little; household tasks raise them. Drives the needs panel of the
 // heads-up display.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -65,6 +66,7 @@ class Needs : public Component, public Manager<Needs> {
     Image* Needs::*fill;
     Image* Needs::*icon;
     SceneObject* Needs::*overlay;
+    int index;
   };
   static const Slot kHunger, kToilet, kSleep, kShower;
 
@@ -72,10 +74,13 @@ class Needs : public Component, public Manager<Needs> {
   bool Lower(const Slot& need, float amount);
   void Raise(const Slot& need, float amount);
   void ShowZero(const Slot& need);
-  void FlashIcon(Image* icon);
+  void FlashIcon(const Slot& need);
   void SetFill(Image* Needs::*bar, float value) const;
   void ShowFace(size_t face) const;
   void LoadStored();
+
+  // The running flash of each need's icon: dim, then bright again.
+  uint64_t flash_[4][2] = {};
 };
 
 }  // namespace fl

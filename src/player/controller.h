@@ -79,7 +79,7 @@ class Controller : public Component, public Manager<Controller> {
   void Sweep();
   void Paint();
   void FootSteps();
-  float AnimationSpeed() const;
+  float AnimationSpeed();
   void SetControllerSens(float _volume);
 
   // The interaction ray of this frame: from the camera centre along its view, RaycastLenght long.

@@ -120,5 +120,17 @@ TEST_F(GameTest, NeedsComeFromTheStoreAndGoBackWhenTheSceneIsLeft) {
   EXPECT_TRUE(JsonNear(Do("pref NeedSleep"), "99.91"));
 }
 
+// A need at zero flashes its icon every real second, on game time: a long pause must not pile up
+// flashes that never finish.
+TEST_F(GameTest, ALongPauseWithANeedAtZeroKeepsOneFlash) {
+  EnterGame();
+  Do("set Needs.hunger 0");
+  Press("esc");
+  Do("step 1");
+  const size_t tweens = world().tweens().Count();
+  Do("step 120");
+  EXPECT_EQ(world().tweens().Count(), tweens);
+}
+
 }  // namespace
 }  // namespace fl::test

@@ -85,7 +85,8 @@ TEST_F(ScreenshotTest, TitleWithTheChooserThenTheContinueButton) {
   Do("step 3");
   const Picture title = Shoot("title");
   ASSERT_GT(title.width, 0);
-  EXPECT_TRUE(Near(title.At(960, 1080 - 120 - 54), Bytes(palette::kAccent)));
+  // Left of the caption, inside the continue button.
+  EXPECT_TRUE(Near(title.At(760, 1080 - 120 - 54), Bytes(palette::kAccent)));
   // The big white title over the dark backdrop.
   int brightest = 0;
   for (float x = 700; x < 1220; x += 2) brightest = std::max(brightest, Brightness(title.At(x, 160)));
@@ -116,8 +117,8 @@ TEST_F(ScreenshotTest, PauseScreenDimsTheGame) {
   Do("step 0.2");
   const Picture paused = Shoot("paused");
   ASSERT_GT(paused.width, 0);
-  EXPECT_TRUE(Near(paused.At(960, 540 - 360 + 160 + 42), Bytes(palette::kAccent)));
-  EXPECT_TRUE(Near(paused.At(960, 540 - 360 + 576 + 42), Bytes(palette::kDanger)));
+  EXPECT_TRUE(Near(paused.At(760, 540 - 360 + 160 + 42), Bytes(palette::kAccent)));
+  EXPECT_TRUE(Near(paused.At(760, 540 - 360 + 576 + 42), Bytes(palette::kDanger)));
   EXPECT_LT(Brightness(paused.At(1500, 900)), Brightness(running.At(1500, 900)) / 2);
 }
 

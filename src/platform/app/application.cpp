@@ -24,6 +24,7 @@ Application::Application(AppOptions options) : options_(std::move(options)), wor
 Application::~Application() {
   Leave();
   world_.reset();
+  if (engineReady_) ShutDownEngine();
   display_.reset();
   SetPrefs(nullptr);
 }
@@ -71,6 +72,7 @@ void Application::Leave() {
 
 void Application::Restart() {
   Leave();
+  ResetEngineForRestart();
   OpenStore();
   left_ = false;
   EnterLaunchScene();

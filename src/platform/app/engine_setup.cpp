@@ -4,10 +4,12 @@
 #include "platform/app/application.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/input/fixed_touch_field.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics.h"
 #include "platform/render/display.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_events.h"
 
@@ -39,12 +41,24 @@ bool Draws(RunMode mode) { return mode == RunMode::Window || mode == RunMode::Of
 
 }  // namespace
 
+void OnWindowResized(int width, int height) {
+  SetInputScreenSize(width, height);
+  FixedTouchField::SetPixelsPerCanvasUnit(CanvasScaleFor(width, height).pixelsPerUnit);
+}
+
+void ResetEngineForRestart() { ResetInput(); }
+
+void ShutDownEngine() { ShutdownInput(); }
+
 std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   World& world = app.world();
   Sprite::SetProvider(PictureFromAssets);
   AudioClip::SetProvider(ClipFromAssets);
   InstallUi(world);
   InstallInput(world);
+  // After the interface's own pointer pass: while a field has the keyboard, keys type, they
+  // don't walk the player.
+  world.AddSystem(Phase::Pointer, "keyboard-focus", [](World& w) { SetTextInputActive(UiWantsKeyboard(w)); });
   InstallPhysics(world);
   const RunMode mode = app.options().mode;
   InstallAudio(world, mode == RunMode::Window || mode == RunMode::Script);
@@ -57,6 +71,7 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
     return problem;
   }
   display->SetScreenshotFolder(app.dataDir());
+  OnWindowResized(display->width(), display->height());
   if (mode != RunMode::Offscreen) EnableGameControllers();
   InstallRenderer(world, *display);
   return {};

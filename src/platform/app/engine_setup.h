@@ -12,5 +12,10 @@ class Display;
 // Installs every module into the application's world. Opens the display when the mode draws;
 // returns "" or why the display could not be had.
 std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display);
+// The window's drawable area changed size (pixels).
+void OnWindowResized(int width, int height);
+// Held keys and the driver's controls are let go, as at a fresh start.
+void ResetEngineForRestart();
+void ShutDownEngine();
 
 }  // namespace fl

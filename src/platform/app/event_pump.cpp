@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/app/application.h"
+#include "platform/app/engine_setup.h"
 #include "platform/input/input_system.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/display.h"
@@ -17,6 +18,9 @@ void PumpEvents(Application& app) {
     // A phone may end a game in the background without another word: keep everything now.
     if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_TERMINATING) Prefs().Flush();
     if (Display* display = app.display(); display && display->HandleEvent(event)) continue;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      if (Display* display = app.display()) OnWindowResized(display->width(), display->height());
+    }
     HandleSdlEvent(app.world(), event);
     HandleInputEvent(event);
   }

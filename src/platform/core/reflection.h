@@ -122,6 +122,16 @@ class ClassBuilder {
     return *this;
   }
 
+  // A computed member that can be read but not set.
+  template <class Get>
+  ClassBuilder& ReadOnly(std::string name, Get getter) {
+    using F = std::decay_t<std::invoke_result_t<Get, const T&>>;
+    info_.fields.push_back(FieldInfo{
+        std::move(name),
+        [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); }, nullptr});
+    return *this;
+  }
+
   template <class C, class R>
   ClassBuilder& Op(std::string name, R (C::*fn)()) {
     info_.ops.push_back(OpInfo{std::move(name), ArgKind::None,

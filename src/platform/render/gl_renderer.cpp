@@ -31,15 +31,10 @@ GLuint Program(const char* vs, const char* fs, const char* what) {
 template <class P>
 void FindSurfaceUniforms(P& p) {
   const GLuint s = p.id;
-  p.mvp = glGetUniformLocation(s, "uMvp");
-  p.normalMatrix = glGetUniformLocation(s, "uNormalMatrix");
-  p.uvScale = glGetUniformLocation(s, "uUvScale");
-  p.color = glGetUniformLocation(s, "uColor");
-  p.emission = glGetUniformLocation(s, "uEmission");
+  p.viewProjection = glGetUniformLocation(s, "uViewProjection");
   p.toLight = glGetUniformLocation(s, "uToLight");
   p.lightColor = glGetUniformLocation(s, "uLightColor");
   p.ambient = glGetUniformLocation(s, "uAmbient");
-  p.unlit = glGetUniformLocation(s, "uUnlit");
   p.texture = glGetUniformLocation(s, "uTexture");
 }
 
@@ -70,10 +65,12 @@ void GlRenderer::ReleaseGl() {
   for (GLuint program : {surface_.id, textured_.id, text_.id, ui_.id}) {
     if (program) glDeleteProgram(program);
   }
-  GLuint buffers[] = {uiVbo_, uiIbo_, textVbo_};
-  glDeleteBuffers(3, buffers);
+  GLuint buffers[] = {uiVbo_, uiIbo_, textVbo_, instanceVbo_};
+  glDeleteBuffers(4, buffers);
   GLuint arrays[] = {uiVao_, textVao_};
   glDeleteVertexArrays(2, arrays);
+  GLuint samplers[] = {exactSampler_, smoothSampler_};
+  glDeleteSamplers(2, samplers);
   generation_ = 0;
 }
 
@@ -103,6 +100,16 @@ bool GlRenderer::Prepare() {
   ui_.canvasSize = glGetUniformLocation(ui_.id, "uCanvasSize");
   ui_.texture = glGetUniformLocation(ui_.id, "uTexture");
 
+  glGenSamplers(1, &exactSampler_);
+  glGenSamplers(1, &smoothSampler_);
+  for (GLuint sampler : {exactSampler_, smoothSampler_}) {
+    const GLint filter = sampler == exactSampler_ ? GL_NEAREST : GL_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+
   glGenVertexArrays(1, &uiVao_);
   glGenBuffers(1, &uiVbo_);
   glGenBuffers(1, &uiIbo_);
@@ -117,6 +124,7 @@ bool GlRenderer::Prepare() {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
 
+  glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &textVao_);
   glGenBuffers(1, &textVbo_);
   glBindVertexArray(textVao_);

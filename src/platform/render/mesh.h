@@ -71,8 +71,8 @@ MeshPtr Plane(const Vec2& size = {10, 10});
 // Stands in X-Y facing -Z, towards a camera that looks along +Z.
 MeshPtr Quad(const Vec2& size = {1, 1});
 // Along Y, with caps.
-MeshPtr Cylinder(float radius = 0.5f, float height = 2, int segments = 20);
-MeshPtr Sphere(float radius = 0.5f, int segments = 20, int rings = 14);
+MeshPtr Cylinder(float radius = 0.5f, float height = 2, int segments = 16);
+MeshPtr Sphere(float radius = 0.5f, int segments = 16, int rings = 10);
 
 }  // namespace meshes
 

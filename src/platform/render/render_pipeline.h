@@ -36,8 +36,20 @@ class GlRenderer {
   };
   struct SurfaceProgram {
     GLuint id = 0;
-    GLint mvp = -1, normalMatrix = -1, uvScale = -1, color = -1, emission = -1, toLight = -1, lightColor = -1,
-          ambient = -1, unlit = -1, texture = -1;
+    GLint viewProjection = -1, toLight = -1, lightColor = -1, ambient = -1, texture = -1;
+  };
+  // What one object gives its instance of a draw (see kSurfaceVertex).
+  struct Instance {
+    float model[16];
+    float normal[9];
+    float color[4];
+    float emissionUnlit[4];
+    float uvScale[2];
+  };
+  // Equal draws one after another: one instanced call.
+  struct Batch {
+    size_t first = 0, count = 0;
+    float depth = 0;
   };
   struct TextProgram {
     GLuint id = 0;
@@ -52,9 +64,11 @@ class GlRenderer {
   void ReleaseGl();
   void DrawScene(World& world);
   void Gather(World& world, const Camera& camera, const Mat4& view, const Mat4& viewProjection);
-  void DrawSurface(const DrawItem& item, const Mat4& viewProjection);
+  void BatchOpaque();
+  void UploadInstances();
+  void DrawSurfaces(size_t first, size_t count, size_t instance);
   void UseSurface(const SurfaceProgram& program);
-  void SetLights(const Vec3& toLight, const Vec3& light, const Vec3& ambient);
+  void SetFrameUniforms(const Mat4& viewProjection, const Vec3& toLight, const Vec3& light, const Vec3& ambient);
   void DrawText(const DrawItem& item, const Mat4& viewProjection, const Vec3& toLight, const Vec3& light,
                 const Vec3& ambient);
   void DrawUi(World& world);
@@ -72,10 +86,14 @@ class GlRenderer {
   UiProgram ui_;
   const SurfaceProgram* current_ = nullptr;
   GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+  GLuint exactSampler_ = 0, smoothSampler_ = 0;
   GLuint textVao_ = 0, textVbo_ = 0;
   FrameTargets targets_;
   UiDrawList uiList_;
   std::vector<DrawItem> opaque_, transparent_;
+  std::vector<Batch> batches_;
+  std::vector<Instance> instances_;  // opaque items in batch order, then transparent ones
+  GLuint instanceVbo_ = 0;
   std::vector<float> textVertices_;
 };
 

@@ -4,49 +4,63 @@
 
 namespace fl::shaders {
 
+// Surfaces are drawn instanced: every object's pose and material colours come with its instance,
+// so equal meshes draw together in one call. Light is worked out per vertex: half-Lambert,
+// squared (soft light that still wraps around the unlit side), plus an ambient that is a touch
+// brighter from above. The flat's surfaces are large and smooth, so this looks the same as per
+// pixel and costs a software renderer a fraction.
 inline constexpr const char* kSurfaceVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat3 uNormalMatrix;
-uniform vec2 uUvScale;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv * uUvScale;
-  gl_Position = uMvp * vec4(aPosition, 1.0);
-}
-)";
-
-// Half-Lambert, squared: soft light that still wraps around the unlit side, plus an ambient that
-// is a touch brighter from above. Built twice: with TEXTURED defined and without (a texture
-// fetch per pixel costs a software renderer dearly).
-inline constexpr const char* kSurfaceFragmentBody = R"(
-precision mediump float;
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform vec3 uEmission;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iEmissionUnlit;
+layout(location = 12) in vec2 iUvScale;
+uniform mat4 uViewProjection;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uUnlit;
+out vec3 vLight;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec3 vEmission;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+  float wrap = dot(n, uToLight) * 0.5 + 0.5;
+  vec3 light = uAmbient * (0.85 + 0.15 * n.y) + uLightColor * wrap * wrap;
+  vLight = mix(light, vec3(1.0), iEmissionUnlit.a);
+  vUv = aUv * iUvScale;
+  vColor = vec4(iColor.rgb * iColor.a, iColor.a);
+  vEmission = iEmissionUnlit.rgb;
+  gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
+}
+)";
+
+// Built twice: with TEXTURED defined and without (a texture fetch per pixel costs a software
+// renderer dearly).
+inline constexpr const char* kSurfaceFragmentBody = R"(
+precision mediump float;
+in vec3 vLight;
+in vec2 vUv;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
 #ifdef TEXTURED
-  vec4 texel = texture(uTexture, vUv);
-  vec4 albedo = vec4(texel.rgb * uColor.rgb * uColor.a, texel.a * uColor.a);
+  vec4 albedo = texture(uTexture, vUv) * vColor;
 #else
-  vec4 albedo = vec4(uColor.rgb * uColor.a, uColor.a);
+  vec4 albedo = vColor;
 #endif
-  vec3 n = normalize(vNormal);
-  float wrap = dot(n, uToLight) * 0.5 + 0.5;
-  vec3 light = uAmbient * (0.85 + 0.15 * n.y) + uLightColor * wrap * wrap;
-  vec3 shaded = mix(albedo.rgb * light, albedo.rgb, uUnlit);
-  fragColor = vec4(shaded + uEmission * albedo.a, albedo.a);
+  fragColor = vec4(albedo.rgb * vLight + vEmission * albedo.a, albedo.a);
 }
 )";
 

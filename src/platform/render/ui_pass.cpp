@@ -32,7 +32,7 @@ void GlRenderer::DrawUi(World& world) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiList_.indices.size() * sizeof(uint32_t)),
                uiList_.indices.data(), GL_STREAM_DRAW);
 
-  GLuint bound = 0;
+  GLuint bound = 0, sampling = 0;
   for (const UiDrawCommand& cmd : uiList_.commands) {
     if (cmd.indexCount == 0) continue;
     const GLuint texture = cmd.texture ? cmd.texture->GlId() : atlas;
@@ -40,6 +40,12 @@ void GlRenderer::DrawUi(World& world) {
     if (texture != bound) {
       glBindTexture(GL_TEXTURE_2D, texture);
       bound = texture;
+    }
+    // Large sprites keep their own mipmapped filtering; the atlas is sampled exactly or smoothly.
+    const GLuint sampler = cmd.texture ? 0 : (cmd.smooth ? smoothSampler_ : exactSampler_);
+    if (sampler != sampling) {
+      glBindSampler(0, sampler);
+      sampling = sampler;
     }
     if (cmd.clipped) {
       glEnable(GL_SCISSOR_TEST);
@@ -51,6 +57,7 @@ void GlRenderer::DrawUi(World& world) {
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
+  glBindSampler(0, 0);
   glBindVertexArray(0);
 }
 

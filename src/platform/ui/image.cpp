@@ -16,6 +16,7 @@ void Quad(ImageGeometry& out, const Vec2& min, const Vec2& max, const Vec2& uvMi
     out.positions.push_back(p[i]);
     out.uvs.push_back(t[i]);
   }
+  out.quad = out.positions.size() == 6;
 }
 
 // A point on the edge of the unit square [-1, 1]^2 in the direction of angle a (radians).

@@ -20,9 +20,11 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 struct ImageGeometry {
   std::vector<Vec2> positions;
   std::vector<Vec2> uvs;
+  bool quad = false;  // two triangles: top-left, top-right, bottom-right and top-left, bottom-right, bottom-left
   void Clear() {
     positions.clear();
     uvs.clear();
+    quad = false;
   }
 };
 

@@ -21,11 +21,12 @@ class Batcher {
  public:
   Batcher(UiDrawList& out, const UiFrame& frame) : out_(out), frame_(frame) {}
 
-  // Later triangles draw with this clip and texture (nullptr: the atlas).
-  void Use(int clip, Texture* texture) {
-    if (command_ >= 0 && clip == clip_ && texture == texture_) return;
+  // Later triangles draw with this clip and texture (nullptr: the atlas), filtered or not.
+  void Use(int clip, Texture* texture, bool smooth) {
+    if (command_ >= 0 && clip == clip_ && texture == texture_ && smooth == smooth_) return;
     clip_ = clip;
     texture_ = texture;
+    smooth_ = smooth;
     Open();
   }
 
@@ -49,6 +50,7 @@ class Batcher {
     UiDrawCommand cmd;
     cmd.firstIndex = static_cast<uint32_t>(out_.indices.size());
     cmd.texture = texture_;
+    cmd.smooth = smooth_;
     if (clip_ >= 0) {
       const CanvasRect& c = frame_.clips[static_cast<size_t>(clip_)];
       const float ppu = frame_.scale.pixelsPerUnit;
@@ -69,6 +71,7 @@ class Batcher {
   const UiFrame& frame_;
   int clip_ = -2;
   Texture* texture_ = nullptr;
+  bool smooth_ = false;
   int command_ = -1;
 };
 
@@ -140,16 +143,20 @@ class UiPainter {
       }
     }
     image.Geometry(node.rect, geometry_);
-    batch_.Use(node.clip, texture);
-    UiVertex v[3];
-    for (size_t i = 0; i + 2 < geometry_.positions.size(); i += 3) {
-      for (size_t k = 0; k < 3; ++k) {
-        v[k].position = node.toCanvas.Apply(geometry_.positions[i + k]);
-        v[k].uv = topLeft + (bottomRight - topLeft) * geometry_.uvs[i + k];
-        SetColor(v[k], color);
-      }
-      batch_.Triangle(v[0], v[1], v[2]);
+    // Plain colour samples a patch of white: exact texels do, and cost a software renderer less.
+    batch_.Use(node.clip, texture, image.sprite != nullptr);
+    auto vertex = [&](size_t i) {
+      UiVertex out;
+      out.position = node.toCanvas.Apply(geometry_.positions[i]);
+      out.uv = topLeft + (bottomRight - topLeft) * geometry_.uvs[i];
+      SetColor(out, color);
+      return out;
+    };
+    if (geometry_.quad) {
+      batch_.Quad(vertex(0), vertex(1), vertex(2), vertex(5));
+      return;
     }
+    for (size_t i = 0; i + 2 < geometry_.positions.size(); i += 3) batch_.Triangle(vertex(i), vertex(i + 1), vertex(i + 2));
   }
 
   void DrawLabel(Label& label, const UiNode& node) {
@@ -178,7 +185,7 @@ class UiPainter {
     const Vec2 across = m.x / ppu, down = -m.y / ppu;
     auto at = [&](float px, float py) { return origin + across * px + down * py; };
 
-    batch_.Use(node.clip, nullptr);
+    batch_.Use(node.clip, nullptr, !upright);
     const bool truncate = label.verticalOverflow == VerticalOverflow::Truncate;
     UiVertex q[4];
     for (const PlacedGlyph& g : layout.glyphs) {

@@ -26,6 +26,7 @@ struct UiDrawCommand {
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
   Texture* texture = nullptr;  // nullptr: the atlas
+  bool smooth = false;         // filtered (scaled pictures, turned text) or exact texels
   bool clipped = false;
   PixelRect scissor;
 };

@@ -127,7 +127,8 @@ TEST_F(ImageTest, AMissingSpriteDrawsNothingAndSaysSoOnce) {
   EXPECT_EQ(info->FindField("sprite")->set(image, Value("Known")), "");
   EXPECT_EQ(info->FindField("sprite")->get(image), Value("Known"));
   BuildUiDrawList(world, list);
-  EXPECT_EQ(list.vertices.size(), 6u);
+  EXPECT_EQ(list.vertices.size(), 4u);
+  EXPECT_EQ(list.indices.size(), 6u);
 }
 
 TEST_F(ImageTest, ABrokenPictureIsRefusedWithoutACrash) {

@@ -1,0 +1,120 @@
+#include "frame/clock.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "frame/lighting_manager.h"
+#include "frame/pref_keys.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/reflection.h"
+#include "platform/core/value.h"
+#include "platform/render/renderer.h"
+#include "platform/render/text_mesh.h"
+#include "platform/ui/label.h"
+
+namespace fl {
+namespace {
+
+constexpr float kNightFrom = 22;  // hours
+constexpr float kDayFrom = 6;
+
+// A stored time that is not a time of day (damaged or edited) is folded into one day; one that
+// is not a number at all starts the day afresh.
+float SaneStoredTime(float stored) {
+  if (!std::isfinite(stored)) {
+    Log("Clock: the stored time is not a number; starting at the time of a new game");
+    return keys::kDefaultClock;
+  }
+  // A kept time may lie just past 1.0: it was written unreduced.
+  if (stored >= 0 && stored < 2) return stored;
+  const float folded = stored - std::floor(stored);
+  Log("Clock: the stored time " + ShortestFloat(stored) + " lies outside one day; folded into it as " +
+      ShortestFloat(folded));
+  return folded;
+}
+
+void Write(Label* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+}  // namespace
+
+void Clock::Start() {
+  time = SaneStoredTime(keys::ReadFloat(Prefs(), keys::Clock, keys::kDefaultClock));
+  loaded_ = true;
+}
+
+void Clock::Update() {
+  Advance();
+  ShowTime();
+  if (sun) sun->UpdateLighting(time);
+  TurnHands();
+  DressWindows();
+}
+
+// A leaving scene that never ran a frame has no time of its own: the stored one stays.
+void Clock::OnDisable() {
+  if (loaded_) Prefs().SetFloat(keys::Clock, time);
+}
+
+void Clock::Advance() {
+  time -= std::floor(time);
+  time += world().time().deltaTime / REAL_SECONDS_PER_INGAME_DAY;
+  hours = std::floor(time * 24);
+  const float hourPart = time * 24;
+  minutes = std::floor((hourPart - std::floor(hourPart)) * 60);
+}
+
+std::string Clock::Text() const {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(hours), static_cast<int>(minutes));
+  return text;
+}
+
+void Clock::ShowTime() const {
+  const std::string text = Text();
+  for (Label* label : {PhoneClock, PhoneBlockClock, SleepScreenClock, DesktopClock}) Write(label, text);
+  if (alarmClock) alarmClock->text = text;
+}
+
+// The hands jump: the minute hand once a minute, the hour hand once an hour.
+void Clock::TurnHands() const {
+  if (MinutesArrow) MinutesArrow->SetLocalEulerAngles({minutes / 60 * 360, 0, 0});
+  if (HoursArrow) HoursArrow->SetLocalEulerAngles({hours / 12 * 360, 0, 0});
+}
+
+void Clock::DressWindows() const {
+  const bool night = hours < kDayFrom || hours >= kNightFrom;
+  const MaterialPtr& material = night ? nightMaterial : dayMaterial;
+  if (!material) return;
+  for (MeshRenderer* r : rends) {
+    if (r && r->sharedMaterial() != material) r->SetSharedMaterial(material);
+  }
+}
+
+}  // namespace fl
+
+using fl::Clock;
+
+FL_REGISTER(Clock) {
+  c.Field("PhoneClock", &Clock::PhoneClock);
+  c.Field("PhoneBlockClock", &Clock::PhoneBlockClock);
+  c.Field("SleepScreenClock", &Clock::SleepScreenClock);
+  c.Field("DesktopClock", &Clock::DesktopClock);
+  c.Field("hours", &Clock::hours);
+  c.Field("minutes", &Clock::minutes);
+  c.Field("time", &Clock::time);
+  c.Field("sun", &Clock::sun);
+  c.Field("alarmClock", &Clock::alarmClock);
+  c.Field("MinutesArrow", &Clock::MinutesArrow);
+  c.Field("HoursArrow", &Clock::HoursArrow);
+  c.Field("rends", &Clock::rends);
+  // Materials by their names.
+  c.Property(
+      "dayMaterial", [](const Clock& k) { return k.dayMaterial ? k.dayMaterial->name : std::string(); },
+      [](Clock& k, const std::string& name) { k.dayMaterial = fl::Material::FindByName(name); });
+  c.Property(
+      "nightMaterial", [](const Clock& k) { return k.nightMaterial ? k.nightMaterial->name : std::string(); },
+      [](Clock& k, const std::string& name) { k.nightMaterial = fl::Material::FindByName(name); });
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The flat's time of day: a whole day in 24 real minutes at normal speed. Every frame the clock
+// moves on with game time, shows hours and minutes on every clock of the game, turns the hands
+// of the wall clock, dresses the windows for day or night and drives the day's light. The time
+// is kept under "Clock" when the game scene is left.
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/render/material.h"
+
+namespace fl {
+
+class Label;
+class LightingManager;
+class MeshRenderer;
+class TextMesh;
+
+class Clock : public Component {
+ public:
+  static constexpr float REAL_SECONDS_PER_INGAME_DAY = 1440.0f;
+
+  Label* PhoneClock = nullptr;
+  Label* PhoneBlockClock = nullptr;
+  Label* SleepScreenClock = nullptr;
+  Label* DesktopClock = nullptr;
+  float hours = 0;
+  float minutes = 0;
+  float time = 0;
+  LightingManager* sun = nullptr;
+  TextMesh* alarmClock = nullptr;
+  SceneObject* MinutesArrow = nullptr;
+  SceneObject* HoursArrow = nullptr;
+  std::vector<MeshRenderer*> rends;
+  MaterialPtr dayMaterial;
+  MaterialPtr nightMaterial;
+
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+  // "HH:MM" of the current hours and minutes.
+  std::string Text() const;
+
+ private:
+  void Advance();
+  void ShowTime() const;
+  void TurnHands() const;
+  void DressWindows() const;
+
+  bool loaded_ = false;  // the stored time has been read, so there is a time worth keeping
+};
+
+}  // namespace fl

@@ -1,0 +1,70 @@
+#include "player/doors.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/object.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/reflection.h"
+#include "player/animator.h"
+#include "ui/audio_ui_source.h"
+
+namespace fl {
+namespace {
+
+constexpr float kHandlePitch = 1.25f;
+constexpr float kHandleVolume = 1;
+
+// Two rotations count as the same pose within this, as the engine compares rotations.
+bool SamePose(const Quat& a, const Quat& b) { return std::fabs(glm::dot(a, b)) > 1.0f - 1e-6f; }
+
+float DegreesBetween(const Quat& a, const Quat& b) {
+  const float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
+  return glm::degrees(2.0f * std::acos(d));
+}
+
+// Turns from towards to by at most maxDegrees, the short way round.
+Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
+  const float angle = DegreesBetween(from, to);
+  if (angle <= maxDegrees || angle == 0) return to;
+  const Quat target = glm::dot(from, to) < 0 ? -to : to;
+  return glm::normalize(glm::slerp(from, target, maxDegrees / angle));
+}
+
+}  // namespace
+
+void Doors::Action() {
+  if (!avalible) return;
+  avalible = false;
+  const bool wasOpen = isOpened;
+  isOpened = !wasOpen;
+  DoorTarget = wasOpen ? Close : Open;
+  StartRoutine(Turn());
+  if (animator) animator->SetTrigger("handle");
+  PlayUiSound(handleClip, kHandlePitch, kHandleVolume);
+}
+
+Routine Doors::Turn() {
+  while (DoorTarget && !SamePose(object().rotation(), DoorTarget->rotation())) {
+    const float step = std::max(speed, 0.0f) * time().deltaTime;
+    object().SetRotation(RotateTowards(object().rotation(), DoorTarget->rotation(), step));
+    co_await WaitFrame();
+  }
+  avalible = true;
+}
+
+}  // namespace fl
+
+using fl::Doors;
+
+FL_REGISTER(Doors) {
+  c.Field("speed", &Doors::speed);
+  c.Field("isOpened", &Doors::isOpened);
+  c.Field("avalible", &Doors::avalible);
+  c.Field("Open", &Doors::Open);
+  c.Field("Close", &Doors::Close);
+  c.Field("DoorTarget", &Doors::DoorTarget);
+  c.Field("animator", &Doors::animator);
+  c.Field("handleClip", &Doors::handleClip);
+  c.Op("Action", &Doors::Action);
+}

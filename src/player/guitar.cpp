@@ -1,0 +1,22 @@
+#include "player/guitar.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/reflection.h"
+
+namespace fl {
+
+void Guitar::Action() {
+  if (!aSource || aSource->isPlaying()) return;
+  aSource->PlayOneShot(GuitarClip, 1);
+}
+
+}  // namespace fl
+
+using fl::Guitar;
+
+FL_REGISTER(Guitar) {
+  c.Field("GuitarClip", &Guitar::GuitarClip);
+  c.Field("aSource", &Guitar::aSource);
+  c.Op("Action", &Guitar::Action);
+}
