@@ -16,6 +16,8 @@ Surfaces MakeSurfaces() {
   s.kitchenTiles = Surface("FlatKitchenTiles", Color::FromBytes(196, 200, 204), "Tiles", 1.6f);
   s.bathTiles = Surface("FlatBathTiles", Color::FromBytes(226, 246, 248), "Tiles", 1.6f);
   s.ceiling = Surface("FlatCeiling", kWhite, "Ceiling", 0.5f);
+  // Light bounces up from the floor: a ceiling lit only from above would look grey.
+  s.ceiling->emissionColor = Color(0.12f, 0.12f, 0.12f, 1);
   s.wallWarm = Surface("FlatWallWarm", Color::FromBytes(246, 238, 226), "Wall", 0.5f);
   s.wallAccent = Surface("FlatWallAccent", Color::FromBytes(176, 196, 170), "Wall", 0.5f);
   s.wallHall = Surface("FlatWallHall", Color::FromBytes(236, 226, 206), "Wall", 0.5f);

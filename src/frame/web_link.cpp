@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "platform/app/external_url.h"
 #include "platform/core/log.h"
 
 namespace fl {
 namespace {
 
 UrlOpener& Opener() {
-  static UrlOpener opener;
+  static UrlOpener opener = OpenExternalUrl;
   return opener;
 }
 

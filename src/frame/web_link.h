@@ -1,6 +1,6 @@
 #pragma once
-// Opening a web page in the player's browser. The application installs the platform's opener
-// when it has a window; until then (and in headless runs) a request is only logged.
+// Opening a web page in the player's browser: the platform's opener unless a test puts its own;
+// headless runs only log the request.
 #include <functional>
 #include <string_view>
 

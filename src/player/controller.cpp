@@ -51,7 +51,7 @@ void Controller::Start() {
 
 void Controller::Update() {
   LookStep();
-  ReachStep();
+  UpdateReach();
   StickStep();
   PaceStep();
   GroundStep();
@@ -94,7 +94,7 @@ void Controller::LookStep() {
 }
 
 // Level or gently down reaches 2; steeply down, or up at all, reaches 2.5.
-void Controller::ReachStep() {
+void Controller::UpdateReach() {
   const float pitch = mainCam ? mainCam->eulerAngles().x : 0.0f;
   RaycastLenght = (pitch < kSteepPitch && pitch > -kSteepPitch) ? kReach : kSteepReach;
 }

@@ -89,10 +89,11 @@ class Controller : public Component, public Manager<Controller> {
   void FaceTowards(float yaw, float pitch);
   // Brings the camera to its head-bob point at once, as after being put somewhere new.
   void SettleCamera();
+  // The reach of the interaction ray for the camera's pitch now.
+  void UpdateReach();
 
  private:
   void LookStep();
-  void ReachStep();
   void StickStep();
   void PaceStep();
   void GroundStep();

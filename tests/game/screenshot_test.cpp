@@ -10,6 +10,7 @@
 
 #include "content/palette.h"
 #include "game_fixture.h"
+#include "gl_driver_leaks.h"
 
 namespace fl::test {
 namespace {
@@ -59,7 +60,7 @@ int Brightness(const Rgb& c) { return (c[0] + c[1] + c[2]) / 3; }
 
 class ScreenshotTest : public GameTest {
  protected:
-  ScreenshotTest() : GameTest(RunMode::Offscreen) {}
+  ScreenshotTest() : GameTest(RunMode::Offscreen) { PinGlDriver(); }
 
   Picture Shoot(const std::string& name) {
     const auto file = dir() / (name + ".png");

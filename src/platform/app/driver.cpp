@@ -47,7 +47,7 @@ bool ParseLong(std::string_view text, long long& out) {
 }
 
 // The commands whose subsystem comes with a later part of the game.
-const std::set<std::string, std::less<>> kLaterCommands = {"aim", "use", "alerts"};
+const std::set<std::string, std::less<>> kLaterCommands = {"aim", "use"};
 
 Value PrefValue(const PrefEntry& e) {
   switch (e.type) {

@@ -2,6 +2,7 @@
 
 #include "content/assets/assets.h"
 #include "platform/app/application.h"
+#include "platform/app/external_url.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/input/fixed_touch_field.h"
@@ -61,6 +62,7 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   world.AddSystem(Phase::Pointer, "keyboard-focus", [](World& w) { SetTextInputActive(UiWantsKeyboard(w)); });
   InstallPhysics(world);
   const RunMode mode = app.options().mode;
+  EnableExternalUrls(mode == RunMode::Window || mode == RunMode::Script);
   InstallAudio(world, mode == RunMode::Window || mode == RunMode::Script);
   if (!Draws(mode) || display) return {};
   display = std::make_unique<Display>();

@@ -16,6 +16,16 @@ class Material;
 class TextMesh;
 class World;
 
+// One thing to draw in the 3D pass: a part of a mesh with its material, or a 3D text.
+struct DrawItem {
+  Mesh* mesh = nullptr;
+  SubMesh part;
+  const Material* material = nullptr;
+  TextMesh* text = nullptr;
+  Mat4 model{1};
+  float depth = 0;  // in front of the camera
+};
+
 class GlRenderer {
  public:
   explicit GlRenderer(Display& display);
@@ -26,14 +36,6 @@ class GlRenderer {
   bool Draw(World& world);
 
  private:
-  struct DrawItem {
-    Mesh* mesh = nullptr;
-    SubMesh part;
-    const Material* material = nullptr;
-    TextMesh* text = nullptr;
-    Mat4 model{1};
-    float depth = 0;
-  };
   struct SurfaceProgram {
     GLuint id = 0;
     GLint viewProjection = -1, toLight = -1, lightColor = -1, ambient = -1, texture = -1;

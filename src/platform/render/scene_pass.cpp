@@ -55,6 +55,7 @@ void GlRenderer::Gather(World& world, const Camera& camera, const Mat4& view, co
     for (size_t i = 0; i < mesh->SubMeshCount(); ++i) {
       const Material* material = materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
       DrawItem item{mesh, mesh->SubMeshAt(i), material, nullptr, model, depth};
+      if (item.part.indexCount == 0) continue;
       if (material && material->IsTransparent()) {
         transparent_.push_back(item);
       } else {
@@ -72,10 +73,50 @@ void GlRenderer::Gather(World& world, const Camera& camera, const Mat4& view, co
     t->Quads();  // lays out and rasterises now, before the atlas is uploaded
     transparent_.push_back({nullptr, {}, nullptr, t, model, -(view * Vec4(origin, 1)).z});
   }
-  // Near to far: the depth test then spares the software renderer most hidden pixels.
-  std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
   std::stable_sort(transparent_.begin(), transparent_.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+  BatchOpaque();
+}
+
+namespace {
+
+GLuint TextureOf(const DrawItem& item) {
+  return item.material && item.material->mainTexture ? item.material->mainTexture->GlId() : 0;
+}
+
+bool Mirrored(const Mat4& m) { return glm::determinant(glm::mat3(m)) < 0; }
+
+// Draws that can share one instanced call: same mesh part, same texture, same facing.
+bool SameDraw(const DrawItem& a, const DrawItem& b) {
+  return a.mesh == b.mesh && a.part.firstIndex == b.part.firstIndex && a.part.indexCount == b.part.indexCount &&
+         TextureOf(a) == TextureOf(b) && Mirrored(a.model) == Mirrored(b.model);
+}
+
+bool DrawOrder(const DrawItem& a, const DrawItem& b) {
+  if (a.mesh != b.mesh) return a.mesh < b.mesh;
+  if (a.part.firstIndex != b.part.firstIndex) return a.part.firstIndex < b.part.firstIndex;
+  const GLuint ta = TextureOf(a), tb = TextureOf(b);
+  if (ta != tb) return ta < tb;
+  const bool ma = Mirrored(a.model), mb = Mirrored(b.model);
+  if (ma != mb) return mb;
+  return a.depth < b.depth;
+}
+
+}  // namespace
+
+void GlRenderer::BatchOpaque() {
+  std::sort(opaque_.begin(), opaque_.end(), DrawOrder);
+  batches_.clear();
+  for (size_t i = 0; i < opaque_.size(); ++i) {
+    if (batches_.empty() || !SameDraw(opaque_[batches_.back().first], opaque_[i])) {
+      batches_.push_back({i, 0, opaque_[i].depth});
+    }
+    Batch& b = batches_.back();
+    ++b.count;
+    b.depth = std::min(b.depth, opaque_[i].depth);
+  }
+  // Near to far: the depth test then spares the software renderer most hidden pixels.
+  std::sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) { return a.depth < b.depth; });
 }
 
 void GlRenderer::DrawScene(World& world) {
@@ -100,24 +141,29 @@ void GlRenderer::DrawScene(World& world) {
   const Vec3 light = sun ? Rgb(sun->color) * sun->intensity : Vec3(0);
   const Vec3 ambient = Rgb(RenderSettings::Of(world).ambientLight);
 
+  UploadInstances();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
-  SetLights(toLight, light, ambient);
+  SetFrameUniforms(viewProjection, toLight, light, ambient);
   glActiveTexture(GL_TEXTURE0);
   current_ = nullptr;
-  for (const DrawItem& item : opaque_) DrawSurface(item, viewProjection);
+  size_t instance = 0;
+  for (const Batch& b : batches_) {
+    DrawSurfaces(b.first, b.count, instance);
+    instance += b.count;
+  }
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const DrawItem& item : transparent_) {
-    if (item.text) {
-      DrawText(item, viewProjection, toLight, light, ambient);
+  for (size_t i = 0; i < transparent_.size(); ++i) {
+    if (transparent_[i].text) {
+      DrawText(transparent_[i], viewProjection, toLight, light, ambient);
     } else {
-      DrawSurface(item, viewProjection);
+      DrawSurfaces(opaque_.size() + i, 1, instance + i);
     }
   }
   glDepthMask(GL_TRUE);
@@ -126,9 +172,11 @@ void GlRenderer::DrawScene(World& world) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::SetLights(const Vec3& toLight, const Vec3& light, const Vec3& ambient) {
+void GlRenderer::SetFrameUniforms(const Mat4& viewProjection, const Vec3& toLight, const Vec3& light,
+                                  const Vec3& ambient) {
   for (const SurfaceProgram* p : {&surface_, &textured_}) {
     glUseProgram(p->id);
+    glUniformMatrix4fv(p->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3fv(p->toLight, 1, glm::value_ptr(toLight));
     glUniform3fv(p->lightColor, 1, glm::value_ptr(light));
     glUniform3fv(p->ambient, 1, glm::value_ptr(ambient));
@@ -142,31 +190,75 @@ void GlRenderer::UseSurface(const SurfaceProgram& program) {
   glUseProgram(program.id);
 }
 
-void GlRenderer::DrawSurface(const DrawItem& item, const Mat4& viewProjection) {
-  if (item.part.indexCount == 0 || !item.mesh->Bind()) return;
+namespace {
+
+const Material& MaterialOf(const DrawItem& item) {
   static const Material kDefault = [] {
     Material m;
     m.name = "Default";
     m.color = {0.8f, 0.8f, 0.8f, 1};
     return m;
   }();
-  const Material& m = item.material ? *item.material : kDefault;
-  const GLuint texture = m.mainTexture ? m.mainTexture->GlId() : 0;
-  const SurfaceProgram& p = texture ? textured_ : surface_;
-  UseSurface(p);
+  return item.material ? *item.material : kDefault;
+}
+
+}  // namespace
+
+// Instance data of every draw of the frame, in the order the batches and then the transparent
+// items take them.
+void GlRenderer::UploadInstances() {
+  instances_.clear();
+  auto add = [&](const DrawItem& item) {
+    Instance in{};
+    const Material& m = MaterialOf(item);
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    std::copy_n(glm::value_ptr(item.model), 16, in.model);
+    std::copy_n(glm::value_ptr(normal), 9, in.normal);
+    const Color c = m.color, e = m.emissionColor;
+    std::copy_n(&c.r, 4, in.color);
+    in.emissionUnlit[0] = e.r;
+    in.emissionUnlit[1] = e.g;
+    in.emissionUnlit[2] = e.b;
+    in.emissionUnlit[3] = m.unlit ? 1.0f : 0.0f;
+    in.uvScale[0] = m.mainTextureScale.x;
+    in.uvScale[1] = m.mainTextureScale.y;
+    instances_.push_back(in);
+  };
+  for (const Batch& b : batches_) {
+    for (size_t i = b.first; i < b.first + b.count; ++i) add(opaque_[i]);
+  }
+  for (const DrawItem& item : transparent_) add(item);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+               GL_STREAM_DRAW);
+}
+
+// Draws count equal items starting at `first` (an index into opaque_, or past its end into
+// transparent_) with their instances from `instance` on.
+void GlRenderer::DrawSurfaces(size_t first, size_t count, size_t instance) {
+  const DrawItem& item = first < opaque_.size() ? opaque_[first] : transparent_[first - opaque_.size()];
+  if (!item.mesh->Bind()) return;
+  const GLuint texture = TextureOf(item);
+  UseSurface(texture ? textured_ : surface_);
   if (texture) glBindTexture(GL_TEXTURE_2D, texture);
-  const Mat4 mvp = viewProjection * item.model;
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-  glUniformMatrix4fv(p.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-  glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform2f(p.uvScale, m.mainTextureScale.x, m.mainTextureScale.y);
-  glUniform4f(p.color, m.color.r, m.color.g, m.color.b, m.color.a);
-  glUniform3f(p.emission, m.emissionColor.r, m.emissionColor.g, m.emissionColor.b);
-  glUniform1f(p.unlit, m.unlit ? 1.0f : 0.0f);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  const auto stride = static_cast<GLsizei>(sizeof(Instance));
+  const size_t base = instance * sizeof(Instance);
+  auto attribute = [&](GLuint location, GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + offset));
+    glVertexAttribDivisor(location, 1);
+  };
+  for (GLuint column = 0; column < 4; ++column) attribute(3 + column, 4, offsetof(Instance, model) + column * 16);
+  for (GLuint column = 0; column < 3; ++column) attribute(7 + column, 3, offsetof(Instance, normal) + column * 12);
+  attribute(10, 4, offsetof(Instance, color));
+  attribute(11, 4, offsetof(Instance, emissionUnlit));
+  attribute(12, 2, offsetof(Instance, uvScale));
   // A mirrored object turns its triangles around.
-  glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(static_cast<uintptr_t>(item.part.firstIndex) * sizeof(uint32_t)));
+  glFrontFace(Mirrored(item.model) ? GL_CCW : GL_CW);
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(static_cast<uintptr_t>(item.part.firstIndex) * sizeof(uint32_t)),
+                          static_cast<GLsizei>(count));
 }
 
 void GlRenderer::DrawText(const DrawItem& item, const Mat4& viewProjection, const Vec3& toLight, const Vec3& light,

@@ -42,8 +42,7 @@ const TextLayout& Label::Layout(float boxWidthPixels, float boxHeightPixels, flo
   Atlas& atlas = Fonts::Get().atlas();
   const int pixels = std::clamp(static_cast<int>(std::lround(fontSize * pixelsPerUnit)), 1, Fonts::kLargestPixelSize);
   const int smallest = std::clamp(static_cast<int>(std::lround(minFontSize * pixelsPerUnit)), 1, pixels);
-  Key key{text,
-          pixels,
+  Key key{pixels,
           smallest,
           fontStyle,
           alignment,
@@ -53,7 +52,7 @@ const TextLayout& Label::Layout(float boxWidthPixels, float boxHeightPixels, flo
           std::round(boxHeightPixels),
           lineSpacing,
           atlas.epoch()};
-  if (cached_ && key == key_) return layout_;
+  if (cached_ && key == key_ && text == laidOutText_) return layout_;
   // A full atlas starts over during a layout; then lay out once more so every glyph is current.
   for (int attempt = 0; attempt < 2; ++attempt) {
     fittedPixelSize_ = key.fit ? FittingSize(key) : pixels;
@@ -61,7 +60,8 @@ const TextLayout& Label::Layout(float boxWidthPixels, float boxHeightPixels, flo
     if (layout_.atlasEpoch == atlas.epoch()) break;
   }
   key.epoch = atlas.epoch();
-  key_ = std::move(key);
+  key_ = key;
+  laidOutText_ = text;
   cached_ = true;
   return layout_;
 }

@@ -45,7 +45,6 @@ class Label : public Graphic {
 
  private:
   struct Key {
-    std::string text;
     int pixelSize = 0;
     int minPixelSize = 0;
     FontStyle style{};
@@ -61,6 +60,7 @@ class Label : public Graphic {
   TextSettings SettingsFor(const Key& key, int pixelSize) const;
   int FittingSize(const Key& key) const;
   Key key_;
+  std::string laidOutText_;
   int fittedPixelSize_ = 0;
   bool cached_ = false;
   TextLayout layout_;

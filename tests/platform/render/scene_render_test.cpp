@@ -27,11 +27,6 @@ TEST_F(RenderTest, LitBoxFaceIsBrighterThanItsShadedSide) {
   EXPECT_GT(right.r, 20) << "ambient light still reaches it";
 }
 
-}  // namespace
-}  // namespace fl::test
-
-namespace fl::test {
-namespace {
 
 TEST_F(RenderTest, TransparentSurfacesBlendFromBackToFront) {
   MakeCamera({0, 0, -5});

@@ -1,0 +1,86 @@
+// The bathroom: the toilet, the shower behind glass, the basin under a mirror and a towel rail.
+#include "content/flat.h"
+#include "content/flat_build.h"
+#include "platform/core/object.h"
+#include "platform/physics/collider.h"
+#include "player/action_process.h"
+
+namespace fl::flat {
+namespace {
+
+SceneObject& Thing(Flat& f, const char* name, const Vec3& at, float yaw = 0) {
+  SceneObject& o = f.root->AddChild(name);
+  o.SetLocalPosition(at);
+  o.SetLocalEulerAngles({0, yaw, 0});
+  return o;
+}
+
+void Toilet(Flat& f) {
+  const Surfaces& s = f.s;
+  SceneObject& toilet = Thing(f, "Toilet", {6.65f, 0, 6.6f});
+  Model m;
+  m.Add(meshes::Cylinder(0.16f, 0.38f, 20), s.white, {0, 0.19f, -0.05f});
+  m.Add(meshes::Cylinder(0.2f, 0.05f, 22), s.white, {0, 0.41f, -0.08f});
+  m.Box(s.white, {0, 0.62f, 0.22f}, {0.4f, 0.42f, 0.18f});
+  m.Box(s.steel, {0, 0.85f, 0.22f}, {0.08f, 0.02f, 0.05f});
+  m.Build(toilet, "Toilet");
+  Collide(toilet, {0.42f, 0.84f, 0.66f}, {0, 0.42f, 0.0f});
+  toilet.SetTag("Action");
+  f.toilet = &toilet.AddComponent<ActionProcess>();
+}
+
+void Shower(Flat& f) {
+  const Surfaces& s = f.s;
+  const float x0 = 7.9f, z0 = 5.9f;
+  const float x1 = kWidth - kWall / 2, z1 = kDepth - kWall / 2;
+  SceneObject& shower = Thing(f, "Shower", {(x0 + x1) / 2, 0, (z0 + z1) / 2});
+  const float w = x1 - x0, d = z1 - z0;
+  Model m;
+  m.Box(s.white, {0, 0.05f, 0}, {w, 0.1f, d});
+  m.Box(s.steel, {0.3f, 1.05f, d / 2 - 0.03f}, {0.03f, 1.9f, 0.03f});
+  m.Add(meshes::Cylinder(0.1f, 0.02f, 18), s.steel, {0.3f, 2.0f, d / 2 - 0.14f});
+  m.Box(s.steel, {0.3f, 2.0f, d / 2 - 0.08f}, {0.03f, 0.03f, 0.12f});
+  m.Build(shower, "Shower");
+  // The glass is drawn after the solid things, so it is its own object.
+  Model glass;
+  glass.Box(s.glass, {-w / 2 + 0.005f, 1.05f, -0.15f}, {0.01f, 1.9f, d - 0.3f});
+  glass.Box(s.glass, {0.05f, 1.05f, -d / 2 + 0.005f}, {w - 0.1f, 1.9f, 0.01f});
+  glass.Build(shower.AddChild("ShowerGlass"), "ShowerGlass");
+  Collide(shower, {w, 2.0f, d}, {0, 1.0f, 0});
+  shower.SetTag("Action");
+  f.shower = &shower.AddComponent<ActionProcess>();
+}
+
+void Basin(Flat& f) {
+  const Surfaces& s = f.s;
+  SceneObject& basin = Thing(f, "Basin", {kWidth - kWall / 2 - 0.25f, 0, 4.85f});
+  Model m;
+  m.Box(s.walnut, {0.02f, 0.4f, 0}, {0.46f, 0.8f, 0.62f});
+  m.Box(s.white, {0, 0.84f, 0}, {0.5f, 0.08f, 0.66f});
+  m.Box(s.steel, {0.18f, 0.95f, 0}, {0.03f, 0.14f, 0.03f});
+  m.Build(basin, "Basin");
+  Collide(basin, {0.5f, 0.9f, 0.66f}, {0, 0.45f, 0});
+  const MaterialPtr mirror = Surface("FlatMirror", Color::FromBytes(178, 204, 214));
+  Shape(*f.root, "BathMirror", TiledBox({0.02f, 0.7f, 0.55f}), {kWidth - kWall / 2 - 0.01f, 1.55f, 4.85f}, mirror);
+}
+
+void TowelRail(Flat& f) {
+  const Surfaces& s = f.s;
+  SceneObject& rail = Thing(f, "TowelRail", {6.08f, 1.2f, 5.4f});
+  Model m;
+  m.Box(s.steel, {0.05f, 0, 0}, {0.03f, 0.03f, 0.6f});
+  const MaterialPtr towel = Surface("FlatTowel", Color::FromBytes(236, 150, 120), "Fabric", 2);
+  m.Box(towel, {0.06f, -0.25f, 0}, {0.03f, 0.5f, 0.45f});
+  m.Build(rail, "TowelRail");
+}
+
+}  // namespace
+
+void BuildBathroom(Flat& f) {
+  Toilet(f);
+  Shower(f);
+  Basin(f);
+  TowelRail(f);
+}
+
+}  // namespace fl::flat

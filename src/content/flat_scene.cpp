@@ -1,0 +1,84 @@
+#include "content/flat_scene.h"
+
+#include <cstdlib>
+
+#include "content/flat.h"
+#include "content/flat_order.h"
+#include "content/scene_parts.h"
+#include "frame/clock.h"
+#include "platform/ui/label.h"
+#include "player/action_process.h"
+
+namespace fl::flat {
+namespace {
+
+SceneObject& Spawn(World& world, const Flat& f) {
+  SceneObject& spawn = world.CreateObject("PlayerSpawn");
+  spawn.SetLocalPosition(f.spawn);
+  spawn.SetLocalEulerAngles({0, f.spawnYaw, 0});
+  return spawn;
+}
+
+void PutObjects(SceneParts& parts, const Flat& f) {
+  SceneObject& root = *f.root;
+  parts.Put("Flat", root);
+  for (const char* name : {"Bed", "Fridge", "Toilet", "Shower", "Computer", "AlarmClock", "WallClock", "Guitar"}) {
+    if (SceneObject* o = root.FindChild(name)) parts.Put(name, *o);
+  }
+  parts.Put("DollarStacks", *f.dollarStacks);
+}
+
+void OpensScreen(SceneParts& parts, const char* thing, const char* screen) {
+  if (auto* task = parts.GetComponent<ActionProcess>(thing)) task->ActivateObject = parts.Get(screen);
+}
+
+// Until the flat moves into the game for good, a development run brings it in over the stand-in.
+void RetireStandInRoom(World& world) {
+  for (const char* name : {"Room", "Sun", "Main Camera"}) {
+    if (SceneObject* o = world.Find(name)) world.DestroyImmediate(*o);
+  }
+}
+
+}  // namespace
+
+void BuildFlatPart(SceneParts& parts) {
+  World& world = parts.world();
+  RetireStandInRoom(world);
+  Flat f;
+  f.root = &world.CreateObject("Flat");
+  f.s = MakeSurfaces();
+  BuildShell(f);
+  BuildWindows(f);
+  BuildMainRoom(f);
+  BuildKitchen(f);
+  BuildBathroom(f);
+  BuildHallway(f);
+  BuildDoors(f);
+  BuildLights(f);
+  BuildDirt(f);
+  PutObjects(parts, f);
+  parts.Put("PlayerSpawn", Spawn(world, f));
+  parts.Put("DayCycle", BuildDaylight(f, world).object());
+}
+
+void WireFlatPart(SceneParts& parts) {
+  OpensScreen(parts, "Bed", "SleepScreen");
+  OpensScreen(parts, "Fridge", "FridgeScreen");
+  OpensScreen(parts, "Toilet", "ToiletScreen");
+  OpensScreen(parts, "Shower", "WashingScreen");
+  Clock* clock = parts.GetComponent<Clock>("DayCycle");
+  clock->PhoneClock = parts.GetComponent<Label>("PhoneClock");
+  clock->PhoneBlockClock = parts.GetComponent<Label>("PhoneBlockClock");
+  clock->SleepScreenClock = parts.GetComponent<Label>("SleepScreenClock");
+  clock->DesktopClock = parts.GetComponent<Label>("DesktopClock");
+}
+
+namespace {
+
+const bool kRegistered = [] {
+  if (std::getenv("FLATLIFE_FLAT_PREVIEW")) RegisterScenePart("Game", "flat", {kFlatOrder, BuildFlatPart, WireFlatPart});
+  return true;
+}();
+
+}  // namespace
+}  // namespace fl::flat

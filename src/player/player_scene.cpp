@@ -1,0 +1,137 @@
+#include "player/player_scene.h"
+
+#include <cstdlib>
+
+#include "content/assets/names.h"
+#include "content/builder.h"
+#include "content/flat_order.h"
+#include "content/scene_parts.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/input/fixed_touch_field.h"
+#include "platform/input/joystick.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/layers.h"
+#include "platform/render/camera.h"
+#include "player/controller.h"
+#include "player/desktop_controls.h"
+#include "player/head_bob.h"
+
+namespace fl {
+namespace {
+
+constexpr int kPlayerLayer = 8;
+constexpr float kHeight = 1.8f;
+constexpr float kSkin = 0.02f;
+constexpr Vec3 kEyes{0, 0.7f, 0};  // above the capsule's centre: 1.6 above the feet
+constexpr float kCrosshairSize = 48;
+
+void SetUpController(Controller& c) {
+  c.walkSpeed = 2.4f;
+  c.runSpeed = 4.4f;
+  c.Gravity = 15;
+  c.JumpForce = 4;
+  c.UpDownCameraLimits = 80;
+  c.MSensitivity = 2;
+  c.stepPitch = 1;
+  c.ActionLayerMask = kDefaultRaycastLayers & ~LayerBit(kPlayerLayer);
+  c.JumpSound = AudioClip::FindByName("Jump");
+  for (const auto name : assets::kFootstepSounds) c.footstepClips.push_back(AudioClip::FindByName(name));
+}
+
+SceneObject& Body(World& world, const SceneObject* spawn) {
+  SceneObject& player = world.CreateObject("Player");
+  player.SetTag("Player");
+  player.SetLayer(kPlayerLayer);
+  const Vec3 feet = spawn ? spawn->position() : Vec3(0, 0, 0);
+  player.SetPosition(feet + Vec3(0, kHeight / 2 + kSkin, 0));
+  player.SetEulerAngles({0, spawn ? spawn->eulerAngles().y : 0.0f, 0});
+  player.AddComponent<CharacterController>([](CharacterController& c) {
+    c.height = kHeight;
+    c.radius = 0.3f;
+    c.stepOffset = 0.3f;
+    c.skinWidth = kSkin;
+    c.layerMask = kAllLayers & ~LayerBit(kPlayerLayer);
+  });
+  return player;
+}
+
+Camera& Eyes(SceneObject& holder) {
+  SceneObject& eyes = holder.AddChild("Main Camera");
+  eyes.AddComponent<AudioListener>();
+  return eyes.AddComponent<Camera>([](Camera& c) {
+    c.isMain = true;
+    c.fieldOfView = Controller::kWalkFov;
+    c.nearClipPlane = 0.03f;
+    c.farClipPlane = 60;
+  });
+}
+
+SceneObject* Crosshair(const SceneParts& parts) {
+  SceneObject* hud = parts.Get("HUD");
+  if (!hud) return nullptr;
+  Ui crosshair = Ui(*hud).Child("Crosshair").Anchor(0.5f, 0.5f).Size(kCrosshairSize, kCrosshairSize).Icon("Crosshair");
+  crosshair.Active(false);
+  return &crosshair.object();
+}
+
+}  // namespace
+
+void BuildPlayerPart(SceneParts& parts) {
+  World& world = parts.world();
+  SetLayerName(kPlayerLayer, "Player");
+  SceneObject& player = Body(world, parts.Get("PlayerSpawn"));
+  SceneObject& point = player.AddChild("HeadBobPoint");
+  point.SetLocalPosition(kEyes);
+  SceneObject& holder = player.AddChild("CameraHolder");
+  holder.SetLocalPosition(kEyes);
+  Camera& camera = Eyes(holder);
+  AudioSource& steps = player.AddComponent<AudioSource>([](AudioSource& a) {
+    a.SetPlayOnAwake(false);
+    a.SetVolume(0.55f);
+  });
+  HeadBob& bob = player.AddComponent<HeadBob>([&](HeadBob& h) {
+    h.point = &point;
+    h.rest = kEyes;
+  });
+  SceneObject* crosshair = Crosshair(parts);
+  SceneObject& desktop = world.CreateObject("DesktopControls");
+  DesktopControls& devices = desktop.AddComponent<DesktopControls>();
+  player.AddComponent<Controller>([&](Controller& c) {
+    SetUpController(c);
+    c.desktop = &devices;
+    c.mainCam = &camera.object();
+    c._camera = &camera;
+    c.footstepSource = &steps;
+    c.animator = &bob;
+    c.footstepCameraMain = &holder;
+    c.footstepCameraPoint = &point;
+    c.CrosshairAction = crosshair;
+    c.image = crosshair;
+  });
+  parts.Put("Player", player);
+  parts.Put("Controller", player);
+  parts.Put("Camera", camera.object());
+  if (crosshair) parts.Put("Crosshair", *crosshair);
+}
+
+void WirePlayerPart(SceneParts& parts) {
+  Controller* controller = parts.GetComponent<Controller>("Controller");
+  SceneObject* controls = parts.Get("JoySticks");
+  if (!controller || !controls) return;
+  if (SceneObject* stick = controls->FindChild("Joystick")) controller->joystick = stick->GetComponent<Joystick>();
+  if (SceneObject* field = controls->FindChild("TouchField")) controller->TouchField = field->GetComponent<FixedTouchField>();
+}
+
+namespace {
+
+const bool kRegistered = [] {
+  if (std::getenv("FLATLIFE_FLAT_PREVIEW")) {
+    RegisterScenePart("Game", "player", {flat::kPlayerOrder, BuildPlayerPart, WirePlayerPart});
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace fl
