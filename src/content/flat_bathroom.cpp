@@ -8,16 +8,9 @@
 namespace fl::flat {
 namespace {
 
-SceneObject& Thing(Flat& f, const char* name, const Vec3& at, float yaw = 0) {
-  SceneObject& o = f.root->AddChild(name);
-  o.SetLocalPosition(at);
-  o.SetLocalEulerAngles({0, yaw, 0});
-  return o;
-}
-
 void Toilet(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& toilet = Thing(f, "Toilet", {6.65f, 0, 6.6f});
+  SceneObject& toilet = Placed(*f.root, "Toilet", {6.65f, 0, 6.6f});
   Model m;
   m.Add(meshes::Cylinder(0.16f, 0.38f, 20), s.white, {0, 0.19f, -0.05f});
   m.Add(meshes::Cylinder(0.2f, 0.05f, 22), s.white, {0, 0.41f, -0.08f});
@@ -33,7 +26,7 @@ void Shower(Flat& f) {
   const Surfaces& s = f.s;
   const float x0 = 7.9f, z0 = 5.9f;
   const float x1 = kWidth - kWall / 2, z1 = kDepth - kWall / 2;
-  SceneObject& shower = Thing(f, "Shower", {(x0 + x1) / 2, 0, (z0 + z1) / 2});
+  SceneObject& shower = Placed(*f.root, "Shower", {(x0 + x1) / 2, 0, (z0 + z1) / 2});
   const float w = x1 - x0, d = z1 - z0;
   Model m;
   m.Box(s.white, {0, 0.05f, 0}, {w, 0.1f, d});
@@ -53,7 +46,7 @@ void Shower(Flat& f) {
 
 void Basin(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& basin = Thing(f, "Basin", {kWidth - kWall / 2 - 0.25f, 0, 4.85f});
+  SceneObject& basin = Placed(*f.root, "Basin", {kWidth - kWall / 2 - 0.25f, 0, 4.85f});
   Model m;
   m.Box(s.walnut, {0.02f, 0.4f, 0}, {0.46f, 0.8f, 0.62f});
   m.Box(s.white, {0, 0.84f, 0}, {0.5f, 0.08f, 0.66f});
@@ -66,7 +59,7 @@ void Basin(Flat& f) {
 
 void TowelRail(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& rail = Thing(f, "TowelRail", {6.08f, 1.2f, 5.4f});
+  SceneObject& rail = Placed(*f.root, "TowelRail", {6.08f, 1.2f, 5.4f});
   Model m;
   m.Box(s.steel, {0.05f, 0, 0}, {0.03f, 0.03f, 0.6f});
   const MaterialPtr towel = Surface("FlatTowel", Color::FromBytes(236, 150, 120), "Fabric", 2);

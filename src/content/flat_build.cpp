@@ -55,6 +55,13 @@ BoxCollider& Collide(SceneObject& object, const Vec3& size, const Vec3& centre) 
   });
 }
 
+SceneObject& Placed(SceneObject& parent, std::string name, const Vec3& at, float yaw) {
+  SceneObject& o = parent.AddChild(std::move(name));
+  o.SetLocalPosition(at);
+  o.SetLocalEulerAngles({0, yaw, 0});
+  return o;
+}
+
 SceneObject& Shape(SceneObject& parent, std::string name, MeshPtr mesh, const Vec3& position,
                    const MaterialPtr& surface, const Vec3& euler) {
   SceneObject& o = parent.AddChild(std::move(name));

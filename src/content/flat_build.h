@@ -32,6 +32,8 @@ MaterialPtr Glow(std::string name, Color color);
 // A box whose texture coordinates run in metres along each face, so textures tile evenly.
 MeshPtr TiledBox(const Vec3& size);
 
+// An empty object at a place in its parent, turned by yaw degrees about the vertical.
+SceneObject& Placed(SceneObject& parent, std::string name, const Vec3& at, float yaw = 0);
 // A box the player cannot pass: drawn with the surface, collider of the same size.
 SceneObject& Block(SceneObject& parent, std::string name, const Vec3& centre, const Vec3& size,
                    const MaterialPtr& surface);

@@ -28,15 +28,15 @@ Gradient AmbientOfTheDay() {
 
 Gradient SunOfTheDay() {
   return Gradient({
-      {0.00f, Color(0.06f, 0.07f, 0.14f)},
-      {0.22f, Color(0.07f, 0.07f, 0.14f)},
-      {0.26f, Color(0.86f, 0.46f, 0.26f)},
-      {0.34f, Color(0.86f, 0.76f, 0.62f)},
-      {0.50f, Color(0.82f, 0.80f, 0.74f)},
-      {0.70f, Color(0.82f, 0.73f, 0.61f)},
-      {0.76f, Color(0.86f, 0.42f, 0.22f)},
-      {0.80f, Color(0.09f, 0.08f, 0.15f)},
-      {1.00f, Color(0.06f, 0.07f, 0.14f)},
+      {0.00f, Color(0.03f, 0.035f, 0.07f)},
+      {0.22f, Color(0.04f, 0.04f, 0.08f)},
+      {0.26f, Color(0.70f, 0.38f, 0.22f)},
+      {0.34f, Color(0.64f, 0.57f, 0.47f)},
+      {0.50f, Color(0.62f, 0.60f, 0.56f)},
+      {0.70f, Color(0.62f, 0.55f, 0.46f)},
+      {0.76f, Color(0.72f, 0.36f, 0.20f)},
+      {0.80f, Color(0.06f, 0.05f, 0.10f)},
+      {1.00f, Color(0.03f, 0.035f, 0.07f)},
   });
 }
 

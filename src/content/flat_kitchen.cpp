@@ -14,16 +14,9 @@ namespace {
 
 constexpr float kCounterTop = 0.9f;
 
-SceneObject& Thing(Flat& f, const char* name, const Vec3& at, float yaw = 0) {
-  SceneObject& o = f.root->AddChild(name);
-  o.SetLocalPosition(at);
-  o.SetLocalEulerAngles({0, yaw, 0});
-  return o;
-}
-
 void Fridge(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& fridge = Thing(f, "Fridge", {0.45f, 0, 0.45f});
+  SceneObject& fridge = Placed(*f.root, "Fridge", {0.45f, 0, 0.45f});
   Model m;
   m.Box(s.steel, {0, 0.93f, 0}, {0.68f, 1.86f, 0.66f});
   m.Box(s.white, {0, 1.47f, 0.334f}, {0.64f, 0.7f, 0.01f});
@@ -38,7 +31,7 @@ void Fridge(Flat& f) {
 
 void Counter(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& counter = Thing(f, "KitchenCounter", {1.7f, 0, 0.4f});
+  SceneObject& counter = Placed(*f.root, "KitchenCounter", {1.7f, 0, 0.4f});
   Model m;
   m.Box(s.white, {0, 0.43f, 0}, {1.7f, 0.86f, 0.6f});
   m.Box(s.marble, {0, 0.88f, 0.01f}, {1.72f, 0.04f, 0.64f});
@@ -54,7 +47,7 @@ void Counter(Flat& f) {
   m.Build(counter, "KitchenCounter");
   Collide(counter, {1.7f, kCounterTop, 0.62f}, {0, kCounterTop / 2, 0});
 
-  SceneObject& cupboards = Thing(f, "KitchenCupboards", {1.7f, 1.85f, 0.26f});
+  SceneObject& cupboards = Placed(*f.root, "KitchenCupboards", {1.7f, 1.85f, 0.26f});
   Model c;
   c.Box(s.white, {0, 0, 0}, {1.7f, 0.7f, 0.34f});
   for (int i = 0; i < 3; ++i) c.Box(s.darkGrey, {-0.55f + 0.55f * static_cast<float>(i), -0.28f, 0.175f}, {0.12f, 0.02f, 0.02f});
@@ -65,7 +58,7 @@ void Counter(Flat& f) {
 // The tap runs water when used: just its sound.
 void Tap(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& tap = Thing(f, "KitchenTap", {1.35f, kCounterTop, 0.22f});
+  SceneObject& tap = Placed(*f.root, "KitchenTap", {1.35f, kCounterTop, 0.22f});
   Model m;
   m.Add(meshes::Cylinder(0.02f, 0.26f, 10), s.steel, {0, 0.13f, 0});
   m.Box(s.steel, {0, 0.26f, 0.08f}, {0.03f, 0.03f, 0.18f});
@@ -87,7 +80,7 @@ void Tap(Flat& f) {
 
 void Table(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& table = Thing(f, "KitchenTable", {1.55f, 0, 1.55f});
+  SceneObject& table = Placed(*f.root, "KitchenTable", {1.55f, 0, 1.55f});
   Model m;
   m.Add(meshes::Cylinder(0.42f, 0.04f, 28), s.oak, {0, 0.74f, 0});
   m.Add(meshes::Cylinder(0.04f, 0.72f, 10), s.darkGrey, {0, 0.36f, 0});

@@ -18,16 +18,9 @@
 namespace fl::flat {
 namespace {
 
-SceneObject& Thing(Flat& f, const char* name, const Vec3& at, float yaw = 0) {
-  SceneObject& o = f.root->AddChild(name);
-  o.SetLocalPosition(at);
-  o.SetLocalEulerAngles({0, yaw, 0});
-  return o;
-}
-
 void Bed(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& bed = Thing(f, "Bed", {0.95f, 0, 5.7f});
+  SceneObject& bed = Placed(*f.root, "Bed", {0.95f, 0, 5.7f});
   Model m;
   m.Box(s.oak, {0, 0.15f, 0}, {1.6f, 0.3f, 2.3f});
   m.Box(s.oak, {0, 0.5f, 1.12f}, {1.6f, 1.0f, 0.06f});  // the headboard against the wall
@@ -43,14 +36,14 @@ void Bed(Flat& f) {
 
 void BedsideTable(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& table = Thing(f, "BedsideTable", {2.1f, 0, 6.65f});
+  SceneObject& table = Placed(*f.root, "BedsideTable", {2.1f, 0, 6.65f});
   Model m;
   m.Box(s.walnut, {0, 0.27f, 0}, {0.5f, 0.54f, 0.5f});
   m.Box(s.oak, {0, 0.3f, -0.252f}, {0.42f, 0.16f, 0.01f});
   m.Build(table, "BedsideTable");
   Collide(table, {0.5f, 0.54f, 0.5f}, {0, 0.27f, 0});
 
-  SceneObject& clock = Thing(f, "AlarmClock", {2.1f, 0.54f, 6.62f});
+  SceneObject& clock = Placed(*f.root, "AlarmClock", {2.1f, 0.54f, 6.62f});
   Model body;
   body.Box(s.darkGrey, {0, 0.055f, 0}, {0.22f, 0.11f, 0.08f});
   body.Box(s.screenOff, {0, 0.055f, -0.041f}, {0.18f, 0.07f, 0.004f});
@@ -67,7 +60,7 @@ void BedsideTable(Flat& f) {
 
 void Desk(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& desk = Thing(f, "Desk", {3.6f, 0, 6.58f});
+  SceneObject& desk = Placed(*f.root, "Desk", {3.6f, 0, 6.58f});
   Model m;
   m.Box(s.oak, {0, 0.73f, 0}, {1.6f, 0.04f, 0.65f});
   m.Box(s.white, {-0.76f, 0.355f, 0}, {0.05f, 0.71f, 0.6f});
@@ -79,7 +72,7 @@ void Desk(Flat& f) {
   Collide(desk, {1.6f, 0.75f, 0.65f}, {0, 0.375f, 0});
 
   // The computer is the screen on the desk: looking at it and using it takes a seat.
-  SceneObject& computer = Thing(f, "Computer", {3.55f, 0.75f, 6.72f});
+  SceneObject& computer = Placed(*f.root, "Computer", {3.55f, 0.75f, 6.72f});
   Model screen;
   screen.Box(s.darkGrey, {0, 0.01f, 0.04f}, {0.26f, 0.02f, 0.18f});
   screen.Box(s.darkGrey, {0, 0.13f, 0.08f}, {0.05f, 0.24f, 0.04f});
@@ -90,7 +83,7 @@ void Desk(Flat& f) {
   computer.SetTag("Action");
   f.computer = &computer;
 
-  SceneObject& chair = Thing(f, "DeskChair", {2.55f, 0, 5.75f}, 40);
+  SceneObject& chair = Placed(*f.root, "DeskChair", {2.55f, 0, 5.75f}, 40);
   Model c;
   c.Box(s.darkGrey, {0, 0.46f, 0}, {0.48f, 0.07f, 0.46f});
   c.Box(s.darkGrey, {0, 0.8f, 0.22f}, {0.46f, 0.56f, 0.05f});
@@ -102,7 +95,7 @@ void Desk(Flat& f) {
 }
 
 void DollarStacks(Flat& f) {
-  SceneObject& stacks = Thing(f, "DollarStacks", {4.05f, 0.75f, 6.45f});
+  SceneObject& stacks = Placed(*f.root, "DollarStacks", {4.05f, 0.75f, 6.45f});
   for (int i = 0; i < 5; ++i) {
     Model m;
     m.Box(f.s.green, {0, 0.018f, 0}, {0.068f, 0.036f, 0.156f});
@@ -117,7 +110,7 @@ void DollarStacks(Flat& f) {
 
 void GuitarOnStand(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& guitar = Thing(f, "Guitar", {5.05f, 0, 6.62f});
+  SceneObject& guitar = Placed(*f.root, "Guitar", {5.05f, 0, 6.62f});
   Model m;
   const Vec3 lean{-12, 0, 0};
   const Quat tilt = EulerToQuat(lean);
@@ -146,7 +139,7 @@ void GuitarOnStand(Flat& f) {
 
 void SofaCorner(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& sofa = Thing(f, "Sofa", {4.1f, 0, 0.55f});
+  SceneObject& sofa = Placed(*f.root, "Sofa", {4.1f, 0, 0.55f});
   Model m;
   m.Box(s.walnut, {0, 0.08f, 0}, {2.0f, 0.16f, 0.85f});
   m.Box(s.sofa, {0, 0.3f, 0.04f}, {1.8f, 0.22f, 0.74f});
@@ -156,7 +149,7 @@ void SofaCorner(Flat& f) {
   m.Build(sofa, "Sofa");
   Collide(sofa, {2.0f, 0.9f, 0.85f}, {0, 0.45f, 0});
 
-  SceneObject& table = Thing(f, "CoffeeTable", {4.1f, 0, 1.65f});
+  SceneObject& table = Placed(*f.root, "CoffeeTable", {4.1f, 0, 1.65f});
   Model t;
   t.Box(s.walnut, {0, 0.4f, 0}, {1.0f, 0.04f, 0.5f});
   for (const float x : {-0.45f, 0.45f}) {
@@ -168,7 +161,7 @@ void SofaCorner(Flat& f) {
 
   Shape(*f.root, "Rug", TiledBox({2.2f, 0.01f, 1.6f}), {4.1f, 0.005f, 1.9f}, s.rug);
 
-  SceneObject& shelf = Thing(f, "WallShelf", {4.1f, 1.55f, 0.2f});
+  SceneObject& shelf = Placed(*f.root, "WallShelf", {4.1f, 1.55f, 0.2f});
   Model b;
   b.Box(s.oak, {0, 0, 0}, {1.6f, 0.03f, 0.26f});
   const Color bookColours[] = {Color::FromBytes(180, 70, 60), Color::FromBytes(60, 110, 150),
@@ -183,7 +176,7 @@ void SofaCorner(Flat& f) {
 
 void Plant(Flat& f, const char* name, const Vec3& at) {
   const Surfaces& s = f.s;
-  SceneObject& plant = Thing(f, name, at);
+  SceneObject& plant = Placed(*f.root, name, at);
   const MaterialPtr leaves = Surface("FlatLeaves", Color::FromBytes(84, 140, 80));
   Model m;
   m.Add(meshes::Cylinder(0.17f, 0.36f, 18), s.white, {0, 0.18f, 0});
@@ -197,7 +190,7 @@ void Plant(Flat& f, const char* name, const Vec3& at) {
 // The hands turn about the clock's own X axis, which points out of its face into the room.
 void WallClock(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& clock = Thing(f, "WallClock", {kMainEast - kWall / 2 - 0.02f, 1.95f, 5.3f}, 180);
+  SceneObject& clock = Placed(*f.root, "WallClock", {kMainEast - kWall / 2 - 0.02f, 1.95f, 5.3f}, 180);
   Model face;
   face.Add(meshes::Cylinder(0.215f, 0.03f, 32), s.darkGrey, {0, 0, 0}, {0, 0, 90});
   face.Add(meshes::Cylinder(0.195f, 0.034f, 32), s.white, {0, 0, 0}, {0, 0, 90});

@@ -1,7 +1,5 @@
 #include "content/flat_scene.h"
 
-#include <cstdlib>
-
 #include "content/flat.h"
 #include "content/flat_order.h"
 #include "content/scene_parts.h"
@@ -32,18 +30,10 @@ void OpensScreen(SceneParts& parts, const char* thing, const char* screen) {
   if (auto* task = parts.GetComponent<ActionProcess>(thing)) task->ActivateObject = parts.Get(screen);
 }
 
-// Until the flat moves into the game for good, a development run brings it in over the stand-in.
-void RetireStandInRoom(World& world) {
-  for (const char* name : {"Room", "Sun", "Main Camera"}) {
-    if (SceneObject* o = world.Find(name)) world.DestroyImmediate(*o);
-  }
-}
-
 }  // namespace
 
 void BuildFlatPart(SceneParts& parts) {
   World& world = parts.world();
-  RetireStandInRoom(world);
   Flat f;
   f.root = &world.CreateObject("Flat");
   f.s = MakeSurfaces();
@@ -76,7 +66,7 @@ void WireFlatPart(SceneParts& parts) {
 namespace {
 
 const bool kRegistered = [] {
-  if (std::getenv("FLATLIFE_FLAT_PREVIEW")) RegisterScenePart("Game", "flat", {kFlatOrder, BuildFlatPart, WireFlatPart});
+  RegisterScenePart("Game", "flat", {kFlatOrder, BuildFlatPart, WireFlatPart});
   return true;
 }();
 

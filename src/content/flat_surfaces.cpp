@@ -13,11 +13,11 @@ constexpr Color kWhite = Color::FromBytes(255, 255, 255);
 Surfaces MakeSurfaces() {
   Surfaces s;
   s.floorWood = Surface("FlatFloorWood", Color::FromBytes(255, 236, 214), "Floor", 0.8f);
-  s.kitchenTiles = Surface("FlatKitchenTiles", Color::FromBytes(196, 200, 204), "Tiles", 1.6f);
-  s.bathTiles = Surface("FlatBathTiles", Color::FromBytes(226, 246, 248), "Tiles", 1.6f);
+  s.kitchenTiles = Surface("FlatKitchenTiles", Color::FromBytes(150, 156, 164), "Tiles", 1.6f);
+  s.bathTiles = Surface("FlatBathTiles", Color::FromBytes(120, 150, 166), "Tiles", 2.0f);
   s.ceiling = Surface("FlatCeiling", kWhite, "Ceiling", 0.5f);
   // Light bounces up from the floor: a ceiling lit only from above would look grey.
-  s.ceiling->emissionColor = Color(0.12f, 0.12f, 0.12f, 1);
+  s.ceiling->emissionColor = Color(0.08f, 0.08f, 0.08f, 1);
   s.wallWarm = Surface("FlatWallWarm", Color::FromBytes(246, 238, 226), "Wall", 0.5f);
   s.wallAccent = Surface("FlatWallAccent", Color::FromBytes(176, 196, 170), "Wall", 0.5f);
   s.wallHall = Surface("FlatWallHall", Color::FromBytes(236, 226, 206), "Wall", 0.5f);
@@ -33,7 +33,7 @@ Surfaces MakeSurfaces() {
   s.pillow = Surface("FlatPillow", Color::FromBytes(250, 248, 244), "Fabric", 2.0f);
   s.sofa = Surface("FlatSofa", Color::FromBytes(204, 120, 84), "Fabric", 1.5f);
   s.rug = Surface("FlatRug", Color::FromBytes(226, 214, 196), "Carpet", 0.8f);
-  s.glass = Surface("FlatGlass", Color(0.78f, 0.9f, 0.95f, 0.28f));
+  s.glass = Surface("FlatGlass", Color(0.7f, 0.85f, 0.92f, 0.35f));
   s.screenOff = Surface("FlatScreen", Color::FromBytes(20, 22, 28));
   s.screenGlow = Glow("FlatScreenGlow", Color::FromBytes(54, 98, 170));
   s.bulbOff = Surface("FlatBulbOff", Color::FromBytes(230, 226, 214));

@@ -15,6 +15,9 @@ std::vector<RoomLight*>& LitLamps() {
 
 }  // namespace
 
+// A world may be torn down without switching its objects off first.
+RoomLight::~RoomLight() { std::erase(LitLamps(), this); }
+
 void RoomLight::OnEnable() { LitLamps().push_back(this); }
 
 void RoomLight::OnDisable() { std::erase(LitLamps(), this); }

@@ -12,6 +12,7 @@ class RoomLight : public Component {
   Vec3 roomMin{0, 0, 0};   // the room, in world space
   Vec3 roomMax{0, 0, 0};
 
+  ~RoomLight() override;
   void OnEnable() override;
   void OnDisable() override;
   bool Lights(const Vec3& point) const;

@@ -1,6 +1,7 @@
 // The pause screen of the game scene, with the settings panel that slides in and the loading
 // screen that leads back to the title.
 #include "content/builder.h"
+#include "content/save_strings.h"
 #include "content/scene_order.h"
 #include "content/scene_parts.h"
 #include "frame/loading_scene.h"
@@ -28,24 +29,39 @@ Ui MenuButton(Ui panel, const char* name, const LocalText& caption, float y, con
       .Caption(caption, kButtonText);
 }
 
+// The position file's two buttons share a row; what they did shows in the note beneath the panel.
+SceneObject& SavePositionButtons(Ui panel, Ui screen, float y) {
+  constexpr float kHalf = (kButtonWidth - 16) / 2;
+  const TextStyle small{28, TextAnchor::MiddleCenter, palette::kText, FontStyle::Normal};
+  panel.Child("SaveButton").Anchor(0.5f, 1).At(-(kHalf + 16) / 2, y).Size(kHalf, kButtonHeight)
+      .Button(palette::kButton, Feedback::SoundOnly).Caption(text::SavePosition, small);
+  panel.Child("LoadButton").Anchor(0.5f, 1).At((kHalf + 16) / 2, y).Size(kHalf, kButtonHeight)
+      .Button(palette::kButton, Feedback::SoundOnly).Caption(text::LoadPosition, small);
+  return screen.Child("SaveNote").Anchor(0.5f, 0).At(0, 10).Size(1000, 50)
+      .Words("", {28, TextAnchor::MiddleCenter, palette::kTextDim})
+      .Active(false)
+      .object();
+}
+
 void BuildPauseButtons(Ui screen, Pause& pause) {
-  Ui panel = screen.Child("PauseButtons").Anchor(0.5f, 0.5f).Size(580, 720).Box(palette::kPanel);
+  Ui panel = screen.Child("PauseButtons").Anchor(0.5f, 0.5f).Size(580, 824).Box(palette::kPanel);
   panel.Child("Title").Anchor(0.5f, 1).At(0, -40).Size(520, 90).Text(text::Paused, kTitle);
   SceneObject& self = pause.object();
   MenuButton(panel, "ResumeButton", text::Resume, -160, palette::kAccent);
-  MenuButton(panel, "SettingsButton", text::Settings, -264, palette::kButton).Calls(self, "SettingsOpen");
+  SceneObject* saveNote = &SavePositionButtons(panel, screen, -264);
+  MenuButton(panel, "SettingsButton", text::Settings, -368, palette::kButton).Calls(self, "SettingsOpen");
   SceneObject* note = &screen.Child("WebsiteNote").Anchor(0.5f, 0).At(0, 60).Size(1000, 50)
                           .Text(text::OpeningWebsite, {28, TextAnchor::MiddleCenter, palette::kTextDim})
                           .Active(false)
                           .object();
-  MenuButton(panel, "WebsiteButton", text::Website, -368, palette::kButton)
+  MenuButton(panel, "WebsiteButton", text::Website, -472, palette::kButton)
       .Calls(self, "OpenWebSite", Value(kWebsite))
       .Does([note] { note->SetActive(true); });
-  MenuButton(panel, "MainMenuButton", text::MainMenu, -472, palette::kButton).Calls(self, "LoadToLevel");
-  MenuButton(panel, "QuitButton", text::Quit, -576, palette::kDanger).Calls(self, "Quit");
+  MenuButton(panel, "MainMenuButton", text::MainMenu, -576, palette::kButton).Calls(self, "LoadToLevel");
+  MenuButton(panel, "QuitButton", text::Quit, -680, palette::kDanger).Calls(self, "Quit");
   pause.PauseButtons = &panel.object();
-  // The note belongs to this visit of the pause screen only.
-  screen.Add<DisableAllWhenDisable>([note](DisableAllWhenDisable& d) { d.DisbaleObjects = {note}; });
+  // The notes belong to this visit of the pause screen only.
+  screen.Add<DisableAllWhenDisable>([note, saveNote](DisableAllWhenDisable& d) { d.DisbaleObjects = {note, saveNote}; });
 }
 
 void BuildSettingsButtons(Ui screen, Pause& pause) {

@@ -44,7 +44,7 @@ void Controller::Start() {
   if (!image) return;
   SceneObject* crosshair = image;
   world().tweens()
-      .Value(&object(), kCrosshairLarge, kCrosshairSmall, kCrosshairPulse,
+      .Value(crosshair, kCrosshairLarge, kCrosshairSmall, kCrosshairPulse,
              [crosshair](float size) { crosshair->EnsureRect().sizeDelta = {size, size}; })
       .SetLoopClamp(0);
 }

@@ -12,8 +12,6 @@
 namespace fl {
 namespace {
 
-bool IsUp(const SceneObject* o) { return o && o->activeInHierarchy(); }
-
 Vec2 Stronger(Vec2 a, Vec2 b) { return glm::length(b) > glm::length(a) ? b : a; }
 
 std::unique_ptr<InputActionAsset> MakeDesktopActions() {
@@ -89,12 +87,7 @@ Vec2 DesktopControls::LookDrag() const {
 bool DesktopControls::FreePlay() {
   const InputManager* m = InputManager::Instance();
   const Controller* c = Controller::Instance();
-  if (!m || !c || !c->isActiveAndEnabled() || m->GameIsPaused) return false;
-  for (const SceneObject* screen : {m->_PhoneObject, m->SleepScreen, m->WashingScreen, m->ToiletScreen,
-                                    m->FridgeScreen, m->DesktopScreen, m->UserSelector, m->ColorSelector}) {
-    if (IsUp(screen)) return false;
-  }
-  return true;
+  return m && c && c->isActiveAndEnabled() && m->Mode() == InputMode::FreePlay;
 }
 
 }  // namespace fl

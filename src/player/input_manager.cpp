@@ -2,9 +2,9 @@
 
 #include "frame/pause.h"
 #include "money/alerts.h"
-#include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
+#include "player/controller.h"
 #include "player/input_actions.h"
 
 namespace fl {
@@ -13,6 +13,7 @@ namespace {
 constexpr int kAlertNotNow = 2;
 constexpr int kAlertTaskCancelled = 3;
 constexpr float kPhoneCooldown = 1.5f;  // game seconds
+constexpr float kLookScale = 10;
 
 bool IsUp(const SceneObject* o) { return o && o->activeInHierarchy(); }
 
@@ -28,6 +29,11 @@ void RaiseAlert(int id) {
 
 InputManager::InputManager() = default;
 InputManager::~InputManager() = default;
+
+template <class F>
+void InputManager::WithController(F&& f) const {
+  if (controller) f(*controller);
+}
 
 void InputManager::Awake() {
   inputAction = MakeInputActions();
@@ -45,23 +51,36 @@ void InputManager::OnDisable() {
 void InputManager::ListenToActions() {
   auto on = [this](std::string_view name) -> InputAction& { return *inputAction->FindAction(name); };
   on("Selector").performed.Add([this](const InputCallbackContext&) { SelectorOpen(); });
-  on("Action").performed.Add([this](const InputCallbackContext&) { CallController("Action"); });
-  on("Jump").performed.Add([this](const InputCallbackContext&) { CallController("Jump"); });
+  on("Action").performed.Add([this](const InputCallbackContext&) { WithController([](Controller& c) { c.Action(); }); });
+  on("Jump").performed.Add([this](const InputCallbackContext&) { WithController([](Controller& c) { c.Jump(); }); });
   on("Move").performed.Add([this](const InputCallbackContext& c) { move = c.value; });
   on("Move").cancelled.Add([this](const InputCallbackContext&) { move = {0, 0}; });
   on("Look").performed.Add([this](const InputCallbackContext& c) { look = {c.value.x, c.value.y, 0}; });
   on("Look").cancelled.Add([this](const InputCallbackContext&) { look = {0, 0, 0}; });
   on("Scroll").performed.Add([this](const InputCallbackContext& c) { _scroll = c.value.x; });
-  on("Run").performed.Add([this](const InputCallbackContext&) { CallController("Run"); });
-  on("Run").cancelled.Add([this](const InputCallbackContext&) { CallController("Walk"); });
+  on("Run").performed.Add([this](const InputCallbackContext&) { WithController([](Controller& c) { c.Run(); }); });
+  on("Run").cancelled.Add([this](const InputCallbackContext&) { WithController([](Controller& c) { c.Walk(); }); });
   on("esc").performed.Add([this](const InputCallbackContext&) { Paused(); });
   on("Aim").performed.Add([this](const InputCallbackContext& c) { mousePosition = c.value; });
   on("Aim").cancelled.Add([this](const InputCallbackContext&) { mousePosition = {0, 0}; });
 }
 
+// The controller walks and looks by the on-screen controls; these hand-overs only keep it told.
 void InputManager::Update() {
   scroll = _scroll > 0 ? 1.0f : (_scroll < 0 ? -1.0f : 0.0f);
   if (IsUp(UserSelector) || IsUp(ColorSelector)) look = {0, 0, 0};
+  WithController([this](Controller& c) {
+    c.Look(Vec2(look.x, look.y) * kLookScale);
+    c.Movement(move);
+  });
+}
+
+InputMode InputManager::Mode() const {
+  if (IsUp(_PhoneObject)) return InputMode::Phone;
+  if (TaskScreenBlocksPhone()) return InputMode::TaskScreen;
+  if (IsUp(UserSelector) || IsUp(ColorSelector)) return InputMode::Selector;
+  if (IsUp(DesktopScreen)) return InputMode::TaskScreen;
+  return GameIsPaused ? InputMode::Paused : InputMode::FreePlay;
 }
 
 void InputManager::SelectorOpen() {
@@ -128,13 +147,6 @@ void InputManager::TogglePause() {
 
 // While a loading screen is up the scene is on its way out: escape must not pause or resume it.
 bool InputManager::Loading() const { return pause && IsUp(pause->LoadingScreen); }
-
-void InputManager::CallController(std::string_view operation) const {
-  if (!controller) return;
-  if (const std::string problem = CallOperation(*controller, operation, nullptr); !problem.empty()) {
-    Log("InputManager: the controller cannot " + std::string(operation) + ": " + problem);
-  }
-}
 
 void InputManager::SetControllerEnabled(bool enabled) const {
   if (controller) controller->SetEnabled(enabled);

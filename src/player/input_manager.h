@@ -10,8 +10,12 @@
 
 namespace fl {
 
+class Controller;
 class InputActionAsset;
 class Pause;
+
+// What the player is doing, as the routing reads it from the screens that are up.
+enum class InputMode { FreePlay, Phone, TaskScreen, Selector, Paused };
 
 class InputManager : public Component, public Manager<InputManager> {
  public:
@@ -24,7 +28,7 @@ class InputManager : public Component, public Manager<InputManager> {
   Vec3 look{0, 0, 0};
   float _scroll = 0;
   float scroll = 0;
-  Component* controller = nullptr;  // the player controller
+  Controller* controller = nullptr;
   Pause* pause = nullptr;
   bool GameIsPaused = false;
   SceneObject* UserSelector = nullptr;
@@ -46,11 +50,14 @@ class InputManager : public Component, public Manager<InputManager> {
   void Phone();
   void Paused();
   void SelectorOpen();
+  // The first of the screens that is up, in the order escape closes them.
+  InputMode Mode() const;
 
  private:
   void ListenToActions();
   void TogglePause();
-  void CallController(std::string_view operation) const;
+  template <class F>
+  void WithController(F&& f) const;
   void SetControllerEnabled(bool enabled) const;
   bool Loading() const;
   bool TaskScreenBlocksPhone() const;

@@ -2,6 +2,7 @@
 #include "content/scene_order.h"
 #include "content/scene_parts.h"
 #include "frame/pause.h"
+#include "player/controller.h"
 #include "player/input_manager.h"
 
 namespace fl {
@@ -18,7 +19,7 @@ void WireInput(SceneParts& parts) {
   InputManager* input = parts.GetComponent<InputManager>("InputManager");
   input->JoySticks = parts.Get("JoySticks");
   input->pause = parts.GetComponent<Pause>("Pause");
-  input->controller = parts.Get("Controller") ? parts.Get("Controller")->GetComponentByClass("Controller") : nullptr;
+  input->controller = parts.GetComponent<Controller>("Controller");
   input->UserSelector = parts.Get("UserSelector");
   input->ColorSelector = parts.Get("ColorSelector");
   input->_PhoneObject = parts.Get("Phone");

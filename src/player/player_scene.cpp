@@ -1,7 +1,5 @@
 #include "player/player_scene.h"
 
-#include <cstdlib>
-
 #include "content/assets/names.h"
 #include "content/builder.h"
 #include "content/flat_order.h"
@@ -127,9 +125,7 @@ void WirePlayerPart(SceneParts& parts) {
 namespace {
 
 const bool kRegistered = [] {
-  if (std::getenv("FLATLIFE_FLAT_PREVIEW")) {
-    RegisterScenePart("Game", "player", {flat::kPlayerOrder, BuildPlayerPart, WirePlayerPart});
-  }
+  RegisterScenePart("Game", "player", {flat::kPlayerOrder, BuildPlayerPart, WirePlayerPart});
   return true;
 }();
 

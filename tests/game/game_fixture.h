@@ -57,9 +57,12 @@ class GameTest : public ::testing::Test {
     ASSERT_EQ(Do("scene"), wanted);
   }
 
-  // From the title screen into the game, with a language already chosen.
+  // From the title screen into the game, with a language already chosen and the welcome
+  // message read, so that no first-run notice comes between a test and what it watches.
   void EnterGame(int language = 0) {
     Do("setpref Lang int " + std::to_string(language));
+    Do("setpref FirstMessage string readed");
+    Do("setpref 0 string readed");
     Do("restart");
     ASSERT_EQ(Do("call LaunchControl.LoadMenu"), "ok");
     RunUntilScene("Game");

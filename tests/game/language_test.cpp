@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Language, FirstRunFlow, ::testing::ValuesIn(kRuns),
 // until the settings put it right.
 TEST_F(GameTest, UnknownLanguageIndexLeavesTextsAsTheyAre) {
   Do("setpref Lang int 7");
+  Do("setpref FirstMessage string readed");
+  Do("setpref 0 string readed");
   Do("restart");
   EXPECT_EQ(Do("active LanguageScreen"), "false");
   EXPECT_EQ(Do("text Tagline"), "\"A whole life in one small flat\"");

@@ -65,7 +65,7 @@ TEST_F(PauseTest, SettingsSlideInAndOutWhileTimeStandsStill) {
   Do("step 0.3");
   EXPECT_TRUE(Is("PauseButtons:RectTransform.anchoredPosition", "[0, 1600]"));
   EXPECT_TRUE(Is("SettingsButtons:RectTransform.anchoredPosition", "[0, 0]"));
-  ASSERT_EQ(Do("click BackButton"), "ok");
+  ASSERT_EQ(Do("click SettingsButtons/BackButton"), "ok");
   Do("step 0.3");
   EXPECT_TRUE(Is("PauseButtons:RectTransform.anchoredPosition", "[0, 0]"));
   EXPECT_TRUE(Is("SettingsButtons:RectTransform.anchoredPosition", "[0, -1600]"));

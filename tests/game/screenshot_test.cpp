@@ -118,8 +118,8 @@ TEST_F(ScreenshotTest, PauseScreenDimsTheGame) {
   Do("step 0.2");
   const Picture paused = Shoot("paused");
   ASSERT_GT(paused.width, 0);
-  EXPECT_TRUE(Near(paused.At(760, 540 - 360 + 160 + 42), Bytes(palette::kAccent)));
-  EXPECT_TRUE(Near(paused.At(760, 540 - 360 + 576 + 42), Bytes(palette::kDanger)));
+  EXPECT_TRUE(Near(paused.At(760, 540 - 412 + 160 + 42), Bytes(palette::kAccent)));
+  EXPECT_TRUE(Near(paused.At(760, 540 - 412 + 680 + 42), Bytes(palette::kDanger)));
   EXPECT_LT(Brightness(paused.At(1500, 900)), Brightness(running.At(1500, 900)) / 2);
 }
 

@@ -46,8 +46,6 @@ bool ParseLong(std::string_view text, long long& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-// The commands whose subsystem comes with a later part of the game.
-const std::set<std::string, std::less<>> kLaterCommands = {"aim", "use"};
 
 Value PrefValue(const PrefEntry& e) {
   switch (e.type) {
@@ -132,7 +130,6 @@ std::string Driver::Dispatch(std::string_view command, std::string_view args) {
   const auto& modules = ModuleCommands();
   if (auto it = modules.find(command); it != modules.end()) return it->second(*this, args);
   if (auto reply = DeviceCommand(*this, command, args)) return *reply;
-  if (kLaterCommands.count(command)) return Error("not available yet");
   return Error("unknown command " + std::string(command));
 }
 

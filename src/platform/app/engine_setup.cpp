@@ -10,6 +10,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/display.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_events.h"
@@ -54,6 +55,7 @@ void ShutDownEngine() { ShutdownInput(); }
 std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   World& world = app.world();
   Sprite::SetProvider(PictureFromAssets);
+  Texture::SetProvider(PictureFromAssets);
   AudioClip::SetProvider(ClipFromAssets);
   InstallUi(world);
   InstallInput(world);

@@ -26,7 +26,6 @@ struct Fonts::Impl {
   int currentSize[2] = {0, 0};
   std::unordered_map<uint64_t, Glyph> glyphs;
   std::unordered_map<uint64_t, FontMetrics> metrics;
-  uint64_t glyphEpoch = 0;
 
   bool SetSize(FontStyle style, int pixelSize) {
     const int i = static_cast<int>(style);
@@ -82,13 +81,9 @@ bool Fonts::Covers(FontStyle style, char32_t codePoint) {
   return ok_ && FT_Get_Char_Index(impl_->faces[static_cast<int>(style)], codePoint) != 0;
 }
 
-const Glyph* Fonts::GlyphFor(FontStyle style, int pixelSize, char32_t codePoint) {
+Glyph* Fonts::GlyphFor(FontStyle style, int pixelSize, char32_t codePoint) {
   if (!ok_) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, kLargestPixelSize);
-  if (impl_->glyphEpoch != atlas().epoch()) {
-    impl_->glyphs.clear();
-    impl_->glyphEpoch = atlas().epoch();
-  }
   const uint64_t key = GlyphKey(style, pixelSize, codePoint);
   if (auto it = impl_->glyphs.find(key); it != impl_->glyphs.end()) return &it->second;
 
@@ -105,16 +100,22 @@ const Glyph* Fonts::GlyphFor(FontStyle style, int pixelSize, char32_t codePoint)
   glyph.top = slot->bitmap_top;
   glyph.width = static_cast<int>(bitmap.width);
   glyph.height = static_cast<int>(bitmap.rows);
-  if (glyph.width > 0 && glyph.height > 0) {
-    const uint64_t before = atlas().epoch();
-    if (!atlas().Place(glyph.width, glyph.height, glyph.atlasX, glyph.atlasY)) return nullptr;
-    if (atlas().epoch() != before) {
-      impl_->glyphs.clear();
-      impl_->glyphEpoch = atlas().epoch();
-    }
-    atlas().WriteCoverage(glyph.atlasX, glyph.atlasY, glyph.width, glyph.height, bitmap.buffer, bitmap.pitch);
+  glyph.coverage.resize(static_cast<size_t>(glyph.width) * static_cast<size_t>(glyph.height));
+  for (int row = 0; row < glyph.height; ++row) {
+    std::copy_n(bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch, glyph.width,
+                &glyph.coverage[static_cast<size_t>(row) * static_cast<size_t>(glyph.width)]);
   }
-  return &(impl_->glyphs[key] = glyph);
+  return &(impl_->glyphs[key] = std::move(glyph));
+}
+
+bool Fonts::InAtlas(Glyph& glyph) {
+  Atlas& atlas = Atlas::Get();
+  if (glyph.width <= 0 || glyph.height <= 0) return false;
+  if (glyph.atlasEpoch == atlas.epoch()) return true;
+  if (!atlas.Place(glyph.width, glyph.height, glyph.atlasX, glyph.atlasY)) return false;
+  atlas.WriteCoverage(glyph.atlasX, glyph.atlasY, glyph.width, glyph.height, glyph.coverage.data(), glyph.width);
+  glyph.atlasEpoch = atlas.epoch();
+  return true;
 }
 
 }  // namespace fl

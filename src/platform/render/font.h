@@ -1,6 +1,7 @@
 #pragma once
 // The game's type: DejaVu Sans, normal and bold, rasterised with FreeType at the exact pixel size
-// it is shown at, into the atlas shared by the interface and 3D text.
+// it is shown at. Glyphs keep their coverage for labels, which compose whole lines themselves, and
+// go into the shared atlas on demand for 3D text.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,7 +16,10 @@ struct Glyph {
   float advance = 0;       // pixels to the next pen position
   int left = 0, top = 0;   // bitmap corner from the pen: right of it, above the baseline
   int width = 0, height = 0;
+  std::vector<uint8_t> coverage;  // width x height, rows top to bottom
+  // Where it sits in the atlas while atlasEpoch is the atlas's (see Fonts::InAtlas).
   int atlasX = 0, atlasY = 0;
+  uint64_t atlasEpoch = 0;
 };
 
 struct FontMetrics {
@@ -31,8 +35,10 @@ class Fonts {
 
   bool ok() const { return ok_; }
   // The glyph of a code point; the replacement glyph when the font lacks it; nullptr when the
-  // font could not be loaded or the glyph cannot be placed.
-  const Glyph* GlyphFor(FontStyle style, int pixelSize, char32_t codePoint);
+  // font could not be loaded. Glyphs stay put for the life of the program.
+  Glyph* GlyphFor(FontStyle style, int pixelSize, char32_t codePoint);
+  // Places the glyph in the atlas if it is not there in the current epoch; false if it cannot be.
+  bool InAtlas(Glyph& glyph);
   FontMetrics Metrics(FontStyle style, int pixelSize);
   // Whether the font has a glyph of its own for this code point.
   bool Covers(FontStyle style, char32_t codePoint);

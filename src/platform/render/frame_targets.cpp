@@ -40,7 +40,12 @@ void FrameTargets::Release() {
   if (frameColor_.Valid()) glDeleteTextures(1, &frameColor_.id);
   frameColor_ = {};
   DeleteRenderbuffer(frameDepth_);
-  DeleteRenderbuffer(sceneColor_);
+  if (samples_ > 1) {
+    DeleteRenderbuffer(sceneColor_);
+  } else if (sceneColor_.Valid()) {
+    glDeleteTextures(1, &sceneColor_.id);
+  }
+  sceneColor_ = {};
   DeleteRenderbuffer(sceneDepth_);
   width_ = height_ = 0;
   quality_ = -1;
@@ -91,13 +96,31 @@ bool FrameTargets::Ensure(int w, int h, int quality) {
   sceneFbo_ = {0, GlContextGeneration()};
   glGenFramebuffers(1, &sceneFbo_.id);
   glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_.id);
-  sceneColor_ = MakeRenderbuffer(GL_RGBA8, sceneWidth_, sceneHeight_, samples_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_.id);
+  if (samples_ > 1) {
+    sceneColor_ = MakeRenderbuffer(GL_RGBA8, sceneWidth_, sceneHeight_, samples_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_.id);
+  } else {
+    // A texture, so that drawing it scaled up is an ordinary textured triangle.
+    sceneColor_ = {0, GlContextGeneration()};
+    glGenTextures(1, &sceneColor_.id);
+    glBindTexture(GL_TEXTURE_2D, sceneColor_.id);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, sceneWidth_, sceneHeight_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_.id, 0);
+  }
   sceneDepth_ = MakeRenderbuffer(GL_DEPTH_COMPONENT24, sceneWidth_, sceneHeight_, samples_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_.id);
   if (!Complete()) {
     DeleteFramebuffer(sceneFbo_);
-    DeleteRenderbuffer(sceneColor_);
+    if (samples_ > 1) {
+      DeleteRenderbuffer(sceneColor_);
+    } else if (sceneColor_.Valid()) {
+      glDeleteTextures(1, &sceneColor_.id);
+    }
+    sceneColor_ = {};
     DeleteRenderbuffer(sceneDepth_);
     sceneWidth_ = w;
     sceneHeight_ = h;

@@ -21,6 +21,8 @@ class FrameTargets {
   int sceneWidth() const { return sceneWidth_; }
   int sceneHeight() const { return sceneHeight_; }
   int samples() const { return samples_; }
+  // The smaller scene's colour as a texture, to be drawn scaled up (low quality); 0 otherwise.
+  GLuint sceneTexture() const { return samples_ == 0 ? sceneColor_.id : 0; }
 
  private:
   int width_ = 0, height_ = 0, quality_ = -1;

@@ -11,6 +11,7 @@
 #include "platform/render/shader.h"
 #include "platform/render/shader_sources.h"
 #include "platform/render/world_slot.h"
+#include "platform/ui/ui_draw.h"
 
 namespace fl {
 namespace {
@@ -62,13 +63,13 @@ GlRenderer::~GlRenderer() { ReleaseGl(); }
 void GlRenderer::ReleaseGl() {
   targets_.Release();
   if (generation_ != GlContextGeneration() || !GlContextAlive()) return;
-  for (GLuint program : {surface_.id, textured_.id, text_.id, ui_.id}) {
+  for (GLuint program : {surface_.id, textured_.id, text_.id, ui_.id, copy_}) {
     if (program) glDeleteProgram(program);
   }
   GLuint buffers[] = {uiVbo_, uiIbo_, textVbo_, instanceVbo_};
   glDeleteBuffers(4, buffers);
-  GLuint arrays[] = {uiVao_, textVao_};
-  glDeleteVertexArrays(2, arrays);
+  GLuint arrays[] = {uiVao_, textVao_, copyVao_};
+  glDeleteVertexArrays(3, arrays);
   GLuint samplers[] = {exactSampler_, smoothSampler_};
   glDeleteSamplers(2, samplers);
   generation_ = 0;
@@ -88,7 +89,8 @@ bool GlRenderer::Prepare() {
   text_.id = Program(shaders::kTextVertex, shaders::kTextFragment, "3D text");
   ui_ = {};
   ui_.id = Program(shaders::kUiVertex, shaders::kUiFragment, "interface");
-  broken_ = !surface_.id || !textured_.id || !text_.id || !ui_.id;
+  copy_ = Program(shaders::kCopyVertex, shaders::kCopyFragment, "scale-up");
+  broken_ = !surface_.id || !textured_.id || !text_.id || !ui_.id || !copy_;
   if (broken_) return false;
 
   FindSurfaceUniforms(surface_);
@@ -125,6 +127,9 @@ bool GlRenderer::Prepare() {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
 
   glGenBuffers(1, &instanceVbo_);
+  glGenVertexArrays(1, &copyVao_);
+  glUseProgram(copy_);
+  glUniform1i(glGetUniformLocation(copy_, "uScene"), 0);
   glGenVertexArrays(1, &textVao_);
   glGenBuffers(1, &textVbo_);
   glBindVertexArray(textVao_);
@@ -151,20 +156,43 @@ bool GlRenderer::Draw(World& world) {
     return false;
   }
   targetsRefused_ = false;
+  // The interface is laid out first: its glyph and sprite uploads then never wait for the scene.
+  BuildUiDrawList(world, uiList_);
+  const uint64_t epoch = Atlas::Get().epoch();
   DrawScene(world);
+  // 3D text filled the atlas and it started over: the interface takes its new places.
+  if (Atlas::Get().epoch() != epoch) BuildUiDrawList(world, uiList_);
   Resolve();
-  DrawUi(world);
+  // A software renderer starts drawing only when flushed: the scene is drawn while the interface
+  // is still being handed over.
+  glFlush();
+  DrawUi();
   Show();
   return true;
 }
 
 void GlRenderer::Resolve() {
   if (!targets_.separateScene()) return;
+  if (const GLuint scene = targets_.sceneTexture()) {
+    // Scaling up by drawing is much cheaper than a scaling blit for a software renderer.
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.frame());
+    glViewport(0, 0, targets_.width(), targets_.height());
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(copy_);
+    current_ = nullptr;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene);
+    glBindVertexArray(copyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    return;
+  }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.scene());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets_.frame());
-  const GLenum filter = targets_.samples() > 1 ? GL_NEAREST : GL_LINEAR;
   glBlitFramebuffer(0, 0, targets_.sceneWidth(), targets_.sceneHeight(), 0, 0, targets_.width(), targets_.height(),
-                    GL_COLOR_BUFFER_BIT, filter);
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlRenderer::Show() {

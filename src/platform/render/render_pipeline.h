@@ -73,7 +73,7 @@ class GlRenderer {
   void SetFrameUniforms(const Mat4& viewProjection, const Vec3& toLight, const Vec3& light, const Vec3& ambient);
   void DrawText(const DrawItem& item, const Mat4& viewProjection, const Vec3& toLight, const Vec3& light,
                 const Vec3& ambient);
-  void DrawUi(World& world);
+  void DrawUi();
   void Resolve();
   void Show();
 
@@ -86,6 +86,7 @@ class GlRenderer {
   SurfaceProgram textured_;
   TextProgram text_;
   UiProgram ui_;
+  GLuint copy_ = 0, copyVao_ = 0;
   const SurfaceProgram* current_ = nullptr;
   GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   GLuint exactSampler_ = 0, smoothSampler_ = 0;

@@ -6,8 +6,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/world.h"
-#include "platform/render/camera.h"
 #include "platform/render/atlas.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/render_pipeline.h"
@@ -70,7 +70,7 @@ void GlRenderer::Gather(World& world, const Camera& camera, const Mat4& view, co
     const Mat4 model = t->object().WorldMatrix();
     const Vec3 origin = Vec3(model[3]);
     if (!SphereVisible(planes, origin, t->characterSize * static_cast<float>(t->text.size()) + 1)) continue;
-    t->Quads();  // lays out and rasterises now, before the atlas is uploaded
+    t->Quads();  // its glyphs go into the atlas now, before anything of the scene is drawn
     transparent_.push_back({nullptr, {}, nullptr, t, model, -(view * Vec4(origin, 1)).z});
   }
   std::stable_sort(transparent_.begin(), transparent_.end(),

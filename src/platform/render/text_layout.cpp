@@ -12,7 +12,7 @@ namespace {
 struct Item {
   char32_t codePoint;
   float advance;
-  const Glyph* glyph;
+  Glyph* glyph;
 };
 
 bool Breaks(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
@@ -75,7 +75,6 @@ TextLayout LayOutText(std::string_view utf8, const TextSettings& settings) {
 TextLayout LayOutText(std::u32string_view text, const TextSettings& s) {
   Fonts& fonts = Fonts::Get();
   TextLayout layout;
-  layout.atlasEpoch = fonts.atlas().epoch();
   const FontMetrics metrics = fonts.Metrics(s.style, s.pixelSize);
   layout.lineHeight = std::round(metrics.lineHeight * std::max(0.0f, s.lineSpacing));
   layout.ascender = std::round(metrics.ascender);
@@ -89,7 +88,7 @@ TextLayout LayOutText(std::u32string_view text, const TextSettings& s) {
     } else if (Invisible(c)) {
       items.push_back({c, 0, nullptr});
     } else {
-      const Glyph* g = fonts.GlyphFor(s.style, s.pixelSize, c);
+      Glyph* g = fonts.GlyphFor(s.style, s.pixelSize, c);
       items.push_back({c, g ? g->advance : 0, g});
     }
   }
@@ -114,10 +113,10 @@ TextLayout LayOutText(std::u32string_view text, const TextSettings& s) {
         continue;
       }
       const Item& item = items[i];
-      if (item.glyph && item.glyph->width > 0) {
-        const Glyph& g = *item.glyph;
-        layout.glyphs.push_back({std::round(x) + static_cast<float>(g.left), baseline - static_cast<float>(g.top),
-                                 g.width, g.height, g.atlasX, g.atlasY, lineIndex});
+      if (item.glyph && item.glyph->width > 0 && item.glyph->height > 0) {
+        Glyph& g = *item.glyph;
+        layout.glyphs.push_back({std::round(x) + static_cast<float>(g.left), baseline - static_cast<float>(g.top), &g,
+                                 lineIndex});
       }
       x += item.advance;
     }

@@ -32,8 +32,7 @@ struct TextSettings {
 
 struct PlacedGlyph {
   float x = 0, y = 0;  // bitmap's top-left, pixels from the box's top-left, y down
-  int width = 0, height = 0;
-  int atlasX = 0, atlasY = 0;
+  Glyph* glyph = nullptr;
   int line = 0;
 };
 
@@ -50,7 +49,6 @@ struct TextLayout {
   float height = 0;  // lineCount * lineHeight
   float lineHeight = 0;
   float ascender = 0;
-  uint64_t atlasEpoch = 0;
 };
 
 TextLayout LayOutText(std::u32string_view text, const TextSettings& settings);

@@ -1,14 +1,11 @@
 // The interface part of a frame: the canvases' triangles, usually in one draw call.
-#include "platform/core/world.h"
 #include "platform/render/atlas.h"
 #include "platform/render/render_pipeline.h"
 #include "platform/render/texture.h"
-#include "platform/ui/ui_draw.h"
 
 namespace fl {
 
-void GlRenderer::DrawUi(World& world) {
-  BuildUiDrawList(world, uiList_);
+void GlRenderer::DrawUi() {
   if (uiList_.indices.empty()) return;
   const GLuint atlas = Atlas::Get().GlId();
 

@@ -39,7 +39,6 @@ int Label::FittingSize(const Key& key) const {
 }
 
 const TextLayout& Label::Layout(float boxWidthPixels, float boxHeightPixels, float pixelsPerUnit) {
-  Atlas& atlas = Fonts::Get().atlas();
   const int pixels = std::clamp(static_cast<int>(std::lround(fontSize * pixelsPerUnit)), 1, Fonts::kLargestPixelSize);
   const int smallest = std::clamp(static_cast<int>(std::lround(minFontSize * pixelsPerUnit)), 1, pixels);
   Key key{pixels,
@@ -51,19 +50,81 @@ const TextLayout& Label::Layout(float boxWidthPixels, float boxHeightPixels, flo
           std::round(boxWidthPixels),
           std::round(boxHeightPixels),
           lineSpacing,
-          atlas.epoch()};
+          verticalOverflow == VerticalOverflow::Truncate};
   if (cached_ && key == key_ && text == laidOutText_) return layout_;
-  // A full atlas starts over during a layout; then lay out once more so every glyph is current.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    fittedPixelSize_ = key.fit ? FittingSize(key) : pixels;
-    layout_ = LayOutText(text, SettingsFor(key, fittedPixelSize_));
-    if (layout_.atlasEpoch == atlas.epoch()) break;
+  fittedPixelSize_ = key.fit ? FittingSize(key) : pixels;
+  layout_ = LayOutText(text, SettingsFor(key, fittedPixelSize_));
+  offset_ = std::round((key.boxHeight - layout_.height) * VerticalOf(alignment));
+  visibleLines_ = layout_.lineCount;
+  if (key.truncate && layout_.lineHeight > 0) {
+    visibleLines_ = std::clamp(static_cast<int>(std::floor((key.boxHeight + 0.5f - offset_) / layout_.lineHeight)), 0,
+                               layout_.lineCount);
   }
-  key.epoch = atlas.epoch();
+  composed_ = false;
+  oversized_ = false;
   key_ = key;
   laidOutText_ = text;
   cached_ = true;
   return layout_;
+}
+
+bool Label::AtlasBlock(Block& out) {
+  if (oversized_) return false;
+  if (!composed_ || blockEpoch_ != Atlas::Get().epoch()) {
+    composed_ = Compose();
+    if (!composed_ && !oversized_) composed_ = Compose();  // the atlas started over while placing
+  }
+  out = block_;
+  return composed_;
+}
+
+// Writes the coverage of the visible glyphs into one block of the atlas, reusing the block the
+// label already holds when the new text fits (a ticking clock keeps its place).
+bool Label::Compose() {
+  constexpr int kLargestBlock = 1024;
+  Atlas& atlas = Atlas::Get();
+  Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (const PlacedGlyph& g : layout_.glyphs) {
+    if (g.line >= visibleLines_) continue;
+    lo = glm::min(lo, Vec2(g.x, g.y));
+    hi = glm::max(hi, Vec2(g.x + static_cast<float>(g.glyph->width), g.y + static_cast<float>(g.glyph->height)));
+  }
+  block_ = {};
+  if (hi.x <= lo.x || hi.y <= lo.y) {
+    blockEpoch_ = atlas.epoch();
+    return true;  // nothing to show: spaces, or every line cut off
+  }
+  const int w = static_cast<int>(hi.x - lo.x), h = static_cast<int>(hi.y - lo.y);
+  if (w > kLargestBlock || h > kLargestBlock) {
+    oversized_ = true;
+    return false;
+  }
+  const uint64_t epoch = atlas.epoch();
+  if (blockEpoch_ != epoch || w > blockWidth_ || h > blockHeight_) {
+    // Some room to grow, so that a longer number next time fits in the same place.
+    blockWidth_ = std::min(kLargestBlock, (w + 15) / 16 * 16);
+    blockHeight_ = h;
+    if (!atlas.Place(blockWidth_, blockHeight_, blockX_, blockY_)) return false;
+    if (atlas.epoch() != epoch) {
+      blockEpoch_ = 0;
+      return false;
+    }
+  }
+  std::vector<uint8_t> ink(static_cast<size_t>(blockWidth_) * static_cast<size_t>(blockHeight_), 0);
+  for (const PlacedGlyph& g : layout_.glyphs) {
+    if (g.line >= visibleLines_) continue;
+    const Glyph& glyph = *g.glyph;
+    const int x0 = static_cast<int>(g.x - lo.x), y0 = static_cast<int>(g.y - lo.y);
+    for (int row = 0; row < glyph.height; ++row) {
+      uint8_t* dst = &ink[static_cast<size_t>(y0 + row) * static_cast<size_t>(blockWidth_) + static_cast<size_t>(x0)];
+      const uint8_t* src = &glyph.coverage[static_cast<size_t>(row) * static_cast<size_t>(glyph.width)];
+      for (int col = 0; col < glyph.width; ++col) dst[col] = static_cast<uint8_t>(std::min(255, dst[col] + src[col]));
+    }
+  }
+  atlas.WriteCoverage(blockX_, blockY_, blockWidth_, blockHeight_, ink.data(), blockWidth_);
+  blockEpoch_ = epoch;
+  block_ = {{static_cast<float>(blockX_), static_cast<float>(blockY_)}, {static_cast<float>(w), static_cast<float>(h)}, lo};
+  return true;
 }
 
 }  // namespace fl

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/math.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/graphic.h"
 
@@ -34,6 +35,20 @@ class Label : public Graphic {
   // the text, the size or the box changes. The font size it was set at is in pixelSize().
   const TextLayout& Layout(float boxWidthPixels, float boxHeightPixels, float pixelsPerUnit);
   int pixelSize() const { return fittedPixelSize_; }
+  // Pixels from the top of the box to the top of the first line (vertical alignment), and how
+  // many lines show (all, unless the text is cut at the bottom). For the last Layout().
+  float VerticalOffset() const { return offset_; }
+  int VisibleLines() const { return visibleLines_; }
+
+  // The visible lines as one block of the atlas, composed again when the layout changed, so the
+  // whole label draws as one quad. False when it is too large for a block: then each glyph is
+  // drawn on its own. Call after Layout().
+  struct Block {
+    Vec2 texel{0, 0};   // top-left in the atlas
+    Vec2 size{0, 0};    // pixels (0 when there is no ink)
+    Vec2 origin{0, 0};  // where its top-left lies in the layout, pixels
+  };
+  bool AtlasBlock(Block& out);
 
   // An input field's caret: shown before code point `index` when visible.
   void SetCaret(int index, bool visible) {
@@ -54,13 +69,21 @@ class Label : public Graphic {
     float boxWidth = 0;
     float boxHeight = 0;
     float lineSpacing = 0;
-    uint64_t epoch = 0;
+    bool truncate = false;
     bool operator==(const Key&) const = default;
   };
   TextSettings SettingsFor(const Key& key, int pixelSize) const;
   int FittingSize(const Key& key) const;
+  bool Compose();
   Key key_;
   std::string laidOutText_;
+  float offset_ = 0;
+  int visibleLines_ = 0;
+  bool composed_ = false;
+  bool oversized_ = false;
+  uint64_t blockEpoch_ = 0;
+  int blockX_ = 0, blockY_ = 0, blockWidth_ = 0, blockHeight_ = 0;  // room held in the atlas
+  Block block_;
   int fittedPixelSize_ = 0;
   bool cached_ = false;
   TextLayout layout_;

@@ -175,7 +175,7 @@ class UiPainter {
     if (color.a <= 0 && !label.caretVisible()) return;
     const Vec2 box = node.rect.size() * ppu;
     const TextLayout& layout = label.Layout(box.x, box.y, ppu);
-    const float offset = std::round((box.y - layout.height) * VerticalOf(label.alignment));
+    const float offset = label.VerticalOffset();
 
     const Affine2& m = node.toCanvas;
     Vec2 origin = m.Apply({node.rect.min.x, node.rect.max.y});
@@ -186,21 +186,36 @@ class UiPainter {
     auto at = [&](float px, float py) { return origin + across * px + down * py; };
 
     batch_.Use(node.clip, nullptr, !upright);
-    const bool truncate = label.verticalOverflow == VerticalOverflow::Truncate;
-    UiVertex q[4];
-    for (const PlacedGlyph& g : layout.glyphs) {
-      if (truncate && (static_cast<float>(g.line + 1) * layout.lineHeight + offset > box.y + 0.5f)) continue;
-      const float x0 = g.x, y0 = g.y + offset, x1 = x0 + static_cast<float>(g.width), y1 = y0 + static_cast<float>(g.height);
-      const Vec2 t0 = Vec2(static_cast<float>(g.atlasX), static_cast<float>(g.atlasY)) * texel_;
-      const Vec2 t1 = t0 + Vec2(static_cast<float>(g.width), static_cast<float>(g.height)) * texel_;
-      q[0] = {at(x0, y0), t0};
-      q[1] = {at(x1, y0), {t1.x, t0.y}};
-      q[2] = {at(x1, y1), t1};
-      q[3] = {at(x0, y1), {t0.x, t1.y}};
-      for (UiVertex& v : q) SetColor(v, color);
-      batch_.Quad(q[0], q[1], q[2], q[3]);
+    Label::Block block;
+    if (label.AtlasBlock(block)) {
+      if (block.size.x > 0) {
+        const Vec2 p0{block.origin.x, block.origin.y + offset}, p1 = p0 + block.size;
+        Quad(at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y), at(p0.x, p1.y), block.texel, block.texel + block.size, color);
+      }
+    } else {
+      DrawGlyphs(label, layout, offset, at, color);
     }
     if (label.caretVisible()) DrawCaret(label, layout, offset, at);
+  }
+
+  // Corners clockwise from the top left, texel corners of the picture in the atlas.
+  void Quad(const Vec2& tl, const Vec2& tr, const Vec2& br, const Vec2& bl, const Vec2& t0, const Vec2& t1,
+            const Color& color) {
+    UiVertex q[4] = {{tl, t0 * texel_}, {tr, Vec2(t1.x, t0.y) * texel_}, {br, t1 * texel_}, {bl, Vec2(t0.x, t1.y) * texel_}};
+    for (UiVertex& v : q) SetColor(v, color);
+    batch_.Quad(q[0], q[1], q[2], q[3]);
+  }
+
+  // Text too large for one block: each glyph from its own place in the atlas.
+  template <class At>
+  void DrawGlyphs(const Label& label, const TextLayout& layout, float offset, const At& at, const Color& color) {
+    for (const PlacedGlyph& g : layout.glyphs) {
+      if (g.line >= label.VisibleLines() || !Fonts::Get().InAtlas(*g.glyph)) continue;
+      const Vec2 size{static_cast<float>(g.glyph->width), static_cast<float>(g.glyph->height)};
+      const Vec2 p0{g.x, g.y + offset}, p1 = p0 + size;
+      const Vec2 t0{static_cast<float>(g.glyph->atlasX), static_cast<float>(g.glyph->atlasY)};
+      Quad(at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y), at(p0.x, p1.y), t0, t0 + size, color);
+    }
   }
 
   template <class At>

@@ -210,6 +210,7 @@ void InstallUi(World& world) {
 
 void ProcessUiInput(World& world) {
   UiState& state = UiStateOf(world);
+  // Laid out every frame, headless too: layout groups arrange and lists keep in range here.
   LayOutUi(world, state.frame);
   state.frameStamp = world.time().frameCount;
   DropVanished(state);

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"setpref K", "setpref needs"}, BadLine{"press", "press needs"},
                       BadLine{"stick 2 0", "-1 to 1"}, BadLine{"pointer 5", "pointer needs"},
                       BadLine{"text Room", "has no label"}, BadLine{"screenshot a.png", "headless"},
-                      BadLine{"aim Room/Box", "not available yet"}));
+                      BadLine{"aim Room/Box", "no player"}));
 
 TEST_F(DriverCommands, OperationsRunWithAndWithoutTheirArgument) {
   EXPECT_EQ(Do("call Gadget.Bump"), "ok");

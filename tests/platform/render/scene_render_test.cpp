@@ -96,6 +96,27 @@ TEST_F(RenderTest, AnObjectsOwnMaterialChangesItAloneASharedOneChangesAll) {
   EXPECT_NE(info->FindField("material")->set(right, Value("NoSuchMaterial")), "");
 }
 
+TEST_F(RenderTest, ObjectsSharingAMeshKeepTheirOwnColoursAndFacing) {
+  MakeCamera({0, 0, -6});
+  const MeshPtr shared = meshes::Box({1.2f, 1.2f, 1.2f});
+  const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  const float xs[] = {-2, 0, 2};
+  for (int i = 0; i < 3; ++i) MakeMesh("Box" + std::to_string(i), shared, colours[i], {xs[i], 0, 0});
+  world.CreateObject("Sun").AddComponent<Light>();  // shines along +Z, onto the faces we see
+  RenderSettings::Of(world).ambientLight = {0.05f, 0.05f, 0.05f, 1};
+  // Mirrored: if its triangles were not turned around, its near faces would be culled and the
+  // unlit inside of its far face would show.
+  world.Find("Box2")->SetLocalScale({-1, 1, 1});
+  Draw();
+  const Rgb left = Pixel(108, 90), middle = Pixel(160, 90), right = Pixel(212, 90);
+  EXPECT_GT(left.r, 230);
+  EXPECT_LT(left.g + left.b, 5);
+  EXPECT_GT(middle.g, 230);
+  EXPECT_LT(middle.r + middle.b, 5);
+  EXPECT_GT(right.b, 230);
+  EXPECT_LT(right.r + right.g, 5);
+}
+
 TEST_F(RenderTest, TexturesAndEmissionShowOnSurfaces) {
   MakeCamera({0, 0, -3});
   ImageData stripes{4, 1, {255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255}};

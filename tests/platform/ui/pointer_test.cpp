@@ -138,6 +138,35 @@ TEST_F(ListTest, ItemsStackFromTheTopAndTheContentFitsThem) {
   EXPECT_NEAR(first.size().x, 400, 0.01);
 }
 
+TEST_F(ListTest, PaddingAndAlignmentPlaceTheItemsAcross) {
+  VerticalLayout& layout = *content->GetComponent<VerticalLayout>();
+  layout.padding = {20, 40, 30, 10};
+  struct Case {
+    bool controlWidth;
+    TextAnchor align;
+    float left, right;  // item edges, relative to the list's left edge at 760
+  };
+  const Case cases[] = {
+      {true, TextAnchor::UpperLeft, 20, 360},
+      {false, TextAnchor::UpperLeft, 20, 120},
+      {false, TextAnchor::UpperCenter, 140, 240},
+      {false, TextAnchor::UpperRight, 260, 360},
+  };
+  for (const Case& c : cases) {
+    layout.childControlWidth = c.controlWidth;
+    layout.childAlignment = c.align;
+    for (const auto& item : content->children()) item->rect()->sizeDelta.x = 100;
+    const CanvasRect first = RectOf(*content->children()[0]);
+    EXPECT_NEAR(first.min.x - 760, c.left, 0.01) << static_cast<int>(c.align) << " " << c.controlWidth;
+    EXPECT_NEAR(first.max.x - 760, c.right, 0.01) << static_cast<int>(c.align) << " " << c.controlWidth;
+    EXPECT_NEAR(first.max.y, 690 - 30, 0.01) << "the top padding";
+  }
+  EXPECT_FLOAT_EQ(content->rect()->sizeDelta.y, 30 + 10 * 90 + 9 * 10 + 10);
+  content->children()[3]->SetActive(false);
+  Frame();
+  EXPECT_FLOAT_EQ(content->rect()->sizeDelta.y, 30 + 9 * 90 + 8 * 10 + 10) << "hidden items take no room";
+}
+
 TEST_F(ListTest, TheWheelScrollsWithinTheEnds) {
   QueueWheel(world, kCentre, -3);
   Frame();

@@ -107,12 +107,37 @@ TEST_F(LabelTest, TruncatedTextKeepsOnlyTheLinesThatFit) {
   Label& l = o.AddComponent<Label>();
   l.text = "one two three four five six";
   l.fontSize = 20;
-  UiDrawList spill, cut;
-  BuildUiDrawList(world, spill);
+  // The drawn height of the text: from its highest to its lowest corner.
+  auto drawnHeight = [&] {
+    UiDrawList list;
+    BuildUiDrawList(world, list);
+    float top = -1e9f, bottom = 1e9f;
+    for (const UiVertex& v : list.vertices) {
+      top = std::max(top, v.position.y);
+      bottom = std::min(bottom, v.position.y);
+    }
+    return list.vertices.empty() ? 0.0f : top - bottom;
+  };
+  const float spill = drawnHeight();
   l.verticalOverflow = VerticalOverflow::Truncate;
-  BuildUiDrawList(world, cut);
-  EXPECT_GT(spill.vertices.size(), cut.vertices.size());
-  EXPECT_FALSE(cut.vertices.empty());
+  const float cut = drawnHeight();
+  EXPECT_GT(spill, 50) << "overflowing text runs past the box";
+  EXPECT_GT(cut, 0);
+  EXPECT_LE(cut, 50) << "cut text keeps inside it";
+}
+
+TEST_F(LabelTest, ALabelIsOneQuadAndHugeTextFallsBackToAQuadPerGlyph) {
+  SceneObject& o = Element(*canvas, "Headline", {0, 0}, {1900, 1000});
+  Label& l = o.AddComponent<Label>();
+  l.text = "Hi there";
+  l.fontSize = 60;
+  UiDrawList list;
+  BuildUiDrawList(world, list);
+  EXPECT_EQ(list.vertices.size(), 4u);
+  l.text = "WWWWWWWWWW";
+  l.fontSize = 300;  // wider than any block of the atlas
+  BuildUiDrawList(world, list);
+  EXPECT_EQ(list.vertices.size(), 10u * 4u);
 }
 
 TEST_F(LabelTest, BestFitShrinksTextUntilItFits) {

@@ -100,6 +100,7 @@ class SliderTest : public UiTest {
     fill.rect()->anchorMin = {0, 0};
     fill.rect()->anchorMax = {0, 1};
     slider->fillRect = &fill;
+    slider->handleRect = &Panel(o, "Handle", {0, 0}, {20, 40});
     slider->onValueChanged.AddListener([this](float v) { heard.push_back(v); });
   }
   Slider* slider = nullptr;
@@ -118,6 +119,9 @@ TEST_F(SliderTest, ValuesAreClampedRoundedAndHeardOnlyWhenTheyChange) {
   }
   EXPECT_EQ(heard, (std::vector<float>{3, 4, 0, 10})) << "setting the same value again says nothing";
   EXPECT_FLOAT_EQ(slider->fillRect->rect()->anchorMax.x, 1);
+  slider->SetValue(5);
+  EXPECT_FLOAT_EQ(slider->handleRect->rect()->anchorMin.x, 0.5f);
+  EXPECT_FLOAT_EQ(slider->handleRect->rect()->anchorMax.x, 0.5f);
 }
 
 TEST_F(SliderTest, ClickingAndDraggingAlongTheTrackSetTheValue) {

@@ -1,0 +1,17 @@
+#pragma once
+// The phone's texts, English and Russian side by side.
+#include "content/strings.h"
+
+namespace fl::text {
+
+inline constexpr LocalText HoldToUnlock{"Press and hold to unlock", "Нажмите и удерживайте, чтобы разблокировать"};
+inline constexpr LocalText AppBank{"Bank", "Банк"};
+inline constexpr LocalText AppMessages{"Messages", "Сообщения"};
+inline constexpr LocalText AppMarket{"Market", "Маркет"};
+inline constexpr LocalText AppClips{"ZoraRezar", "ZoraRezar"};
+inline constexpr LocalText AppMusic{"Zudarud", "Zudarud"};
+inline constexpr LocalText AppDialer{"Phone", "Телефон"};
+inline constexpr LocalText BackArrow{"‹", "‹"};
+inline constexpr LocalText ClearDigit{"⌫", "⌫"};
+
+}  // namespace fl::text

@@ -1,0 +1,59 @@
+// The position file in the game scene: the player carries what writes and reads it, and the
+// pause screen's two buttons ask for it and say how it went.
+#include "content/builder.h"
+#include "content/phone_order.h"
+#include "content/save_strings.h"
+#include "content/scene_parts.h"
+#include "frame/save_handler.h"
+#include "frame/save_unit.h"
+#include "platform/ui/label.h"
+#include "settings/language_manager.h"
+
+namespace fl {
+namespace {
+
+const LocalText* NoteFor(SaveHandler::Outcome outcome) {
+  switch (outcome) {
+    case SaveHandler::Outcome::Saved: return &text::PositionSaved;
+    case SaveHandler::Outcome::SaveFailed: return &text::PositionNotSaved;
+    case SaveHandler::Outcome::Loaded: return &text::PositionLoaded;
+    case SaveHandler::Outcome::NoSave: return &text::NoSavedPosition;
+    case SaveHandler::Outcome::Unreadable: return &text::SaveUnreadable;
+    case SaveHandler::Outcome::None: break;
+  }
+  return nullptr;
+}
+
+void ShowNote(SceneObject& note, const SaveHandler& handler) {
+  const LocalText* text = NoteFor(handler.lastOutcome);
+  Label* label = note.GetComponent<Label>();
+  if (!text || !label) return;
+  if (const std::string_view* shown = ChooseText(CurrentLanguage(), text->en, text->ru)) label->text = std::string(*shown);
+  note.SetActive(true);
+}
+
+void JoinButton(SceneObject* button, SaveHandler& handler, const char* operation, SceneObject* note) {
+  if (!button) return;
+  Ui(*button).Calls(handler.object(), operation);
+  if (note) Ui(*button).Does([note, &handler] { ShowNote(*note, handler); });
+}
+
+void WireSave(SceneParts& parts) {
+  SceneObject* player = parts.Get("Player");
+  if (!player) return;
+  player->AddComponent<SaveUnit>([player](SaveUnit& u) { u.PLAYER = player; });
+  SaveHandler& handler = player->AddComponent<SaveHandler>();
+  SceneObject* pause = parts.Get("Pause");
+  if (!pause) return;
+  SceneObject* note = pause->FindPath("PauseScreen/SaveNote");
+  JoinButton(pause->FindPath("PauseScreen/PauseButtons/SaveButton"), handler, "Save", note);
+  JoinButton(pause->FindPath("PauseScreen/PauseButtons/LoadButton"), handler, "Load", note);
+}
+
+const bool kRegistered = [] {
+  RegisterScenePart("Game", "save", {order::kSave, nullptr, WireSave});
+  return true;
+}();
+
+}  // namespace
+}  // namespace fl

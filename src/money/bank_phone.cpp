@@ -1,0 +1,253 @@
+#include "money/bank_phone.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "frame/pref_keys.h"
+#include "money/alerts.h"
+#include "platform/core/log.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/reflection.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "settings/language_manager.h"
+#include "ui/audio_ui_source.h"
+#include "ui/number_format.h"
+
+namespace fl {
+namespace {
+
+constexpr int kAlertDone = 0;
+constexpr int kAlertNoMoney = 1;
+constexpr int kAlertDepositPaid = 11;
+constexpr float kIncomePitch = 1.1f;
+constexpr float kIncomeVolume = 2;
+constexpr double kIncomeDelay = 0.3;  // real seconds
+constexpr float kBuyPitch = 1.25f;
+constexpr float kBuyVolume = 1.5f;
+constexpr float kLossDivisorLow = 1;
+constexpr float kLossDivisorHigh = 5;
+constexpr uint64_t kTicksPerMillisecond = 10'000;
+
+void RaiseAlert(int id) {
+  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
+}
+
+void Show(SceneObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+void Write(Label* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+}  // namespace
+
+void BankPhone::Start() {
+  Balance = keys::ReadFloat(Prefs(), keys::BankBalance, keys::kDefaultBalance);
+  DollarsCheck();
+  ShowBalance();
+  lastDepositOpen = keys::ReadTicks(Prefs(), keys::LastDeposit);
+  RestartTermIfClockWentBack();
+  if (!isDepositReady()) {
+    ShowDepositRunning(true);
+  } else {
+    PayOut();
+  }
+  DepositValue = keys::ReadFloat(Prefs(), keys::Deposit, 0);
+  StartRoutine(Tick());
+}
+
+void BankPhone::ChangeBalance(float delta) {
+  Balance += delta;
+  Prefs().SetFloat(keys::BankBalance, Balance);
+  ShowBalance();
+}
+
+void BankPhone::AddBalance(float _value) {
+  ChangeBalance(_value);
+  StartRoutine(PlaySoundDelayed(AddBalanceClip, kIncomePitch));
+  if (Alerts* alerts = Alerts::Instance()) alerts->SetPaycheckAlert(_value);
+  DollarsCheck();
+}
+
+void BankPhone::RemoveBalance(float _value) {
+  ChangeBalance(-_value);
+  if (Alerts* alerts = Alerts::Instance()) alerts->SetRemoveBalanceAlert(_value);
+  DollarsCheck();
+}
+
+void BankPhone::RemoveBalanceWithSound(float _value) {
+  ChangeBalance(-_value);
+  if (Alerts* alerts = Alerts::Instance()) alerts->SetRemoveBalanceAlert(_value);
+  PlayUiSound(BuyClip, kBuyPitch, kBuyVolume);
+  DollarsCheck();
+}
+
+// A hacker takes between a fifth of the money and all of it.
+void BankPhone::ResetBalance() {
+  const float loss = Balance / world().random().Range(kLossDivisorLow, kLossDivisorHigh);
+  RemoveBalance(loss);
+}
+
+void BankPhone::ShowBalance() const {
+  const std::string text = "$ " + FormatN2(Balance);
+  Write(BalanceText, text);
+  Write(BalanceDesktopText, text);
+}
+
+void BankPhone::DollarsCheck() {
+  for (size_t i = 0; i < DOLLARs_Pack.size(); ++i) {
+    Show(DOLLARs_Pack[i], Balance / kDollarsPerStack > static_cast<float>(i));
+  }
+}
+
+Routine BankPhone::PlaySoundDelayed(AudioClip* _clip, float _pitch) {
+  co_await WaitRealSeconds(kIncomeDelay);
+  PlayUiSound(_clip, _pitch, kIncomeVolume);
+}
+
+uint64_t BankPhone::ElapsedMilliseconds() const { return (world().WallTicks() - lastDepositOpen) / kTicksPerMillisecond; }
+
+bool BankPhone::isDepositReady() const {
+  return (msToWait - static_cast<float>(ElapsedMilliseconds())) / 1000 < 0;
+}
+
+bool BankPhone::DepositRunning() const { return keys::ReadFloat(Prefs(), keys::Deposit, 0) > 0; }
+
+// A clock put back before the deposit's start would otherwise count the term as long over and
+// pay at once. The player neither gets paid early nor waits on a clock that may be years off:
+// the hour starts again from now.
+void BankPhone::RestartTermIfClockWentBack() {
+  const uint64_t now = world().WallTicks();
+  if (now >= lastDepositOpen || !DepositRunning()) return;
+  Log("BankPhone: the clock reads earlier than the deposit's start; its hour starts again from now");
+  lastDepositOpen = now;
+  Prefs().SetString(keys::LastDeposit, std::to_string(lastDepositOpen));
+}
+
+void BankPhone::PayOut() {
+  const float deposit = keys::ReadFloat(Prefs(), keys::Deposit, 0);
+  if (deposit <= 0) return;
+  RaiseAlert(kAlertDepositPaid);
+  AddBalance(deposit + deposit * kInterest);
+  Prefs().SetFloat(keys::Deposit, 0);
+}
+
+void BankPhone::ShowDepositRunning(bool running) const {
+  Show(DepositButton, !running);
+  Show(ActiveDepositScreen, running);
+}
+
+// Only text that is a number through and through, neither infinite nor undefined, is an amount.
+bool BankPhone::ReadAmount() {
+  const std::string& text = DepositField->text();
+  float amount = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(amount)) return false;
+  DepositAmount = amount;
+  return true;
+}
+
+void BankPhone::OpenDeposit() {
+  if (!DepositField || DepositField->text().empty()) {
+    DepositAmount = 0;
+    Show(DepositError, true);
+    return;
+  }
+  if (!ReadAmount() || DepositAmount < kMinimumDeposit) {
+    Show(DepositError, true);
+    return;
+  }
+  if (DepositAmount > Balance) {
+    RaiseAlert(kAlertNoMoney);
+    return;
+  }
+  RemoveBalanceWithSound(DepositAmount);
+  Prefs().SetFloat(keys::Deposit, DepositAmount);
+  DepositValue = DepositAmount;
+  RaiseAlert(kAlertDone);
+  Deposits();
+  lastDepositOpen = world().WallTicks();
+  Prefs().SetString(keys::LastDeposit, std::to_string(lastDepositOpen));
+  ShowDepositRunning(true);
+  // The panel reads right from the start, not only from the next pass.
+  ShowDepositPanel();
+}
+
+void BankPhone::Deposits() {
+  if (DepositScreen) DepositScreen->SetActive(!DepositScreen->activeSelf());
+}
+
+void BankPhone::DisableError() { Show(DepositError, false); }
+
+Routine BankPhone::Tick() {
+  const bool idle = DepositButton && DepositButton->activeSelf();
+  if (!idle) {
+    RestartTermIfClockWentBack();
+    if (isDepositReady()) {
+      ShowDepositRunning(false);
+      PayOut();
+    } else {
+      ShowDepositPanel();
+    }
+  }
+  co_await WaitRealSeconds(1);
+  StartRoutine(Tick());
+}
+
+void BankPhone::ShowDepositPanel() const {
+  const float secondsLeft = (msToWait - static_cast<float>(ElapsedMilliseconds())) / 1000;
+  // Minutes past the hour, except that the whole hour of a deposit just opened reads as 60, not 0.
+  const long long wholeMinutes = static_cast<long long>(secondsLeft) / 60;
+  const long long minutes = wholeMinutes == 60 ? 60 : wholeMinutes % 60;
+  const bool underAMinute = secondsLeft < 60;
+  const std::string value = FormatPlain(DepositValue);
+  const std::string revenue = FormatPlain(DepositValue + DepositValue * kInterest);
+  const int language = CurrentLanguage();
+  if (language == kEnglish) {
+    Write(TimeLeft, underAMinute ? "Left: < 1 m." : "Left: " + std::to_string(minutes) + " m.");
+    Write(DepositValueText, "Deposit amount: " + value + " $");
+    Write(DepositRevenueText, "You get: " + revenue + " $");
+  } else if (language == kRussian) {
+    Write(TimeLeft, underAMinute ? "Осталось: < 1 мин." : "Осталось: " + std::to_string(minutes) + " мин.");
+    Write(DepositValueText, "Сумма вклада: " + value + " $");
+    Write(DepositRevenueText, "Вы получите: " + revenue + " $");
+  }
+}
+
+}  // namespace fl
+
+using fl::BankPhone;
+
+FL_REGISTER(BankPhone) {
+  c.Field("BalanceText", &BankPhone::BalanceText);
+  c.Field("BalanceDesktopText", &BankPhone::BalanceDesktopText);
+  c.Field("Balance", &BankPhone::Balance);
+  c.Field("AddBalanceClip", &BankPhone::AddBalanceClip);
+  c.Field("BuyClip", &BankPhone::BuyClip);
+  c.Field("DepositScreen", &BankPhone::DepositScreen);
+  c.Field("DepositField", &BankPhone::DepositField);
+  c.Field("DepositError", &BankPhone::DepositError);
+  c.Field("DepositAmount", &BankPhone::DepositAmount);
+  c.Field("DepositValue", &BankPhone::DepositValue);
+  c.Field("msToWait", &BankPhone::msToWait);
+  c.Field("DepositButton", &BankPhone::DepositButton);
+  c.Field("ActiveDepositScreen", &BankPhone::ActiveDepositScreen);
+  c.Field("lastDepositOpen", &BankPhone::lastDepositOpen);
+  c.Field("TimeLeft", &BankPhone::TimeLeft);
+  c.Field("DepositValueText", &BankPhone::DepositValueText);
+  c.Field("DepositRevenueText", &BankPhone::DepositRevenueText);
+  c.Field("DOLLARs_Pack", &BankPhone::DOLLARs_Pack);
+  c.ReadOnly("GetCurrentBalance", [](const BankPhone& b) { return b.GetCurrentBalance(); });
+  c.ReadOnly("isDepositReady", [](const BankPhone& b) { return b.isDepositReady(); });
+  c.Op("AddBalance", &BankPhone::AddBalance);
+  c.Op("RemoveBalance", &BankPhone::RemoveBalance);
+  c.Op("RemoveBalanceWithSound", &BankPhone::RemoveBalanceWithSound);
+  c.Op("ResetBalance", &BankPhone::ResetBalance);
+  c.Op("OpenDeposit", &BankPhone::OpenDeposit);
+  c.Op("Deposits", &BankPhone::Deposits);
+  c.Op("DisableError", &BankPhone::DisableError);
+  c.Op("DollarsCheck", &BankPhone::DollarsCheck);
+}

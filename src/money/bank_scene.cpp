@@ -1,0 +1,137 @@
+// The bank in the game scene: the bank app on the phone with its deposit form, the balance on
+// the computer's desktop, and the stacks of bills on the desk that grow with the balance.
+#include "content/bank_strings.h"
+#include "content/builder.h"
+#include "content/phone_order.h"
+#include "content/scene_parts.h"
+#include "money/bank_phone.h"
+#include "phone/phone_scene.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+
+namespace fl {
+namespace {
+
+constexpr float kCardWidth = 420;
+constexpr Color kMoney = Color::FromBytes(45, 140, 100);
+constexpr Color kError = Color::FromBytes(200, 60, 60);
+constexpr Color kQuiet = Color::FromBytes(226, 229, 238);
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr int kDesktopLayer = 12;
+
+const TextStyle kCaption{24, TextAnchor::MiddleCenter, phone::kAppTextDim};
+const TextStyle kLine{25, TextAnchor::MiddleCenter, phone::kAppText};
+const TextStyle kButtonText{30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold};
+
+Ui Card(Ui content, const char* name, float y, float height) {
+  return content.Child(name).Anchor(0.5f, 1).At(0, y).Size(kCardWidth, height).Box(phone::kCard);
+}
+
+Label& Line(Ui card, const char* name, float y, float height, const TextStyle& style) {
+  return card.Child(name).Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, y).Size(-32, height).Words("", style).label();
+}
+
+void BuildBalance(Ui content, BankPhone& bank) {
+  Ui card = Card(content, "BalanceCard", -24, 170);
+  card.Child("Caption").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -18).Size(-32, 36).Text(text::BalanceCaption, kCaption);
+  bank.BalanceText = &Line(card, "BalanceText", -62, 80, {58, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+}
+
+void BuildDepositButton(Ui content, BankPhone& bank) {
+  Ui button = content.Child("DepositButton").Anchor(0.5f, 1).At(0, -226).Size(kCardWidth, 84).Button(kMoney);
+  button.Caption(text::OpenDeposit, kButtonText);
+  button.Calls(bank.object(), "Deposits");
+  button.Child("Terms").Anchor(0.5f, 0).Pivot(0.5f, 1).At(0, -14).Size(kCardWidth, 40).Text(text::DepositTerms, kCaption);
+  bank.DepositButton = &button.object();
+}
+
+void BuildRunningDeposit(Ui content, BankPhone& bank) {
+  Ui card = Card(content, "ActiveDepositScreen", -226, 250);
+  card.Child("Title").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -18).Size(-32, 40).Text(
+      text::DepositRunning, {28, TextAnchor::MiddleCenter, kMoney, FontStyle::Bold});
+  bank.TimeLeft = &Line(card, "TimeLeft", -70, 50, {32, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+  bank.DepositValueText = &Line(card, "DepositValueText", -130, 44, kLine);
+  bank.DepositRevenueText = &Line(card, "DepositRevenueText", -180, 44, {25, TextAnchor::MiddleCenter, kMoney});
+  card.Active(false);
+  bank.ActiveDepositScreen = &card.object();
+}
+
+InputField& BuildField(Ui form) {
+  Ui field = form.Child("DepositField").Anchor(0.5f, 1).At(0, -170).Size(400, 84).Box(kWhite);
+  field.Child("Frame").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 4).Box(kMoney).Passive();
+  Ui shown = field.Child("Text").Stretch(18).Words("", {36, TextAnchor::MiddleLeft, phone::kAppText});
+  Ui placeholder = field.Child("Placeholder").Stretch(18).Text(
+      text::AmountPlaceholder, {34, TextAnchor::MiddleLeft, phone::kAppTextDim});
+  return field.Add<InputField>([&](InputField& f) {
+    f.textComponent = &shown.label();
+    f.placeholder = &placeholder.object();
+    f.contentType = ContentType::DecimalNumber;
+  });
+}
+
+void BuildDepositForm(Ui content, BankPhone& bank) {
+  Ui form = content.Child("DepositScreen").Stretch().Box(phone::kApp);
+  form.Child("Title").Anchor(0.5f, 1).At(0, -30).Size(kCardWidth, 50).Text(
+      text::NewDeposit, {34, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+  form.Child("Terms").Anchor(0.5f, 1).At(0, -90).Size(kCardWidth, 40).Text(text::DepositTerms, kCaption);
+  InputField& field = BuildField(form);
+  field.onValueChanged.AddBinding(bank.object(), "DisableError");
+  Ui error = form.Child("DepositError").Anchor(0.5f, 1).At(0, -266).Size(kCardWidth, 40).Text(
+      text::DepositErrorText, {24, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
+  error.Active(false);
+  Ui confirm = form.Child("ConfirmDeposit").Anchor(0.5f, 1).At(0, -330).Size(400, 84).Button(kMoney);
+  confirm.Caption(text::MakeDeposit, kButtonText).Calls(bank.object(), "OpenDeposit");
+  Ui cancel = form.Child("CancelDeposit").Anchor(0.5f, 1).At(0, -434).Size(400, 72).Button(kQuiet);
+  cancel.Caption(text::Cancel, {28, TextAnchor::MiddleCenter, phone::kAppText}).Calls(bank.object(), "Deposits");
+  form.Active(false);
+  bank.DepositScreen = &form.object();
+  bank.DepositField = &field;
+  bank.DepositError = &error.object();
+}
+
+// Where the computer's desktop will show the balance, in its task bar; until the desktop is
+// there, this bar stands in for it, out of sight.
+Label& BuildDesktopBalance(World& world) {
+  Ui canvas = Ui::Canvas(world, "DesktopBalanceStandIn", kDesktopLayer);
+  Ui bar = canvas.Child("Taskbar").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 64).Box(palette::kPanelSolid);
+  Label& label = bar.Child("BalanceDesktopText").Anchor(1, 0.5f).At(-200, 0).Size(280, 64).Words(
+      "", {28, TextAnchor::MiddleRight, palette::kText, FontStyle::Bold}).label();
+  canvas.Active(false);
+  return label;
+}
+
+void BuildBank(SceneParts& parts) {
+  World& world = parts.world();
+  BankPhone& bank = world.CreateObject("Bank").AddComponent<BankPhone>([](BankPhone& b) {
+    b.AddBalanceClip = AudioClip::FindByName("Income");
+    b.BuyClip = AudioClip::FindByName("Purchase");
+  });
+  if (SceneObject* app = parts.Get("BankApp")) {
+    Ui content(*app);
+    BuildBalance(content, bank);
+    BuildDepositButton(content, bank);
+    BuildRunningDeposit(content, bank);
+    BuildDepositForm(content, bank);
+  }
+  Label& desktop = BuildDesktopBalance(world);
+  bank.BalanceDesktopText = &desktop;
+  parts.Put("Bank", bank.object());
+  parts.Put("BalanceDesktopText", desktop.object());
+}
+
+// The stacks stand on the desk, smallest balance first.
+void WireBank(SceneParts& parts) {
+  BankPhone* bank = parts.GetComponent<BankPhone>("Bank");
+  SceneObject* stacks = parts.Get("DollarStacks");
+  if (!bank || !stacks) return;
+  for (const auto& stack : stacks->children()) bank->DOLLARs_Pack.push_back(stack.get());
+}
+
+const bool kRegistered = [] {
+  RegisterScenePart("Game", "bank", {order::kBank, BuildBank, WireBank});
+  return true;
+}();
+
+}  // namespace
+}  // namespace fl

@@ -1,0 +1,19 @@
+#include "phone/app_launch_phone.h"
+
+#include "platform/core/object.h"
+#include "platform/core/reflection.h"
+
+namespace fl {
+
+void AppLaunchPhone::AppOpen() {
+  if (AppScreen) AppScreen->SetActive(true);
+}
+
+}  // namespace fl
+
+using fl::AppLaunchPhone;
+
+FL_REGISTER(AppLaunchPhone) {
+  c.Field("AppScreen", &AppLaunchPhone::AppScreen);
+  c.Op("AppOpen", &AppLaunchPhone::AppOpen);
+}

@@ -1,0 +1,71 @@
+#include "phone/messages.h"
+
+#include "frame/pref_keys.h"
+#include "money/alerts.h"
+#include "phone/message_box.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/reflection.h"
+#include "ui/audio_ui_source.h"
+
+namespace fl {
+namespace {
+
+constexpr float kNewMessagePitch = 1.15f;
+constexpr std::string_view kFirstMessage = "0";
+
+}  // namespace
+
+void Messages::OnEnable() {
+  if (!Prefs().HasKey(keys::FirstMessage)) {
+    if (FirstMessageTip) FirstMessageTip->SetActive(true);
+    SetNewMessage(std::string(kFirstMessage));
+  }
+  CheckNewMessages();
+}
+
+SceneObject* Messages::BoxOf(const std::string& id) const {
+  for (SceneObject* box : messageBoxes) {
+    if (box && box->name() == id) return box;
+  }
+  return nullptr;
+}
+
+void Messages::SetNewMessage(std::string _msg) {
+  SceneObject* box = BoxOf(_msg);
+  if (!box) return;
+  Prefs().SetString(_msg, keys::kFlagNewMessage);
+  box->SetActive(true);
+  // A box already on screen hears no activation: it is told to show itself unread again.
+  if (MessageBox* message = box->GetComponent<MessageBox>(); message && box->activeInHierarchy()) message->CheckRead();
+  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(kNewMessageAlert);
+  CheckNewMessages();
+  if (AudioUISource* player = AudioUISource::Instance()) player->PlaySoundWithVolume(NewMsgClip, kNewMessagePitch, 1);
+}
+
+// The last box in list order that holds a state decides; with none, the icon stays as it is.
+void Messages::CheckNewMessages() {
+  const PrefStore& store = Prefs();
+  for (const SceneObject* box : messageBoxes) {
+    if (!box || !store.HasKey(box->name())) continue;
+    if (NewMessageIcon) NewMessageIcon->SetActive(store.GetString(box->name()) == keys::kFlagNewMessage);
+  }
+}
+
+void Messages::ReadedFirstMessage() {
+  Prefs().SetString(keys::FirstMessage, keys::kFlagReaded);
+  if (FirstMessageTip) FirstMessageTip->SetActive(false);
+}
+
+}  // namespace fl
+
+using fl::Messages;
+
+FL_REGISTER(Messages) {
+  c.Field("messageBoxes", &Messages::messageBoxes);
+  c.Field("NewMessageIcon", &Messages::NewMessageIcon);
+  c.Field("NewMsgClip", &Messages::NewMsgClip);
+  c.Field("FirstMessageTip", &Messages::FirstMessageTip);
+  c.Op("SetNewMessage", &Messages::SetNewMessage);
+  c.Op("CheckNewMessages", &Messages::CheckNewMessages);
+  c.Op("ReadedFirstMessage", &Messages::ReadedFirstMessage);
+}

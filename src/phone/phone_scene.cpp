@@ -1,0 +1,182 @@
+// The phone: a panel that slides up from below the screen, locked until held, with the home
+// screen's app icons and the screens of the apps inside it.
+#include "phone/phone_scene.h"
+
+#include <array>
+
+#include "content/phone_order.h"
+#include "content/phone_strings.h"
+#include "content/scene_parts.h"
+#include "phone/app_launch_phone.h"
+#include "phone/phone.h"
+#include "phone/phone_tween.h"
+#include "phone/unlock_phone.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "ui/scale_tween.h"
+
+namespace fl::phone {
+namespace {
+
+constexpr int kPhoneLayer = 15;  // over the heads-up display, under the alerts and the pause
+constexpr float kWidth = 500;
+constexpr float kHeight = 1000;
+constexpr float kBezel = 16;
+constexpr float kChin = 76;  // the bottom bezel, where the close control sits
+constexpr float kStatusBar = 48;
+constexpr float kIcon = 112;
+constexpr float kColumnStep = 148;
+constexpr float kRowStep = 196;
+constexpr float kFirstRow = -88;
+constexpr float kAppOpenSeconds = 0.18f;
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kGlass = Color::FromBytes(255, 255, 255, 40);
+constexpr Color kHomeBar = Color::FromBytes(190, 196, 210);
+
+struct AppEntry {
+  const char* icon;
+  std::string_view sprite;  // none: a plain tile with a glyph
+  const LocalText* caption;
+  const char* screen;
+  Color accent;
+};
+
+const std::array<AppEntry, 6> kApps = {{
+    {"BankIcon", "AppBank", &text::AppBank, "BankApp", Color::FromBytes(45, 140, 100)},
+    {"MessagesIcon", "AppMessages", &text::AppMessages, "MessagesApp", Color::FromBytes(47, 128, 237)},
+    {"MarketIcon", "AppMarket", &text::AppMarket, "MarketApp", Color::FromBytes(231, 111, 81)},
+    {"ClipsIcon", "AppClips", &text::AppClips, "ClipsApp", Color::FromBytes(17, 118, 109)},
+    {"MusicIcon", "AppMusic", &text::AppMusic, "MusicApp", Color::FromBytes(208, 0, 111)},
+    {"DialerIcon", {}, &text::AppDialer, "DialerApp", Color::FromBytes(52, 168, 83)},
+}};
+
+constexpr LocalText kHandset{"☎", "☎"};
+
+Ui Icon(Ui home, const AppEntry& app, int index) {
+  const float x = kColumnStep * static_cast<float>(index % 3 - 1);
+  const float y = kFirstRow - kRowStep * static_cast<float>(index / 3);
+  Ui icon = home.Child(app.icon).Anchor(0.5f, 1).At(x, y).Size(kIcon, kIcon);
+  if (app.sprite.empty()) {
+    icon.Button(app.accent).Caption(kHandset, {64, TextAnchor::MiddleCenter, kWhite});
+  } else {
+    icon.Button(kWhite).image().SetSprite(app.sprite);
+  }
+  icon.Child("Name").Anchor(0.5f, 0).Pivot(0.5f, 1).At(0, -8).Size(150, 34).Text(
+      *app.caption, {22, TextAnchor::MiddleCenter, kWhite});
+  return icon;
+}
+
+void BuildHome(Ui home, Ui apps, SceneParts& parts) {
+  for (size_t i = 0; i < kApps.size(); ++i) {
+    const AppEntry& app = kApps[i];
+    Ui content = AppScreen(apps, app.screen, *app.caption, app.accent);
+    SceneObject* appScreen = content.object().parent();
+    Ui icon = Icon(home, app, static_cast<int>(i));
+    icon.Add<AppLaunchPhone>([appScreen](AppLaunchPhone& a) { a.AppScreen = appScreen; });
+    icon.Calls(icon.object(), "AppOpen");
+    parts.Put(app.screen, content.object());
+    parts.Put(app.icon, icon.object());
+  }
+}
+
+void BuildStatusBar(Ui screen, SceneParts& parts) {
+  Ui bar = screen.Child("StatusBar").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kStatusBar).Box(kGlass).Passive();
+  Ui clock = bar.Child("PhoneClock").Anchor(0, 0.5f).At(22, 0).Size(140, kStatusBar).Words(
+      "00:00", {24, TextAnchor::MiddleLeft, kWhite, FontStyle::Bold});
+  parts.Put("PhoneClock", clock.object());
+}
+
+SceneObject& BuildLockScreen(Ui screen, SceneParts& parts) {
+  Ui lock = screen.Child("LockScreen").Stretch().Box(kLock);
+  Ui clock = lock.Child("PhoneBlockClock").Anchor(0.5f, 1).At(0, -130).Size(420, 140).Words(
+      "00:00", {118, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  parts.Put("PhoneBlockClock", clock.object());
+  lock.Child("LockIcon").Anchor(0.5f, 0.5f).At(0, -40).Size(96, 96).Icon("Lock");
+  Ui track = lock.Child("HoldTrack").Anchor(0.5f, 0.5f).At(0, -130).Size(240, 12).Box(palette::kTrack).Passive();
+  Image& fill = track.Child("HoldFill").Stretch().Bar(palette::kAccent).image();
+  fill.fillAmount = 0;
+  lock.Child("Hint").Anchor(0.5f, 0).At(0, 70).Size(420, 80).Text(
+      text::HoldToUnlock, {26, TextAnchor::MiddleCenter, palette::kTextDim});
+  lock.Add<UnlockPhone>([&fill](UnlockPhone& u) {
+    u.img = &fill;
+    u.VibroPhone = AudioClip::FindByName("PhoneVibration");
+    u.LockUnlockSound = AudioClip::FindByName("PhoneUnlock");
+  });
+  return lock.object();
+}
+
+// Put away from its own control, the phone brings back the on-screen controls, as the phone
+// toggle does.
+void BuildCloseControl(Ui phone, SceneObject* joySticks) {
+  Ui close = phone.Child("CloseButton").Anchor(0.5f, 0).At(0, 12).Size(220, 52).Button(palette::kClear);
+  close.Child("Bar").Anchor(0.5f, 0.5f).Size(150, 10).Box(kHomeBar).Passive();
+  close.Calls(phone.object(), "OnClose");
+  if (joySticks) close.Does([joySticks] { joySticks->SetActive(true); });
+}
+
+Ui BuildPhoneButton(SceneParts& parts) {
+  Ui ui(*parts.Get("UserInterface"));
+  Ui button = ui.Child("PhoneButton").Anchor(1, 0.5f).At(-28, 80).Size(110, 110).Button(palette::kPanel);
+  button.Child("Handset").Anchor(0.5f, 0.5f).Size(46, 76).Box(palette::kText).Passive();
+  button.Child("HandsetScreen").Anchor(0.5f, 0.5f).At(0, 3).Size(36, 56).Box(palette::kPanelSolid).Passive();
+  parts.Put("PhoneButton", button.object());
+  return button;
+}
+
+void BuildPhonePart(SceneParts& parts) {
+  World& world = parts.world();
+  Ui canvas = Ui::Canvas(world, "PhoneCanvas", kPhoneLayer);
+  Ui holder = canvas.Child("Messages");
+  Ui phone = canvas.Child("Phone").Anchor(0.5f, 0.5f).At(0, PhoneTween::kClosedY).Size(kWidth, kHeight).Box(kBody);
+  phone.Add<Phone>();
+  Ui screen = phone.Child("Screen").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -kBezel).Size(
+      -2 * kBezel, -(kBezel + kChin));
+  Ui home = screen.Child("HomeScreen").Stretch().Box(kHome);
+  Ui apps = screen.Child("Apps").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kStatusBar);
+  BuildHome(home, apps, parts);
+  BuildStatusBar(screen, parts);
+  SceneObject& lock = BuildLockScreen(screen, parts);
+  SceneObject* joySticks = parts.Get("JoySticks");
+  BuildCloseControl(phone, joySticks);
+  phone.Add<PhoneTween>([&](PhoneTween& t) {
+    t.BlockLockScreen = &lock;
+    t.rect = &phone.object();
+    t.swipeSound = AudioClip::FindByName("PanelSwipe");
+  });
+  BuildDialer(Ui(*parts.Get("DialerApp")));
+  Messages& messages = BuildMessagesApp(Ui(*parts.Get("MessagesApp")), holder);
+  if (parts.Get("UserInterface")) BuildMessageNotices(Ui(*parts.Get("UserInterface")), BuildPhoneButton(parts), messages);
+  phone.Active(false);
+  parts.Put("Phone", phone.object());
+  parts.Put("PhoneCanvas", canvas.object());
+}
+
+void WirePhonePart(SceneParts& parts) {
+  SceneObject* input = parts.Get("InputManager");
+  SceneObject* button = parts.Get("PhoneButton");
+  if (input && button) Ui(*button).Calls(*input, "Phone");
+}
+
+const bool kRegistered = [] {
+  RegisterScenePart("Game", "phone", {order::kPhone, BuildPhonePart, WirePhonePart});
+  return true;
+}();
+
+}  // namespace
+
+Ui AppScreen(Ui apps, const char* name, const LocalText& title, Color accent) {
+  Ui screen = apps.Child(name).Stretch().Box(kApp);
+  screen.Add<ScaleTween>([](ScaleTween& t) { t._duration = kAppOpenSeconds; });
+  Ui header = screen.Child("Header").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kHeaderHeight).Box(accent).Passive();
+  header.Child("Title").Stretch().Text(title, {34, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  Ui back = screen.Child("BackButton").Anchor(0, 1).At(6, -8).Size(80, 80).Button(palette::kClear);
+  back.Caption(text::BackArrow, {60, TextAnchor::MiddleCenter, kWhite});
+  back.Calls(screen.object(), "OnClose");
+  Ui content = screen.Child("Content").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kHeaderHeight);
+  screen.Active(false);
+  return content;
+}
+
+}  // namespace fl::phone

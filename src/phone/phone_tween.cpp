@@ -1,0 +1,90 @@
+#include "phone/phone_tween.h"
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/reflection.h"
+#include "platform/core/world.h"
+#include "player/controller.h"
+#include "ui/audio_ui_source.h"
+
+namespace fl {
+namespace {
+
+constexpr float kSwipePitch = 2.5f;
+constexpr Vec3 kSmall{0.75f, 0.75f, 0.75f};
+constexpr Vec3 kFull{1, 1, 1};
+
+void SetControllerEnabled(bool enabled) {
+  if (Controller* controller = Controller::Instance()) controller->SetEnabled(enabled);
+}
+
+}  // namespace
+
+void PhoneTween::OnEnable() {
+  SetControllerEnabled(false);
+  if (!rect) rect = &object();
+  object().SetLocalScale(kSmall);
+  Replace(world().tweens().MoveY(*rect, kOpenY, CloseOpenTime).SetEase(inType).SetOnComplete([this] {
+    OnCompleteOpen();
+  }).id());
+  PlaySwipe();
+}
+
+void PhoneTween::OnCompleteOpen() {
+  Replace(world().tweens().Scale(object(), kFull, _duration).SetDelay(_delay).SetEase(inType).id());
+}
+
+void PhoneTween::OnClose() {
+  PlaySwipe();
+  Relock();
+  Replace(world().tweens().Scale(object(), kSmall, _duration).SetDelay(_delay).SetEase(outType).SetOnComplete([this] {
+    OnCloseMove();
+  }).id());
+}
+
+void PhoneTween::OnCloseMove() {
+  if (!rect) rect = &object();
+  Replace(world().tweens().MoveY(*rect, kClosedY, CloseOpenTime).SetEase(outType).SetOnComplete([this] {
+    OnCompleteClose();
+  }).id());
+}
+
+void PhoneTween::OnCompleteClose() {
+  object().SetActive(false);
+  SetControllerEnabled(true);
+}
+
+void PhoneTween::PlaySwipe() const {
+  if (AudioUISource* player = AudioUISource::Instance()) player->PlayClickSound(swipeSound, kSwipePitch);
+}
+
+// An unlock still shrinking the lock screen away must not hide it again after this.
+void PhoneTween::Relock() const {
+  if (!BlockLockScreen) return;
+  world().tweens().Cancel(BlockLockScreen);
+  BlockLockScreen->SetLocalScale(kFull);
+  BlockLockScreen->SetActive(true);
+}
+
+void PhoneTween::Replace(uint64_t tween) {
+  if (tween_ != tween) world().tweens().Cancel(tween_);
+  tween_ = tween;
+}
+
+}  // namespace fl
+
+using fl::PhoneTween;
+
+FL_REGISTER(PhoneTween) {
+  c.Field("BlockLockScreen", &PhoneTween::BlockLockScreen);
+  c.Field("inType", &PhoneTween::inType);
+  c.Field("outType", &PhoneTween::outType);
+  c.Field("CloseOpenTime", &PhoneTween::CloseOpenTime);
+  c.Field("_duration", &PhoneTween::_duration);
+  c.Field("_delay", &PhoneTween::_delay);
+  c.Field("rect", &PhoneTween::rect);
+  c.Field("swipeSound", &PhoneTween::swipeSound);
+  c.Op("OnClose", &PhoneTween::OnClose);
+  c.Op("OnCompleteOpen", &PhoneTween::OnCompleteOpen);
+  c.Op("OnCloseMove", &PhoneTween::OnCloseMove);
+  c.Op("OnCompleteClose", &PhoneTween::OnCompleteClose);
+}
