@@ -18,6 +18,9 @@ class PhoneTest : public GameTest {
     Do("step 2");  // past the first phone toggle's wait
   }
 
+  // What a test here logs stays with it.
+  void TearDown() override { TakeLogLines(); }
+
   // As a player's very first game: nothing read yet, the welcome still to come.
   void EnterNewGame(int language = 0) {
     Do("setpref Lang int " + std::to_string(language));

@@ -1,0 +1,290 @@
+// The bank: the balance on its labels and as stacks of bills, income and purchases with their
+// notices and sounds, and the deposit: its form, its hour of wall-clock time, its payout, also
+// across restarts and with the clock put back.
+#include <string>
+#include <vector>
+
+#include "phone_fixture.h"
+#include "ui/number_format.h"
+
+namespace fl::test {
+namespace {
+
+class BankTest : public PhoneTest {
+ protected:
+  void OpenBank() {
+    OpenPhone();
+    Unlock();
+    OpenApp("BankIcon");
+  }
+  // Fills in the deposit form and confirms it; an empty amount leaves the field untouched.
+  void Deposit(const std::string& amount) {
+    ASSERT_EQ(Do("click BankPhone.DepositButton"), "ok");
+    if (!amount.empty()) {
+      ASSERT_EQ(Do("type DepositField " + amount), "ok");
+    }
+    ASSERT_EQ(Do("click ConfirmDeposit"), "ok");
+  }
+  std::string Text(const std::string& target) { return Value::parse(Do("text " + target)).get<std::string>(); }
+  float Balance() { return Value::parse(Do("get BankPhone.Balance")).get<float>(); }
+  bool Alerted(const std::string& text) {
+    for (const std::string& shown : ShownAlerts()) {
+      if (shown == text) return true;
+    }
+    return false;
+  }
+  // Whether the bank shows it when its app is open.
+  bool Set(const std::string& target) { return Do("get " + target + ":SceneObject.activeSelf") == "true"; }
+  std::vector<bool> Stacks() {
+    std::vector<bool> shown;
+    for (int i = 0; i < 5; ++i) shown.push_back(Shown("DollarStack" + std::to_string(i)));
+    return shown;
+  }
+  // Into the game again, with the wall clock moved by `seconds` while it was closed.
+  void ComeBackAfter(double seconds) {
+    Do("restart");
+    Do("wallclock " + std::to_string(seconds));
+    ASSERT_NO_FATAL_FAILURE(EnterGame());
+  }
+};
+
+TEST_F(BankTest, AFreshGameHasTenDollarsAndOneStack) {
+  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 10.00");
+  EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "$ 10.00");
+  EXPECT_EQ(Stacks(), (std::vector<bool>{true, false, false, false, false}));
+}
+
+struct Pile {
+  const char* name;
+  float balance;
+  int stacks;
+};
+
+const Pile kPiles[] = {{"Nothing", 0, 0},         {"InDebt", -5, 0},         {"ACent", 0.01f, 1},
+                       {"AThousand", 1000, 1},    {"JustOver", 1000.01f, 2}, {"NearlyThree", 2999, 3},
+                       {"OverFour", 4000.5f, 5}, {"AMillion", 1e6f, 5}};
+
+class DollarStacks : public BankTest, public ::testing::WithParamInterface<Pile> {};
+
+TEST_P(DollarStacks, OneStackForEveryStartedThousand) {
+  Do("set BankPhone.Balance " + std::to_string(GetParam().balance));
+  Do("call BankPhone.DollarsCheck");
+  const std::vector<bool> shown = Stacks();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(shown[static_cast<size_t>(i)], i < GetParam().stacks) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bank, DollarStacks, ::testing::ValuesIn(kPiles),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(BankTest, IncomeIsStoredAtOnceAndChimesAMomentLater) {
+  Do("call BankPhone.AddBalance 1000");
+  EXPECT_EQ(Do("pref BankBalance"), "1010.0");
+  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 1,010.00");
+  EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "$ 1,010.00");
+  EXPECT_EQ(Stacks(), (std::vector<bool>{true, true, false, false, false}));
+  EXPECT_TRUE(Alerted("Payment received: +1,000.00$"));
+  Do("step 0.28");
+  EXPECT_EQ(Playing("Income"), 0u);
+  Do("step 0.05");
+  EXPECT_EQ(Playing("Income"), 1u);
+}
+
+TEST_F(BankTest, PurchasesAreNoticedAndOnlyOneKindRings) {
+  Do("call BankPhone.RemoveBalance 2.5");
+  EXPECT_TRUE(Alerted("You paid: -2.50$"));
+  EXPECT_EQ(Playing("Purchase"), 0u);
+  Do("call BankPhone.RemoveBalanceWithSound 5");
+  EXPECT_TRUE(Alerted("You paid: -5.00$"));
+  EXPECT_EQ(Playing("Purchase"), 1u);
+  EXPECT_EQ(Do("pref BankBalance"), "2.5");
+  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 2.50");
+}
+
+TEST_F(BankTest, AHackerTakesAFifthToAllAndSaysHowMuch) {
+  Do("set BankPhone.Balance 100");
+  Do("call BankPhone.ResetBalance");
+  const float left = Balance();
+  EXPECT_GE(left, 0);
+  EXPECT_LE(left, 80.0001f);
+  EXPECT_EQ(ShownAlerts().back(), "You paid: -" + FormatN2(100 - left) + "$");
+  EXPECT_EQ(Playing("Purchase"), 0u);
+}
+
+enum class Outcome { Error, NoMoney, Accepted };
+
+struct Form {
+  const char* name;
+  float balance;
+  std::string amount;
+  Outcome outcome;
+  float balanceAfter;
+};
+
+const Form kForms[] = {
+    {"Empty", 1010, "", Outcome::Error, 1010},
+    {"JustUnderTen", 1010, "9.99", Outcome::Error, 1010},
+    {"Negative", 1010, "-50", Outcome::Error, 1010},
+    {"PointAlone", 1010, ".", Outcome::Error, 1010},
+    {"MinusAlone", 1010, "-", Outcome::Error, 1010},
+    {"TooLargeForAFloat", 1010, "10000000000000000000000000000000000000000", Outcome::Error, 1010},
+    {"MoreThanTheBalance", 10, "10.5", Outcome::NoMoney, 10},
+    {"TheWholeBalance", 10, "10", Outcome::Accepted, 0},
+    {"Part", 1010, "150", Outcome::Accepted, 860},
+};
+
+class DepositForms : public BankTest, public ::testing::WithParamInterface<Form> {};
+
+TEST_P(DepositForms, OpenOnlyForAnAmountFromTenToTheBalance) {
+  const Form& form = GetParam();
+  if (form.balance > 10) Do("call BankPhone.AddBalance " + std::to_string(form.balance - 10));
+  OpenBank();
+  Deposit(form.amount);
+  EXPECT_FLOAT_EQ(Balance(), form.balanceAfter);
+  const bool accepted = form.outcome == Outcome::Accepted;
+  EXPECT_EQ(Shown("DepositError"), form.outcome == Outcome::Error);
+  EXPECT_EQ(Alerted("Not enough money"), form.outcome == Outcome::NoMoney);
+  EXPECT_EQ(Shown("BankPhone.DepositButton"), !accepted);
+  EXPECT_EQ(Shown("BankPhone.ActiveDepositScreen"), accepted);
+  EXPECT_EQ(Shown("BankPhone.DepositScreen"), !accepted);
+  EXPECT_EQ(Do("pref LastDeposit") != "null", accepted);
+  if (accepted) {
+    EXPECT_EQ(Do("pref Deposit"), Do("get BankPhone.DepositAmount"));
+    EXPECT_TRUE(Alerted("Done!"));
+    EXPECT_EQ(Text("BankPhone.TimeLeft"), "Left: 60 m.");
+    const uint64_t opened = Value::parse(Do("get BankPhone.lastDepositOpen")).get<uint64_t>();
+    EXPECT_EQ(Value::parse(Do("pref LastDeposit")).get<std::string>(), std::to_string(opened));
+    EXPECT_LE(world().WallTicks() - opened, kTicksPerSecond / 30) << "opened at the click";
+  } else {
+    EXPECT_EQ(Do("pref Deposit"), "null");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bank, DepositForms, ::testing::ValuesIn(kForms),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(BankTest, TypingAgainHidesTheError) {
+  OpenBank();
+  Deposit("5");
+  ASSERT_TRUE(Shown("DepositError"));
+  Do("type DepositField 50");
+  EXPECT_FALSE(Shown("DepositError"));
+}
+
+TEST_F(BankTest, ADepositPaysNinePercentAfterAnHourOfTheWallClock) {
+  Do("call BankPhone.AddBalance 1000");
+  OpenBank();
+  Deposit("150");
+  EXPECT_EQ(Text("BankPhone.DepositValueText"), "Deposit amount: 150 $");
+  EXPECT_EQ(Text("BankPhone.DepositRevenueText"), "You get: 163.5 $");
+  Do("wallclock 3597");
+  Do("step 1.1");
+  EXPECT_EQ(Text("BankPhone.TimeLeft"), "Left: < 1 m.");
+  EXPECT_FLOAT_EQ(Balance(), 860);
+  Do("wallclock 2");
+  Do("step 1.1");
+  EXPECT_FLOAT_EQ(Balance(), 1023.5f);
+  EXPECT_TRUE(Alerted("Your deposit has been paid out"));
+  EXPECT_TRUE(Alerted("Payment received: +163.50$"));
+  EXPECT_EQ(Do("pref Deposit"), "0.0");
+  EXPECT_TRUE(Shown("BankPhone.DepositButton"));
+  EXPECT_FALSE(Shown("BankPhone.ActiveDepositScreen"));
+}
+
+TEST_F(BankTest, ADepositThatMaturedWhileClosedPaysOnTheFirstFrame) {
+  Do("call BankPhone.AddBalance 1000");
+  OpenBank();
+  Deposit("100");
+  ComeBackAfter(7200);
+  EXPECT_TRUE(Alerted("Your deposit has been paid out"));
+  EXPECT_TRUE(Alerted("Payment received: +109.00$"));
+  EXPECT_FLOAT_EQ(Balance(), 1019);
+  EXPECT_EQ(Do("pref Deposit"), "0.0");
+  EXPECT_TRUE(Set("BankPhone.DepositButton"));
+}
+
+TEST_F(BankTest, ARunningDepositCarriesOnAfterARestart) {
+  Do("call BankPhone.AddBalance 1000");
+  OpenBank();
+  Deposit("100");
+  ComeBackAfter(600);
+  Do("step 1.1");
+  EXPECT_FALSE(Set("BankPhone.DepositButton"));
+  EXPECT_TRUE(Set("BankPhone.ActiveDepositScreen"));
+  EXPECT_EQ(Text("BankPhone.TimeLeft"), "Left: 49 m.");
+  EXPECT_EQ(Text("BankPhone.DepositValueText"), "Deposit amount: 100 $");
+  EXPECT_FLOAT_EQ(Balance(), 910);
+}
+
+struct Remaining {
+  const char* name;
+  int language;
+  const char* moved;  // wall-clock seconds after opening, before the next pass
+  const char* timeLeft;
+  const char* amount;
+  const char* revenue;
+};
+
+const Remaining kRemaining[] = {
+    {"HalfHourEnglish", 0, "wallclock 1769", "Left: 30 m.", "Deposit amount: 150 $", "You get: 163.5 $"},
+    {"UnderAMinuteEnglish", 0, "wallclock 3554", "Left: < 1 m.", "Deposit amount: 150 $", "You get: 163.5 $"},
+    {"HalfHourRussian", 1, "wallclock 1769", "Осталось: 30 мин.", "Сумма вклада: 150 $", "Вы получите: 163.5 $"},
+    {"UnderAMinuteRussian", 1, "wallclock 3554", "Осталось: < 1 мин.", "Сумма вклада: 150 $", "Вы получите: 163.5 $"},
+};
+
+class DepositPanel : public BankTest, public ::testing::WithParamInterface<Remaining> {};
+
+TEST_P(DepositPanel, SaysWhatIsLeftInTheLanguageInEffect) {
+  Do("call BankPhone.AddBalance 1000");
+  OpenBank();
+  Deposit("150");
+  Do("call LanguageManager.SetLanguage " + std::to_string(GetParam().language));
+  Do(GetParam().moved);
+  Do("step 1.1");
+  EXPECT_EQ(Text("BankPhone.TimeLeft"), GetParam().timeLeft);
+  EXPECT_EQ(Text("BankPhone.DepositValueText"), GetParam().amount);
+  EXPECT_EQ(Text("BankPhone.DepositRevenueText"), GetParam().revenue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bank, DepositPanel, ::testing::ValuesIn(kRemaining),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// Neither an early payout nor a wait on a clock that may be far off: the hour starts again.
+TEST_F(BankTest, AClockPutBackStartsTheHourAgain) {
+  Do("call BankPhone.AddBalance 1000");
+  OpenBank();
+  Deposit("100");
+  Do("wallclock 1200");
+  Do("step 1.1");
+  Do("wallclock -3000");
+  Do("step 1.1");
+  EXPECT_FLOAT_EQ(Balance(), 910);
+  EXPECT_TRUE(Shown("BankPhone.ActiveDepositScreen"));
+  EXPECT_EQ(Text("BankPhone.TimeLeft"), "Left: 59 m.");
+  const uint64_t restarted = Value::parse(Do("get BankPhone.lastDepositOpen")).get<uint64_t>();
+  EXPECT_EQ(Value::parse(Do("pref LastDeposit")).get<std::string>(), std::to_string(restarted));
+  Do("wallclock 3600");
+  Do("step 1.1");
+  EXPECT_FLOAT_EQ(Balance(), 1019);
+}
+
+TEST_F(BankTest, AClockPutBackWhileClosedNeitherPaysNorLosesTheDeposit) {
+  Do("call BankPhone.AddBalance 1000");
+  OpenBank();
+  Deposit("100");
+  ComeBackAfter(-86400);
+  EXPECT_FLOAT_EQ(Balance(), 910);
+  EXPECT_FALSE(Set("BankPhone.DepositButton"));
+  ComeBackAfter(3700);
+  EXPECT_FLOAT_EQ(Balance(), 1019);
+}
+
+// With no deposit running, a start time ahead of the clock is nothing to wait for.
+TEST_F(BankTest, NoDepositMeansNoPanelWhateverTheLastStart) {
+  Do("setpref LastDeposit string " + std::to_string(world().WallTicks() + 100 * kTicksPerSecond));
+  ComeBackAfter(0);
+  EXPECT_TRUE(Set("BankPhone.DepositButton"));
+  EXPECT_FALSE(Set("BankPhone.ActiveDepositScreen"));
+}
+
+}  // namespace
+}  // namespace fl::test
