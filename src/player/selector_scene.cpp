@@ -1,0 +1,223 @@
+// The tool wheel and the colour picker on screen, the broom and the roller in the player's view,
+// and the tools button of the heads-up display for touch players.
+#include <array>
+#include <string>
+
+#include "content/builder.h"
+#include "content/flat_build.h"
+#include "content/paint_colors.h"
+#include "content/phone_order.h"
+#include "content/scene_parts.h"
+#include "content/selector_strings.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/button.h"
+#include "player/controller.h"
+#include "player/input_manager.h"
+#include "player/roller_collider_toggle.h"
+#include "player/roller_color.h"
+#include "player/selector.h"
+#include "player/selector_tool_swing.h"
+
+namespace fl {
+namespace {
+
+constexpr int kToolLayer = 16;  // over the phone: the wheel can put the phone away
+constexpr float kWheelRadius = 220;
+constexpr float kToolButton = 190;
+constexpr float kSwatch = 76;
+constexpr Color kShade{0.02f, 0.03f, 0.06f, 0.35f};
+constexpr Color kGlyph = palette::kText;
+constexpr Color kGlyphDark = palette::kPanelSolid;
+constexpr Color kStraw = Color::FromBytes(214, 170, 84);
+constexpr Color kBinder = Color::FromBytes(190, 58, 52);
+
+// A piece of a pictogram: a box at (x, y), turned by `angle` degrees.
+void Piece(Ui glyph, const char* name, float x, float y, float w, float h, const Color& color, float angle = 0) {
+  Ui piece = glyph.Child(name).Anchor(0.5f, 0.5f).At(x, y).Size(w, h).Box(color).Passive();
+  piece.object().SetLocalEulerAngles({0, 0, angle});
+}
+
+void HandGlyph(Ui g) {
+  Piece(g, "Palm", 0, -14, 56, 54, kGlyph);
+  for (int i = 0; i < 4; ++i) Piece(g, "Finger", -21 + 14.0f * static_cast<float>(i), 26, 11, 40, kGlyph);
+  Piece(g, "Thumb", -36, -6, 12, 36, kGlyph, 35);
+}
+
+void PhoneGlyph(Ui g) {
+  Piece(g, "Body", 0, 0, 48, 80, kGlyph);
+  Piece(g, "Screen", 0, 3, 38, 60, kGlyphDark);
+}
+
+void BroomGlyph(Ui g) {
+  Piece(g, "Handle", 10, 14, 8, 86, kGlyph, -28);
+  Piece(g, "Binder", -12, -30, 36, 10, kBinder, -28);
+  Piece(g, "Bristles", -18, -44, 44, 26, kStraw, -28);
+}
+
+void RollerGlyph(Ui g) {
+  Piece(g, "Sleeve", 0, 30, 70, 26, palette::kAccent);
+  Piece(g, "Arm", 30, 10, 8, 30, kGlyph);
+  Piece(g, "Shaft", 16, -4, 36, 8, kGlyph);
+  Piece(g, "Grip", 2, -32, 12, 44, kGlyph);
+}
+
+struct ToolEntry {
+  const char* name;
+  const LocalText* caption;
+  const char* operation;
+  float x, y;
+  void (*glyph)(Ui);
+};
+
+const std::array<ToolEntry, 4> kTools = {{
+    {"ToolHand", &text::ToolHand, "SelectHand", 0, kWheelRadius, HandGlyph},
+    {"ToolPhone", &text::ToolPhone, "SelectPhone", kWheelRadius, 0, PhoneGlyph},
+    {"ToolBroom", &text::ToolBroom, "SelectBroom", 0, -kWheelRadius, BroomGlyph},
+    {"ToolRoller", &text::ToolRoller, "SelectRoller", -kWheelRadius, 0, RollerGlyph},
+}};
+
+// A tap beside the buttons closes the panel, as escape does.
+void Backdrop(Ui panel) {
+  Ui backdrop = panel.Child("Backdrop").Stretch().Box(kShade);
+  backdrop.Add<fl::Button>();
+  backdrop.Calls(panel.object(), "Disable");
+}
+
+void BuildWheel(USelector& selector) {
+  Ui wheel(selector.object());
+  Backdrop(wheel);
+  Ui hub = wheel.Child("Hub").Anchor(0.5f, 0.5f).Size(200, 200).Box(palette::kPanel).Passive();
+  hub.Child("Title").Stretch(10).Text(text::Tools, {28, TextAnchor::MiddleCenter, palette::kTextDim, FontStyle::Bold});
+  for (const ToolEntry& tool : kTools) {
+    Ui button = wheel.Child(tool.name).Anchor(0.5f, 0.5f).At(tool.x, tool.y).Size(kToolButton, kToolButton);
+    button.Button(palette::kPanel, Feedback::SoundOnly).Calls(wheel.object(), tool.operation);
+    tool.glyph(button.Child("Glyph").Anchor(0.5f, 0.5f).At(0, 18).Size(110, 110));
+    button.Child("Name").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).At(0, 10).Size(0, 40).Text(
+        *tool.caption, {26, TextAnchor::MiddleCenter, palette::kText});
+    selector.rects.push_back(&button.object());
+  }
+}
+
+void BuildPicker(Ui picker, RollerColor& colors) {
+  Backdrop(picker);
+  const float width = kSwatch * static_cast<float>(paint::kColors.size()) + 24 * 9;
+  Ui panel = picker.Child("Palette").Anchor(0.5f, 0.5f).Size(width, 230).Box(palette::kPanel);
+  panel.Child("Title").Anchor(0.5f, 1).At(0, -24).Size(width - 40, 50).Text(
+      text::ChooseColour, {30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  for (size_t i = 0; i < paint::kColors.size(); ++i) {
+    const float x = -width / 2 + 24 + kSwatch / 2 + static_cast<float>(i) * (kSwatch + 24);
+    Ui swatch = panel.Child("Colour" + std::to_string(i)).Anchor(0.5f, 0.5f).At(x, -30).Size(kSwatch, kSwatch);
+    swatch.Button(paint::kColors[i], Feedback::SoundOnly).Calls(picker.object(), "SelectColor", Value(static_cast<int>(i)));
+    colors.rects.push_back(&swatch.object());
+    colors._colors.push_back(paint::kColors[i]);
+  }
+}
+
+MaterialPtr ToolSurface(const char* name, Color color) { return flat::Surface(name, color); }
+
+// Held low on the right of the view, as a player carries it.
+SceneObject& BuildBroom(SceneObject& eyes) {
+  SceneObject& broom = eyes.AddChild("Broom");
+  broom.SetLocalPosition({0.4f, -0.55f, 0.95f});
+  broom.SetLocalEulerAngles({-50, -10, 20});
+  flat::Model m;
+  m.Add(meshes::Cylinder(0.014f, 1.6f, 10), ToolSurface("ToolBroomHandle", Color::FromBytes(168, 116, 70)), {0, 0.6f, 0});
+  m.Box(ToolSurface("ToolBroomBinder", kBinder), {0, -0.22f, 0}, {0.2f, 0.05f, 0.06f});
+  m.Box(ToolSurface("ToolBroomBristles", kStraw), {0, -0.36f, 0}, {0.3f, 0.22f, 0.07f});
+  m.Build(broom, "Broom");
+  broom.AddComponent<ToolSwing>([](ToolSwing& s) {
+    s.trigger = "broom";
+    s.reach = {-0.2f, 0, 0.06f};
+    s.turn = {0, 0, -24};
+  });
+  broom.SetActive(false);
+  return broom;
+}
+
+SceneObject& BuildRoller(SceneObject& eyes, MeshRenderer*& sleeveRenderer) {
+  SceneObject& roller = eyes.AddChild("Roller");
+  roller.SetLocalPosition({0.34f, -0.4f, 0.7f});
+  roller.SetLocalEulerAngles({-12, -8, 0});
+  flat::Model frame;
+  const MaterialPtr steel = ToolSurface("ToolRollerSteel", Color::FromBytes(196, 200, 208));
+  frame.Add(meshes::Cylinder(0.02f, 0.16f, 12), ToolSurface("ToolRollerGrip", Color::FromBytes(40, 44, 52)), {0, -0.2f, 0});
+  frame.Add(meshes::Cylinder(0.007f, 0.2f, 8), steel, {0, -0.03f, 0});
+  frame.Box(steel, {0.06f, 0.07f, 0}, {0.12f, 0.012f, 0.012f});
+  frame.Box(steel, {0.12f, 0.1f, 0}, {0.012f, 0.07f, 0.012f});
+  frame.Build(roller, "RollerFrame");
+  SceneObject& sleeve = roller.AddChild("RollerSleeve");
+  sleeve.SetLocalPosition({0.0f, 0.14f, 0});
+  flat::Model cover;
+  cover.Add(meshes::Cylinder(0.045f, 0.24f, 18), ToolSurface("ToolRollerSleeve", paint::kColors[0]), {0, 0, 0}, {0, 0, 90});
+  sleeveRenderer = &cover.Build(sleeve, "RollerSleeve");
+  roller.AddComponent<ToolSwing>([](ToolSwing& s) {
+    s.trigger = "roll";
+    s.reach = {0, 0.12f, 0.05f};
+  });
+  roller.AddComponent<RollerColliderToggle>();
+  roller.SetActive(false);
+  return roller;
+}
+
+Ui BuildToolsButton(SceneParts& parts) {
+  Ui ui(*parts.Get("UserInterface"));
+  Ui button = ui.Child("ToolsButton").Anchor(1, 0.5f).At(-28, -50).Size(110, 110).Button(palette::kPanel);
+  Ui glyph = button.Child("Glyph").Anchor(0.5f, 0.5f).Size(70, 70);
+  Piece(glyph, "Top", 0, 22, 20, 20, palette::kText, 45);
+  Piece(glyph, "Right", 22, 0, 20, 20, palette::kText, 45);
+  Piece(glyph, "Bottom", 0, -22, 20, 20, palette::kText, 45);
+  Piece(glyph, "Left", -22, 0, 20, 20, palette::kAccent, 45);
+  parts.Put("ToolsButton", button.object());
+  return button;
+}
+
+void BuildSelectorPart(SceneParts& parts) {
+  World& world = parts.world();
+  Ui canvas = Ui::Canvas(world, "ToolCanvas", kToolLayer);
+  AudioClip* wheelSound = AudioClip::FindByName("ToolWheel");
+  Ui wheel = canvas.Child("UserSelector").Stretch();
+  USelector& selector = wheel.Add<USelector>([wheelSound](USelector& s) { s.OpenCloseClip = wheelSound; });
+  BuildWheel(selector);
+  Ui picker = canvas.Child("ColorSelector").Stretch();
+  RollerColor& colors = picker.Add<RollerColor>([wheelSound](RollerColor& c) {
+    c.OpenCloseClip = wheelSound;
+    c.SelecClip = AudioClip::FindByName("ColorSelect");
+  });
+  BuildPicker(picker, colors);
+  selector.ColorSelector = &picker.object();
+  if (SceneObject* eyes = parts.Get("Camera")) {
+    selector.Broom = &BuildBroom(*eyes);
+    selector.Roller = &BuildRoller(*eyes, colors.rend);
+    parts.Put("Broom", *selector.Broom);
+    parts.Put("Roller", *selector.Roller);
+  }
+  if (parts.Get("UserInterface")) BuildToolsButton(parts);
+  wheel.Active(false);
+  picker.Active(false);
+  parts.Put("UserSelector", wheel.object());
+  parts.Put("ColorSelector", picker.object());
+}
+
+void WireSelectorPart(SceneParts& parts) {
+  InputManager* input = parts.GetComponent<InputManager>("InputManager");
+  Controller* controller = parts.GetComponent<Controller>("Controller");
+  USelector* selector = parts.GetComponent<USelector>("UserSelector");
+  RollerColor* colors = parts.GetComponent<RollerColor>("ColorSelector");
+  selector->inputs = input;
+  colors->controller = controller;
+  if (controller) {
+    controller->Broom = selector->Broom;
+    controller->Roller = selector->Roller;
+  }
+  SceneObject* button = parts.Get("ToolsButton");
+  if (button && input) Ui(*button).Calls(input->object(), "SelectorOpen");
+}
+
+const bool kRegistered = [] {
+  RegisterScenePart("Game", "selector", {order::kSelector, BuildSelectorPart, WireSelectorPart});
+  return true;
+}();
+
+}  // namespace
+}  // namespace fl
