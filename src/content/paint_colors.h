@@ -1,6 +1,7 @@
 #pragma once
 // The wall paints, in the order of the colour picker: the roller and every paintable wall index
-// the same table. The first is the flat's own warm white, so a new game looks as it was built.
+// the same table. The first stands for each wall's own colour as the flat was built (so a new game
+// looks as it was built); on the roller it shows as the flat's warm white.
 #include <array>
 
 #include "platform/core/math.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Where the phone, the bank, the tool wheel, the position file and the chores come in the build order of the
-// game scene: after the heads-up display and the pause screen they add to, before the input
-// routing that is joined to them.
+// Where the phone, the bank, the tool wheel, the position file and the chores come in the build
+// order of the game scene: after the flat, the heads-up display and the pause screen they add to,
+// before the input routing that is joined to them.
 namespace fl::order {
 
 inline constexpr int kPhone = 44;

@@ -64,10 +64,12 @@ Messages& BuildMessagesApp(Ui content, Ui holder) {
 void BuildMessageNotices(Ui userInterface, Ui phoneButton, Messages& messages) {
   Ui dot = phoneButton.Child("NewMessageIcon").Anchor(1, 1).At(10, 10).Size(38, 38).Icon("NewMessageDot");
   dot.Active(false);
-  Ui tip = userInterface.Child("FirstMessageTip").Anchor(0.5f, 1).At(0, -28).Size(620, 170).Box(kTipColor);
+  Ui tip = userInterface.Child("FirstMessageTip").Anchor(0.5f, 1).At(0, -28).Size(660, 210).Box(kTipColor);
   tip.Child("Stripe").Anchors({0, 0}, {0, 1}).Pivot(0, 0.5f).Size(8, 0).Box(palette::kAccent).Passive();
-  tip.Child("Text").Anchors({0, 0}, {1, 1}).At(4, 30).Size(-56, -80).Text(
-      text::FirstMessageTip, {25, TextAnchor::MiddleLeft, palette::kText});
+  Ui words = tip.Child("Text").Anchors({0, 0}, {1, 1}).At(4, 34).Size(-56, -96);
+  words.Text(text::FirstMessageTip, {25, TextAnchor::MiddleLeft, palette::kText});
+  words.label().bestFit = true;
+  words.label().minFontSize = 16;
   Ui gotIt = tip.Child("GotItButton").Anchor(1, 0).At(-20, 16).Size(170, 54).Button(palette::kAccent);
   gotIt.Caption(text::GotIt, {26, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
   gotIt.Calls(messages.object(), "ReadedFirstMessage");

@@ -31,6 +31,7 @@ constexpr Color kGlyph = palette::kText;
 constexpr Color kGlyphDark = palette::kPanelSolid;
 constexpr Color kStraw = Color::FromBytes(214, 170, 84);
 constexpr Color kBinder = Color::FromBytes(190, 58, 52);
+constexpr LocalText kOwnColour{"↺", "↺"};
 
 // A piece of a pictogram: a box at (x, y), turned by `angle` degrees.
 void Piece(Ui glyph, const char* name, float x, float y, float w, float h, const Color& color, float angle = 0) {
@@ -109,6 +110,8 @@ void BuildPicker(Ui picker, RollerColor& colors) {
     const float x = -width / 2 + 24 + kSwatch / 2 + static_cast<float>(i) * (kSwatch + 24);
     Ui swatch = panel.Child("Colour" + std::to_string(i)).Anchor(0.5f, 0.5f).At(x, -30).Size(kSwatch, kSwatch);
     swatch.Button(paint::kColors[i], Feedback::SoundOnly).Calls(picker.object(), "SelectColor", Value(static_cast<int>(i)));
+    // The first colour is each wall's own, as the flat was built.
+    if (i == 0) swatch.Caption(kOwnColour, {40, TextAnchor::MiddleCenter, palette::kPanelSolid});
     colors.rects.push_back(&swatch.object());
     colors._colors.push_back(paint::kColors[i]);
   }
