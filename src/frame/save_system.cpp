@@ -46,11 +46,20 @@ bool WriteSynced(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 const std::string& SaveSystem::SAVE_FOLDER() {
-  if (!Folder()) Folder() = FolderUnder(DefaultDataDir());
-  return *Folder();
+  // The running game's data folder (--data-dir), unless a test chose one.
+  static std::string running;
+  if (Folder()) return *Folder();
+  running = FolderUnder(ApplicationDataPath());
+  return running;
 }
 
-void SaveSystem::UseDataPath(const std::filesystem::path& dataPath) { Folder() = FolderUnder(dataPath); }
+void SaveSystem::UseDataPath(const std::filesystem::path& dataPath) {
+  if (dataPath.empty()) {
+    Folder().reset();
+  } else {
+    Folder() = FolderUnder(dataPath);
+  }
+}
 
 std::filesystem::path SaveSystem::File() { return std::filesystem::path(SAVE_FOLDER()) / kFileName; }
 

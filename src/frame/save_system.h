@@ -12,9 +12,9 @@ class SaveSystem {
  public:
   static constexpr std::string_view kFileName = "data.corvanhale";
 
-  // The data folder followed by "/Data/", fixed when first asked for.
+  // The running game's data folder followed by "/Data/".
   static const std::string& SAVE_FOLDER();
-  // Where the game keeps its files; the player's data folder unless told otherwise.
+  // Puts the save file under another data folder; an empty path goes back to the game's own.
   static void UseDataPath(const std::filesystem::path& dataPath);
 
   static void Init();

@@ -55,10 +55,9 @@ class BankPhone : public Component, public Manager<BankPhone> {
   Routine PlaySoundDelayed(AudioClip* _clip, float _pitch);
   Routine Tick();
 
+ private:
   // Milliseconds since the last deposit opened, by the wall clock.
   uint64_t ElapsedMilliseconds() const;
-
- private:
   void ChangeBalance(float delta);
   void ShowBalance() const;
   void ShowDepositRunning(bool running) const;

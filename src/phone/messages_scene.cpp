@@ -2,7 +2,6 @@
 // heads-up display the new-message dot and the tip that comes with the first message.
 #include <string>
 
-#include "content/assets/names.h"
 #include "content/messages_strings.h"
 #include "phone/message_box.h"
 #include "phone/message_text_update.h"

@@ -15,7 +15,6 @@ inline constexpr Color kBody = Color::FromBytes(14, 16, 22);
 inline constexpr Color kHome = Color::FromBytes(30, 42, 84);
 inline constexpr Color kLock = Color::FromBytes(18, 24, 52);
 inline constexpr Color kApp = Color::FromBytes(244, 245, 249);
-inline constexpr Color kAppHeader = Color::FromBytes(255, 255, 255);
 inline constexpr Color kAppText = Color::FromBytes(28, 32, 44);
 inline constexpr Color kAppTextDim = Color::FromBytes(110, 118, 134);
 inline constexpr Color kCard = Color::FromBytes(255, 255, 255);

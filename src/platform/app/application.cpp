@@ -30,6 +30,7 @@ Application::~Application() {
 }
 
 void Application::OpenStore() {
+  SetApplicationDataPath(dataDir_);
   const std::string problem = PrepareDataDir(dataDir_);
   if (!problem.empty()) {
     Log("flatlife: " + problem + "; progress will not be kept this time");

@@ -17,6 +17,20 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::current_path() / "flatlife-data";
 }
 
+namespace {
+std::filesystem::path& CurrentDataPath() {
+  static std::filesystem::path path;
+  return path;
+}
+}  // namespace
+
+const std::filesystem::path& ApplicationDataPath() {
+  if (CurrentDataPath().empty()) CurrentDataPath() = DefaultDataDir();
+  return CurrentDataPath();
+}
+
+void SetApplicationDataPath(std::filesystem::path dir) { CurrentDataPath() = std::move(dir); }
+
 std::string PrepareDataDir(const std::filesystem::path& dir) {
   std::error_code ec;
   if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {

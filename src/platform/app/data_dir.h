@@ -7,6 +7,11 @@ namespace fl {
 // The player's per-user data folder for the game.
 std::filesystem::path DefaultDataDir();
 
+// The data folder of the running game (--data-dir, else the default): where the store and the
+// Data/ folder live.
+const std::filesystem::path& ApplicationDataPath();
+void SetApplicationDataPath(std::filesystem::path dir);
+
 // Makes sure the folder exists and can be written. Returns "" or what is wrong, in words a
 // player understands.
 std::string PrepareDataDir(const std::filesystem::path& dir);
