@@ -53,7 +53,6 @@ std::string Application::Start() {
     engineReady_ = true;
   }
   OpenStore();
-  for (auto& hook : startHooks_) hook(*this);
   EnterLaunchScene();
   left_ = false;
   return {};

@@ -1,9 +1,7 @@
 #pragma once
 // The running game: its world, its store and its clocks, started from the launch scene.
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/app/options.h"
 #include "platform/core/world.h"
@@ -37,10 +35,6 @@ class Application {
   // The window or off-screen surface; nullptr when headless.
   Display* display() { return display_.get(); }
 
-  // Engine modules that need to hook into start and restart (display, audio, input) add
-  // themselves here before Start.
-  using Hook = std::function<void(Application&)>;
-  void OnStart(Hook hook) { startHooks_.push_back(std::move(hook)); }
 
  private:
   void OpenStore();
@@ -50,7 +44,6 @@ class Application {
   std::filesystem::path dataDir_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Display> display_;
-  std::vector<Hook> startHooks_;
   bool engineReady_ = false;
   bool left_ = false;
 };

@@ -26,13 +26,16 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, last - first + 1);
 }
 
-// Splits off the first word; the rest is trimmed.
-std::pair<std::string_view, std::string_view> SplitWord(std::string_view s) {
+}  // namespace
+
+std::pair<std::string_view, std::string_view> Driver::SplitWord(std::string_view s) {
   s = Trim(s);
   const auto space = s.find_first_of(" \t");
   if (space == std::string_view::npos) return {s, {}};
   return {s.substr(0, space), Trim(s.substr(space + 1))};
 }
+
+namespace {
 
 bool ParseDouble(std::string_view text, double& out) {
   if (text.empty()) return false;

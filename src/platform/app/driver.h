@@ -35,6 +35,8 @@ class Driver {
   static std::string Ok() { return "ok"; }
   static std::string Error(std::string_view reason) { return "error: " + std::string(reason); }
   static std::string Json(const Value& value);
+  // The first word of a line and the rest, both without surrounding blanks.
+  static std::pair<std::string_view, std::string_view> SplitWord(std::string_view s);
 
  private:
   struct Member {

@@ -30,14 +30,6 @@ std::optional<std::vector<float>> Numbers(std::string_view text) {
   return out;
 }
 
-std::pair<std::string_view, std::string_view> FirstWord(std::string_view s) {
-  const auto space = s.find_first_of(" \t");
-  if (space == std::string_view::npos) return {s, {}};
-  std::string_view rest = s.substr(space + 1);
-  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-  return {s.substr(0, space), rest};
-}
-
 std::string Reply(const std::string& problem) { return problem.empty() ? Driver::Ok() : Driver::Error(problem); }
 
 std::string Pointer(Driver& d, PointerAction action, std::string_view target) {
@@ -72,7 +64,7 @@ std::optional<std::string> DeviceCommand(Driver& d, std::string_view command, st
     return Driver::Ok();
   }
   if (command == "type") {
-    const auto [target, text] = FirstWord(args);
+    const auto [target, text] = Driver::SplitWord(args);
     if (target.empty()) return Driver::Error("type needs an input field and a text");
     std::string error;
     SceneObject* o = d.ResolveObject(target, &error);
@@ -80,7 +72,7 @@ std::optional<std::string> DeviceCommand(Driver& d, std::string_view command, st
     return Reply(DriverType(d.world(), *o, std::string(text)));
   }
   if (command == "slide") {
-    const auto [target, value] = FirstWord(args);
+    const auto [target, value] = Driver::SplitWord(args);
     const auto n = Numbers(value);
     if (target.empty() || !n || n->size() != 1) return Driver::Error("slide needs a slider and a number");
     std::string error;
@@ -89,7 +81,7 @@ std::optional<std::string> DeviceCommand(Driver& d, std::string_view command, st
     return Reply(DriverSlide(d.world(), *o, (*n)[0]));
   }
   if (command == "press") {
-    const auto [action, values] = FirstWord(args);
+    const auto [action, values] = Driver::SplitWord(args);
     const auto n = Numbers(values);
     if (action.empty() || !n || n->size() > 2) return Driver::Error("press needs ACTION [X [Y]]");
     std::optional<float> x, y;

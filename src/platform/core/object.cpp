@@ -37,14 +37,12 @@ SceneObject& SceneObject::AddChild(std::string name) { return world_.CreateObjec
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
   if (newParent == parent_ || newParent == this || (newParent && newParent->IsDescendantOf(this))) return;
-  const Mat4 worldPose = WorldMatrix();
   const Vec3 worldPos = position();
   const Quat worldRot = rotation();
-  std::unique_ptr<SceneObject> self;
   auto& from = parent_ ? parent_->children_ : world_.OwnerListOf(*this);
   auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
   if (it == from.end()) return;
-  self = std::move(*it);
+  std::unique_ptr<SceneObject> self = std::move(*it);
   from.erase(it);
   parent_ = newParent;
   if (newParent) {
@@ -53,7 +51,6 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     world_.OwnerListOf(*this).push_back(std::move(self));
   }
   if (keepWorldPose) {
-    (void)worldPose;
     SetPosition(worldPos);
     SetRotation(worldRot);
   }
