@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "frame/lighting_manager.h"
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"

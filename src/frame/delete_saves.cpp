@@ -1,7 +1,7 @@
 #include "frame/delete_saves.h"
 
 #include "frame/erase_rule.h"
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "platform/core/reflection.h"
 
 namespace fl {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 
 namespace fl {
 namespace {

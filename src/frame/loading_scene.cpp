@@ -1,6 +1,6 @@
 #include "frame/loading_scene.h"
 
-#include "content/builder.h"
+#include "kit/builder.h"
 #include "frame/level_loader.h"
 #include "ui/top_down_ui_animation.h"
 

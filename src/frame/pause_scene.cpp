@@ -1,9 +1,9 @@
 // The pause screen of the game scene, with the settings panel that slides in and the loading
 // screen that leads back to the title.
-#include "content/builder.h"
+#include "kit/builder.h"
 #include "content/save_strings.h"
-#include "content/scene_order.h"
-#include "content/scene_parts.h"
+#include "kit/scene_order.h"
+#include "kit/scene_parts.h"
 #include "frame/loading_scene.h"
 #include "frame/pause.h"
 #include "platform/audio/audio_clip.h"

@@ -1,9 +1,9 @@
 // The position file in the game scene: the player carries what writes and reads it, and the
 // pause screen's two buttons ask for it and say how it went.
-#include "content/builder.h"
-#include "content/phone_order.h"
+#include "kit/builder.h"
+#include "kit/phone_order.h"
 #include "content/save_strings.h"
-#include "content/scene_parts.h"
+#include "kit/scene_parts.h"
 #include "frame/save_handler.h"
 #include "frame/save_unit.h"
 #include "platform/ui/label.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "content/flat_build.h"
-#include "content/phone_order.h"
-#include "content/scene_parts.h"
+#include "kit/flat_build.h"
+#include "kit/phone_order.h"
+#include "kit/scene_parts.h"
 #include "life/dirtiness.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"

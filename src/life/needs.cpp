@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

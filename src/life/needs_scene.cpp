@@ -2,9 +2,9 @@
 #include <array>
 
 #include "content/assets/names.h"
-#include "content/builder.h"
-#include "content/scene_order.h"
-#include "content/scene_parts.h"
+#include "kit/builder.h"
+#include "kit/scene_order.h"
+#include "kit/scene_parts.h"
 #include "life/needs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

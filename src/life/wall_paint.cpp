@@ -1,6 +1,6 @@
 #include "life/wall_paint.h"
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "money/alerts.h"
 #include "money/bank_phone.h"
 #include "platform/core/log.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/paint_colors.h"
-#include "content/phone_order.h"
-#include "content/scene_parts.h"
+#include "kit/phone_order.h"
+#include "kit/scene_parts.h"
 #include "life/wall_paint.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"

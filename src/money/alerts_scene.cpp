@@ -1,9 +1,9 @@
 // The alert list of the heads-up display and its pool of boxes.
 #include <string>
 
-#include "content/builder.h"
-#include "content/scene_order.h"
-#include "content/scene_parts.h"
+#include "kit/builder.h"
+#include "kit/scene_order.h"
+#include "kit/scene_parts.h"
 #include "money/alert_tween.h"
 #include "money/alerts.h"
 #include "platform/ui/image.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "money/alerts.h"
 #include "platform/core/log.h"
 #include "platform/audio/audio_clip.h"

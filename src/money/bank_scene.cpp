@@ -1,9 +1,9 @@
 // The bank in the game scene: the bank app on the phone with its deposit form, the balance on
 // the computer's desktop, and the stacks of bills on the desk that grow with the balance.
 #include "content/bank_strings.h"
-#include "content/builder.h"
-#include "content/phone_order.h"
-#include "content/scene_parts.h"
+#include "kit/builder.h"
+#include "kit/phone_order.h"
+#include "kit/scene_parts.h"
 #include "money/bank_phone.h"
 #include "phone/phone_scene.h"
 #include "platform/audio/audio_clip.h"

@@ -1,6 +1,6 @@
 #include "phone/message_box.h"
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "phone/messages.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"

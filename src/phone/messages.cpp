@@ -1,6 +1,6 @@
 #include "phone/messages.h"
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "money/alerts.h"
 #include "phone/message_box.h"
 #include "platform/audio/audio_clip.h"

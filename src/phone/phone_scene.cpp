@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "content/phone_order.h"
+#include "kit/phone_order.h"
 #include "content/phone_strings.h"
-#include "content/scene_parts.h"
+#include "kit/scene_parts.h"
 #include "phone/app_launch_phone.h"
 #include "phone/phone.h"
 #include "phone/phone_tween.h"

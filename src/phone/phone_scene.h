@@ -1,7 +1,7 @@
 #pragma once
 // The phone's part of the game scene: the phone panel with its lock screen, home screen and app
 // screens, the phone button and the first-message tip on the heads-up display.
-#include "content/builder.h"
+#include "kit/builder.h"
 
 namespace fl {
 

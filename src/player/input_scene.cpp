@@ -1,6 +1,6 @@
 // The input router of the game scene, joined to the screens the other parts made.
-#include "content/scene_order.h"
-#include "content/scene_parts.h"
+#include "kit/scene_order.h"
+#include "kit/scene_parts.h"
 #include "frame/pause.h"
 #include "player/controller.h"
 #include "player/input_manager.h"

@@ -1,9 +1,9 @@
 #include "player/player_scene.h"
 
 #include "content/assets/names.h"
-#include "content/builder.h"
-#include "content/flat_order.h"
-#include "content/scene_parts.h"
+#include "kit/builder.h"
+#include "kit/flat_order.h"
+#include "kit/scene_parts.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"

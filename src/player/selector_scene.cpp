@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "content/builder.h"
-#include "content/flat_build.h"
+#include "kit/builder.h"
+#include "kit/flat_build.h"
 #include "content/paint_colors.h"
-#include "content/phone_order.h"
-#include "content/scene_parts.h"
+#include "kit/phone_order.h"
+#include "kit/scene_parts.h"
 #include "content/selector_strings.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/renderer.h"

@@ -1,6 +1,6 @@
 #include "settings/language_manager.h"
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "platform/core/reflection.h"
 #include "settings/language_editor.h"
 

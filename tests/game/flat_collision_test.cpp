@@ -2,7 +2,7 @@
 // player walks, runs and jumps into them at 10, 60 and 240 frames per second and never passes.
 #include <string>
 
-#include "content/flat.h"
+#include "assembly/flat.h"
 #include "platform/input/input_driver.h"
 #include "platform/physics/character_controller.h"
 #include "support/flat_fixture.h"

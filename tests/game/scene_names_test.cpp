@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "game_fixture.h"
 #include "platform/core/reflection.h"
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/palette.h"
+#include "kit/palette.h"
 #include "game_fixture.h"
 #include "gl_driver_leaks.h"
 

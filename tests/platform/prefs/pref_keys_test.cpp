@@ -1,7 +1,7 @@
 // The readers' rules for absent keys, indexed keys and tick counts.
 #include <set>
 
-#include "frame/pref_keys.h"
+#include "kit/pref_keys.h"
 #include "prefs_test_support.h"
 
 namespace fl::test {

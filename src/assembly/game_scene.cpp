@@ -1,7 +1,7 @@
 // The game scene: every subsystem adds its part around the shared heads-up display.
-#include "content/builder.h"
-#include "content/scene_order.h"
-#include "content/scene_parts.h"
+#include "kit/builder.h"
+#include "kit/scene_order.h"
+#include "kit/scene_parts.h"
 #include "platform/input/fixed_touch_field.h"
 #include "platform/input/joystick.h"
 #include "settings/language_manager.h"

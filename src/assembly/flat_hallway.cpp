@@ -1,6 +1,6 @@
 // The hallway: the front door, a shoe cabinet with coat hooks above it and a door mat.
-#include "content/flat.h"
-#include "content/flat_build.h"
+#include "assembly/flat.h"
+#include "kit/flat_build.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 

@@ -2,8 +2,8 @@
 // hangs in; each switch's rocker shows which way it was flicked.
 #include <string>
 
-#include "content/flat.h"
-#include "content/flat_build.h"
+#include "assembly/flat.h"
+#include "kit/flat_build.h"
 #include "frame/lighting_room_light.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"

@@ -1,6 +1,6 @@
 // The bathroom: the toilet, the shower behind glass, the basin under a mirror and a towel rail.
-#include "content/flat.h"
-#include "content/flat_build.h"
+#include "assembly/flat.h"
+#include "kit/flat_build.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "player/action_process.h"

@@ -2,7 +2,7 @@
 // under the title; the first run asks for a language; the continue button leads to the game.
 #include <string>
 
-#include "content/builder.h"
+#include "kit/builder.h"
 #include "frame/camera_lerp.h"
 #include "frame/delete_saves.h"
 #include "frame/launch_control.h"

@@ -1,8 +1,8 @@
-#include "content/flat_scene.h"
+#include "assembly/flat_scene.h"
 
-#include "content/flat.h"
-#include "content/flat_order.h"
-#include "content/scene_parts.h"
+#include "assembly/flat.h"
+#include "kit/flat_order.h"
+#include "kit/scene_parts.h"
 #include "frame/clock.h"
 #include "platform/ui/label.h"
 #include "player/action_process.h"

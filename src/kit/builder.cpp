@@ -1,4 +1,4 @@
-#include "content/builder.h"
+#include "kit/builder.h"
 
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

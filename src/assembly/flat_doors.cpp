@@ -2,8 +2,8 @@
 // leaf turns on its hinge between a closed and an open pose, its handle dipping as it goes.
 #include <string>
 
-#include "content/flat.h"
-#include "content/flat_build.h"
+#include "assembly/flat.h"
+#include "kit/flat_build.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"

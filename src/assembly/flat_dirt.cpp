@@ -2,8 +2,8 @@
 // that knows who walks over it, and its own stain whose colour shows how dirty it is.
 #include <string>
 
-#include "content/flat.h"
-#include "content/flat_build.h"
+#include "assembly/flat.h"
+#include "kit/flat_build.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"

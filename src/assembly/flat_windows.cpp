@@ -2,8 +2,8 @@
 // for day and night.
 #include <string>
 
-#include "content/flat.h"
-#include "content/flat_build.h"
+#include "assembly/flat.h"
+#include "kit/flat_build.h"
 #include "platform/core/object.h"
 #include "platform/render/renderer.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "content/flat.h"
-#include "content/flat_build.h"
+#include "assembly/flat.h"
+#include "kit/flat_build.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 

@@ -1,4 +1,4 @@
-#include "content/scene_parts.h"
+#include "kit/scene_parts.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 // The kitchen corner: the fridge, the counter with the sink and the hob, wall cupboards and a
 // small table.
-#include "content/flat.h"
-#include "content/flat_build.h"
+#include "assembly/flat.h"
+#include "kit/flat_build.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"

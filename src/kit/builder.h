@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/palette.h"
+#include "kit/palette.h"
 #include "content/strings.h"
 #include "platform/core/reflection.h"
 #include "platform/render/text_layout.h"

@@ -1,7 +1,7 @@
 // What the flat is made of: light oak floors, warm off-white walls with one sage wall, pale
 // tiles in the bathroom and grey ones in the kitchen, oak and walnut furniture.
-#include "content/flat.h"
-#include "content/flat_build.h"
+#include "assembly/flat.h"
+#include "kit/flat_build.h"
 
 namespace fl::flat {
 namespace {

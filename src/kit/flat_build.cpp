@@ -1,4 +1,4 @@
-#include "content/flat_build.h"
+#include "kit/flat_build.h"
 
 #include <cmath>
 
