@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "assembly/game.h"
 #include "platform/app/application.h"
 #include "platform/app/driver.h"
 #include "platform/core/log.h"
@@ -21,7 +22,7 @@ class GameSession {
  public:
   // `setup` lines run before the restart that leads into the game (preferences to start from).
   GameSession(RunMode mode, std::string_view name, uint64_t seed, std::initializer_list<std::string_view> setup = {})
-      : dir_(MakeDir(name)), app_(Options(mode, dir_, seed)), driver_(app_) {
+      : dir_(MakeDir(name)), app_(Options(mode, dir_, seed), FlatlifeGame()), driver_(app_) {
     SetLogEcho(false);
     error = app_.Start();
     if (!error.empty()) return;

@@ -1,11 +1,9 @@
 #include "assembly/flat_scene.h"
 
 #include "assembly/flat.h"
-#include "kit/flat_order.h"
 #include "kit/scene_parts.h"
 #include "frame/clock.h"
 #include "platform/ui/label.h"
-#include "player/action_process.h"
 
 namespace fl::flat {
 namespace {
@@ -19,15 +17,12 @@ SceneObject& Spawn(World& world, const Flat& f) {
 
 void PutObjects(SceneParts& parts, const Flat& f) {
   SceneObject& root = *f.root;
-  parts.Put("Flat", root);
-  for (const char* name : {"Bed", "Fridge", "Toilet", "Shower", "Computer", "AlarmClock", "WallClock", "Guitar"}) {
-    if (SceneObject* o = root.FindChild(name)) parts.Put(name, *o);
+  parts.Put(key::kFlat, root);
+  for (SceneKey thing : {key::kBed, key::kFridge, key::kToilet, key::kShower, key::kComputer, key::kAlarmClock,
+                         key::kWallClock, key::kGuitar}) {
+    if (SceneObject* o = root.FindChild(thing.name)) parts.Put(thing, *o);
   }
-  parts.Put("DollarStacks", *f.dollarStacks);
-}
-
-void OpensScreen(SceneParts& parts, const char* thing, const char* screen) {
-  if (auto* task = parts.GetComponent<ActionProcess>(thing)) task->ActivateObject = parts.Get(screen);
+  parts.Put(key::kDollarStacks, *f.dollarStacks);
 }
 
 }  // namespace
@@ -47,28 +42,15 @@ void BuildFlatPart(SceneParts& parts) {
   BuildLights(f);
   BuildDirt(f);
   PutObjects(parts, f);
-  parts.Put("PlayerSpawn", Spawn(world, f));
-  parts.Put("DayCycle", BuildDaylight(f, world).object());
+  parts.Put(key::kPlayerSpawn, Spawn(world, f));
+  parts.Put(key::kDayCycle, BuildDaylight(f, world).object());
 }
 
 void WireFlatPart(SceneParts& parts) {
-  OpensScreen(parts, "Bed", "SleepScreen");
-  OpensScreen(parts, "Fridge", "FridgeScreen");
-  OpensScreen(parts, "Toilet", "ToiletScreen");
-  OpensScreen(parts, "Shower", "WashingScreen");
-  Clock* clock = parts.GetComponent<Clock>("DayCycle");
-  clock->PhoneClock = parts.GetComponent<Label>("PhoneClock");
-  clock->PhoneBlockClock = parts.GetComponent<Label>("PhoneBlockClock");
-  clock->SleepScreenClock = parts.GetComponent<Label>("SleepScreenClock");
-  clock->DesktopClock = parts.GetComponent<Label>("DesktopClock");
+  Clock* clock = parts.GetComponent<Clock>(key::kDayCycle);
+  clock->PhoneClock = parts.GetComponent<Label>(key::kPhoneClock);
+  clock->PhoneBlockClock = parts.GetComponent<Label>(key::kPhoneBlockClock);
 }
 
-namespace {
-
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "flat", {kFlatOrder, BuildFlatPart, WireFlatPart});
-  return true;
-}();
-
-}  // namespace
+const ScenePart kFlatPart{"flat", BuildFlatPart, WireFlatPart};
 }  // namespace fl::flat

@@ -5,6 +5,7 @@ namespace fl {
 class Clock;
 class SceneParts;
 class World;
+struct ScenePart;
 
 namespace flat {
 
@@ -14,9 +15,10 @@ struct Flat;
 // put into the shared objects: "Flat", "PlayerSpawn", "Bed", "Fridge", "Toilet", "Shower",
 // "Computer", "AlarmClock", "WallClock", "Guitar", "DollarStacks", "DayCycle".
 void BuildFlatPart(SceneParts& parts);
-// Joins the flat to the screens of other parts: the task screens the bed, fridge, toilet and
-// shower open, and the clocks on the phone, the sleep screen and the desktop.
+// Joins the flat to the screens of other parts: the clocks on the phone.
 void WireFlatPart(SceneParts& parts);
+// The flat's part of the game scene: BuildFlatPart, then WireFlatPart.
+extern const ScenePart kFlatPart;
 
 Clock& BuildDaylight(Flat& flat, World& world);
 

@@ -1,6 +1,12 @@
 // The game scene: every subsystem adds its part around the shared heads-up display.
+#include "assembly/flat_scene.h"
+#include "assembly/scenes.h"
+#include "frame/frame_module.h"
 #include "kit/builder.h"
-#include "kit/scene_order.h"
+#include "life/life_module.h"
+#include "money/money_module.h"
+#include "phone/phone_module.h"
+#include "player/player_module.h"
 #include "kit/scene_parts.h"
 #include "platform/input/fixed_touch_field.h"
 #include "platform/input/joystick.h"
@@ -20,7 +26,7 @@ void BuildJoySticks(Ui& hud, SceneParts& parts) {
   stick.Child("Knob").Size(130, 130).Box(kStickKnob).Passive();
   // The right side of the screen turns the view.
   controls.Child("TouchField").Anchors({0.45f, 0}, {1, 1}).Size(0, 0).Add<FixedTouchField>();
-  parts.Put("JoySticks", controls.object());
+  parts.Put(key::kJoySticks, controls.object());
 }
 
 void BuildHud(SceneParts& parts) {
@@ -31,27 +37,43 @@ void BuildHud(SceneParts& parts) {
   Ui pause = ui.Child("PauseButton").Anchor(1, 1).At(-28, -28).Size(96, 96).Button(palette::kPanel);
   pause.Child("BarLeft").Anchor(0.5f, 0.5f).At(-13, 0).Size(14, 44).Box(palette::kText).Passive();
   pause.Child("BarRight").Anchor(0.5f, 0.5f).At(13, 0).Size(14, 44).Box(palette::kText).Passive();
-  parts.Put("HUD", hud.object());
-  parts.Put("UserInterface", ui.object());
+  parts.Put(key::kHUD, hud.object());
+  parts.Put(key::kUserInterface, ui.object());
 }
 
 void WireHud(SceneParts& parts) {
-  SceneObject* input = parts.Get("InputManager");
-  SceneObject* button = parts.Get("UserInterface")->FindChild("PauseButton");
+  SceneObject* input = parts.Get(key::kInputManager);
+  SceneObject* button = parts.Get(key::kUserInterface)->FindChild("PauseButton");
   if (input && button) Ui(*button).Calls(*input, "Paused");
 }
 
 void BuildLanguage(SceneParts& parts) { parts.world().CreateObject("LanguageManager").AddComponent<LanguageManager>(); }
 
-void BuildSound(SceneParts& parts) { parts.Put("UISound", BuildUiSoundPlayer(parts.world())); }
-
-const bool kRegistered = [] {
-  RegisterSceneOfParts("Game");
-  RegisterScenePart("Game", "sound", {order::kSound, BuildSound, nullptr});
-  RegisterScenePart("Game", "language", {order::kLanguage, BuildLanguage, nullptr});
-  RegisterScenePart("Game", "hud", {order::kHud, BuildHud, WireHud});
-  return true;
-}();
+void BuildSound(SceneParts& parts) { parts.Put(key::kUISound, BuildUiSoundPlayer(parts.world())); }
 
 }  // namespace
+
+// The game scene's manifest: every part once, in build order. What others join to comes first:
+// the flat that everything stands in, the heads-up display before the player whose crosshair it
+// carries, and the input routing last, joined to every screen before it.
+void RegisterGameScene() {
+  RegisterSceneOfParts("Game", {
+                                   flat::kFlatPart,
+                                   {"sound", BuildSound, nullptr},
+                                   {"language", BuildLanguage, nullptr},
+                                   {"hud", BuildHud, WireHud},
+                                   kPlayerPart,
+                                   kNeedsPart,
+                                   kAlertsPart,
+                                   kPausePart,
+                                   phone::kPhonePart,
+                                   kBankPart,
+                                   kSelectorPart,
+                                   kSavePart,
+                                   kDirtPart,
+                                   kPaintPart,
+                                   kInputPart,
+                               });
+}
+
 }  // namespace fl

@@ -2,6 +2,7 @@
 // under the title; the first run asks for a language; the continue button leads to the game.
 #include <string>
 
+#include "assembly/scenes.h"
 #include "kit/builder.h"
 #include "frame/camera_lerp.h"
 #include "frame/delete_saves.h"
@@ -166,11 +167,8 @@ void BuildLaunchScene(World& world) {
   languages.AddComponent<LanguageManager>([&](LanguageManager& m) { m.indexLanguageScreen = &chooser; });
 }
 
-const bool kRegistered = [] {
-  RegisterScene("Launch", BuildLaunchScene);
-  SetLaunchScene("Launch");
-  return true;
-}();
-
 }  // namespace
+
+void RegisterLaunchScene() { RegisterScene("Launch", BuildLaunchScene); }
+
 }  // namespace fl

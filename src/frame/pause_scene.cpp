@@ -1,8 +1,8 @@
 // The pause screen of the game scene, with the settings panel that slides in and the loading
 // screen that leads back to the title.
+#include "frame/frame_module.h"
 #include "kit/builder.h"
 #include "content/save_strings.h"
-#include "kit/scene_order.h"
 #include "kit/scene_parts.h"
 #include "frame/loading_scene.h"
 #include "frame/pause.h"
@@ -85,21 +85,18 @@ void BuildPause(SceneParts& parts) {
   BuildPauseButtons(screen, pause);
   BuildSettingsButtons(screen, pause);
   screen.Active(false);
-  pause.UserInterface = parts.Get("UserInterface");
+  pause.UserInterface = parts.Get(key::kUserInterface);
   pause.LoadingScreen = &BuildLoadingScreen(world, "Launch");
-  parts.Put("Pause", canvas.object());
+  parts.Put(key::kPause, canvas.object());
 }
 
 void WirePause(SceneParts& parts) {
-  SceneObject* input = parts.Get("InputManager");
-  SceneObject* resume = parts.Get("Pause")->FindPath("PauseScreen/PauseButtons/ResumeButton");
+  SceneObject* input = parts.Get(key::kInputManager);
+  SceneObject* resume = parts.Get(key::kPause)->FindPath("PauseScreen/PauseButtons/ResumeButton");
   if (input && resume) Ui(*resume).Calls(*input, "Paused");
 }
 
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "pause", {order::kPause, BuildPause, WirePause});
-  return true;
-}();
-
 }  // namespace
+
+const ScenePart kPausePart{"pause", BuildPause, WirePause};
 }  // namespace fl

@@ -1,7 +1,7 @@
 // The position file in the game scene: the player carries what writes and reads it, and the
 // pause screen's two buttons ask for it and say how it went.
+#include "frame/frame_module.h"
 #include "kit/builder.h"
-#include "kit/phone_order.h"
 #include "content/save_strings.h"
 #include "kit/scene_parts.h"
 #include "frame/save_handler.h"
@@ -39,21 +39,18 @@ void JoinButton(SceneObject* button, SaveHandler& handler, const char* operation
 }
 
 void WireSave(SceneParts& parts) {
-  SceneObject* player = parts.Get("Player");
+  SceneObject* player = parts.Get(key::kPlayer);
   if (!player) return;
   player->AddComponent<SaveUnit>([player](SaveUnit& u) { u.PLAYER = player; });
   SaveHandler& handler = player->AddComponent<SaveHandler>();
-  SceneObject* pause = parts.Get("Pause");
+  SceneObject* pause = parts.Get(key::kPause);
   if (!pause) return;
   SceneObject* note = pause->FindPath("PauseScreen/SaveNote");
   JoinButton(pause->FindPath("PauseScreen/PauseButtons/SaveButton"), handler, "Save", note);
   JoinButton(pause->FindPath("PauseScreen/PauseButtons/LoadButton"), handler, "Load", note);
 }
 
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "save", {order::kSave, nullptr, WireSave});
-  return true;
-}();
-
 }  // namespace
+
+const ScenePart kSavePart{"save", nullptr, WireSave};
 }  // namespace fl

@@ -1,45 +1,43 @@
 #include "kit/scene_parts.h"
 
-#include <algorithm>
-#include <vector>
+#include "platform/core/log.h"
 
 namespace fl {
 namespace {
 
-using PartList = std::map<std::string, ScenePart>;
-
-std::map<std::string, PartList, std::less<>>& Parts() {
-  static std::map<std::string, PartList, std::less<>> parts;
-  return parts;
+std::vector<std::string>& Faults() {
+  static std::vector<std::string> faults;
+  return faults;
 }
 
-void BuildFromParts(World& world, const std::string& scene) {
-  std::vector<const ScenePart*> ordered;
-  for (const auto& [name, part] : Parts()[scene]) ordered.push_back(&part);
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const ScenePart* a, const ScenePart* b) { return a->order < b->order; });
-  SceneParts shared(world);
-  for (const ScenePart* p : ordered) {
-    if (p->build) p->build(shared);
+void BuildFromParts(World& world, const std::string& scene, const std::vector<ScenePart>& parts) {
+  SceneParts board(world, scene);
+  for (const ScenePart& p : parts) {
+    board.BeginPart(p.name);
+    if (p.build) p.build(board);
   }
-  for (const ScenePart* p : ordered) {
-    if (p->wire) p->wire(shared);
+  for (const ScenePart& p : parts) {
+    board.BeginPart(p.name);
+    if (p.wire) p.wire(board);
   }
 }
 
 }  // namespace
 
-SceneObject* SceneParts::Get(std::string_view key) const {
-  auto it = objects_.find(key);
-  return it == objects_.end() ? nullptr : it->second;
+SceneObject* SceneParts::Get(SceneKey key) const {
+  auto it = objects_.find(key.name);
+  if (it != objects_.end()) return it->second;
+  std::string fault = scene_ + ": part " + std::string(part_) + " asks for " + std::string(key.name) +
+                      ", which no part put";
+  Log("flatlife: " + fault);
+  Faults().push_back(std::move(fault));
+  return nullptr;
 }
 
-void RegisterScenePart(std::string scene, std::string part, ScenePart steps) {
-  Parts()[std::move(scene)][std::move(part)] = std::move(steps);
+void RegisterSceneOfParts(std::string scene, std::vector<ScenePart> parts) {
+  RegisterScene(scene, [scene, parts = std::move(parts)](World& world) { BuildFromParts(world, scene, parts); });
 }
 
-void RegisterSceneOfParts(std::string scene) {
-  RegisterScene(scene, [scene](World& world) { BuildFromParts(world, scene); });
-}
+const std::vector<std::string>& SceneWiringFaults() { return Faults(); }
 
 }  // namespace fl

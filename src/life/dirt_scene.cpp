@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "kit/flat_build.h"
-#include "kit/phone_order.h"
 #include "kit/scene_parts.h"
 #include "life/dirtiness.h"
+#include "life/life_module.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 
@@ -38,7 +38,7 @@ bool IsSpot(const SceneObject& o) {
 }
 
 void BuildDirtPart(SceneParts& parts) {
-  SceneObject* flat = parts.Get("Flat");
+  SceneObject* flat = parts.Get(key::kFlat);
   if (!flat) return;
   BuildDoorwaySpot(*flat);
   for (const auto& child : flat->children()) {
@@ -51,10 +51,7 @@ void BuildDirtPart(SceneParts& parts) {
   }
 }
 
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "dirt", {order::kChores, BuildDirtPart, nullptr});
-  return true;
-}();
-
 }  // namespace
+
+const ScenePart kDirtPart{"dirt", BuildDirtPart, nullptr};
 }  // namespace fl

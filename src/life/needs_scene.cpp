@@ -3,8 +3,8 @@
 
 #include "content/assets/names.h"
 #include "kit/builder.h"
-#include "kit/scene_order.h"
 #include "kit/scene_parts.h"
+#include "life/life_module.h"
 #include "life/needs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -113,8 +113,8 @@ void BuildOverlays(Ui ui, Needs& needs) {
 }
 
 void BuildNeeds(SceneParts& parts) {
-  SceneObject* hud = parts.Get("HUD");
-  SceneObject* userInterface = parts.Get("UserInterface");
+  SceneObject* hud = parts.Get(key::kHUD);
+  SceneObject* userInterface = parts.Get(key::kUserInterface);
   if (!hud || !userInterface) return;
   // Not under the display the pause hides: the needs go on falling while the game is paused.
   Needs& needs = hud->AddChild("Needs").AddComponent<Needs>([](Needs& n) {
@@ -125,10 +125,7 @@ void BuildNeeds(SceneParts& parts) {
   BuildPanel(Ui(*userInterface), needs);
 }
 
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "needs", {order::kNeeds, BuildNeeds, nullptr});
-  return true;
-}();
-
 }  // namespace
+
+const ScenePart kNeedsPart{"needs", BuildNeeds, nullptr};
 }  // namespace fl

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/paint_colors.h"
-#include "kit/phone_order.h"
 #include "kit/scene_parts.h"
+#include "life/life_module.h"
 #include "life/wall_paint.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
@@ -42,9 +42,9 @@ std::vector<Collider*> PaintFaces(SceneObject& wall) {
 }
 
 void WirePaintPart(SceneParts& parts) {
-  SceneObject* flat = parts.Get("Flat");
+  SceneObject* flat = parts.Get(key::kFlat);
   if (!flat) return;
-  SceneObject* roller = parts.Get("Roller");
+  SceneObject* roller = parts.Get(key::kRoller);
   RollerColliderToggle* toggle = roller ? roller->GetComponent<RollerColliderToggle>() : nullptr;
   for (const auto& child : flat->children()) {
     if (!child->CompareTag("Wall")) continue;
@@ -60,10 +60,7 @@ void WirePaintPart(SceneParts& parts) {
   }
 }
 
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "paint", {order::kChores, nullptr, WirePaintPart});
-  return true;
-}();
-
 }  // namespace
+
+const ScenePart kPaintPart{"paint", nullptr, WirePaintPart};
 }  // namespace fl

@@ -1,11 +1,11 @@
 // The driver's `alerts` command: the texts of the alert boxes now in the list, first to last.
 #include "money/alerts.h"
+#include "money/money_module.h"
 #include "platform/app/driver.h"
 
 namespace fl {
-namespace {
 
-const bool kRegistered = [] {
+void AddMoneyDriverCommands() {
   Driver::AddCommand("alerts", [](Driver&, std::string_view) {
     Value texts = Value::array();
     if (const Alerts* alerts = Alerts::Instance()) {
@@ -13,8 +13,6 @@ const bool kRegistered = [] {
     }
     return Driver::Json(texts);
   });
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace fl

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "kit/builder.h"
-#include "kit/scene_order.h"
 #include "kit/scene_parts.h"
 #include "money/alert_tween.h"
 #include "money/alerts.h"
+#include "money/money_module.h"
 #include "platform/ui/image.h"
 #include "platform/ui/vertical_layout.h"
 
@@ -51,10 +51,7 @@ void BuildAlerts(SceneParts& parts) {
   }
 }
 
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "alerts", {order::kAlerts, BuildAlerts, nullptr});
-  return true;
-}();
-
 }  // namespace
+
+const ScenePart kAlertsPart{"alerts", BuildAlerts, nullptr};
 }  // namespace fl

@@ -2,9 +2,9 @@
 // the computer's desktop, and the stacks of bills on the desk that grow with the balance.
 #include "content/bank_strings.h"
 #include "kit/builder.h"
-#include "kit/phone_order.h"
 #include "kit/scene_parts.h"
 #include "money/bank_phone.h"
+#include "money/money_module.h"
 #include "phone/phone_scene.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/input_field.h"
@@ -107,7 +107,7 @@ void BuildBank(SceneParts& parts) {
     b.AddBalanceClip = AudioClip::FindByName("Income");
     b.BuyClip = AudioClip::FindByName("Purchase");
   });
-  if (SceneObject* app = parts.Get("BankApp")) {
+  if (SceneObject* app = parts.Get(key::kBankApp)) {
     Ui content(*app);
     BuildBalance(content, bank);
     BuildDepositButton(content, bank);
@@ -116,22 +116,19 @@ void BuildBank(SceneParts& parts) {
   }
   Label& desktop = BuildDesktopBalance(world);
   bank.BalanceDesktopText = &desktop;
-  parts.Put("Bank", bank.object());
-  parts.Put("BalanceDesktopText", desktop.object());
+  parts.Put(key::kBank, bank.object());
+  parts.Put(key::kBalanceDesktopText, desktop.object());
 }
 
 // The stacks stand on the desk, smallest balance first.
 void WireBank(SceneParts& parts) {
-  BankPhone* bank = parts.GetComponent<BankPhone>("Bank");
-  SceneObject* stacks = parts.Get("DollarStacks");
+  BankPhone* bank = parts.GetComponent<BankPhone>(key::kBank);
+  SceneObject* stacks = parts.Get(key::kDollarStacks);
   if (!bank || !stacks) return;
   for (const auto& stack : stacks->children()) bank->DOLLARs_Pack.push_back(stack.get());
 }
 
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "bank", {order::kBank, BuildBank, WireBank});
-  return true;
-}();
-
 }  // namespace
+
+const ScenePart kBankPart{"bank", BuildBank, WireBank};
 }  // namespace fl

@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "kit/phone_order.h"
 #include "content/phone_strings.h"
 #include "kit/scene_parts.h"
 #include "phone/app_launch_phone.h"
 #include "phone/phone.h"
+#include "phone/phone_module.h"
 #include "phone/phone_tween.h"
 #include "phone/unlock_phone.h"
 #include "platform/audio/audio_clip.h"
@@ -36,20 +36,20 @@ constexpr Color kGlass = Color::FromBytes(255, 255, 255, 40);
 constexpr Color kHomeBar = Color::FromBytes(190, 196, 210);
 
 struct AppEntry {
-  const char* icon;
+  SceneKey icon;
   std::string_view sprite;  // none: a plain tile with a glyph
   const LocalText* caption;
-  const char* screen;
+  SceneKey screen;
   Color accent;
 };
 
 const std::array<AppEntry, 6> kApps = {{
-    {"BankIcon", "AppBank", &text::AppBank, "BankApp", Color::FromBytes(45, 140, 100)},
-    {"MessagesIcon", "AppMessages", &text::AppMessages, "MessagesApp", Color::FromBytes(47, 128, 237)},
-    {"MarketIcon", "AppMarket", &text::AppMarket, "MarketApp", Color::FromBytes(231, 111, 81)},
-    {"ClipsIcon", "AppClips", &text::AppClips, "ClipsApp", Color::FromBytes(17, 118, 109)},
-    {"MusicIcon", "AppMusic", &text::AppMusic, "MusicApp", Color::FromBytes(208, 0, 111)},
-    {"DialerIcon", {}, &text::AppDialer, "DialerApp", Color::FromBytes(52, 168, 83)},
+    {key::kBankIcon, "AppBank", &text::AppBank, key::kBankApp, Color::FromBytes(45, 140, 100)},
+    {key::kMessagesIcon, "AppMessages", &text::AppMessages, key::kMessagesApp, Color::FromBytes(47, 128, 237)},
+    {key::kMarketIcon, "AppMarket", &text::AppMarket, key::kMarketApp, Color::FromBytes(231, 111, 81)},
+    {key::kClipsIcon, "AppClips", &text::AppClips, key::kClipsApp, Color::FromBytes(17, 118, 109)},
+    {key::kMusicIcon, "AppMusic", &text::AppMusic, key::kMusicApp, Color::FromBytes(208, 0, 111)},
+    {key::kDialerIcon, {}, &text::AppDialer, key::kDialerApp, Color::FromBytes(52, 168, 83)},
 }};
 
 constexpr LocalText kHandset{"☎", "☎"};
@@ -57,7 +57,7 @@ constexpr LocalText kHandset{"☎", "☎"};
 Ui Icon(Ui home, const AppEntry& app, int index) {
   const float x = kColumnStep * static_cast<float>(index % 3 - 1);
   const float y = kFirstRow - kRowStep * static_cast<float>(index / 3);
-  Ui icon = home.Child(app.icon).Anchor(0.5f, 1).At(x, y).Size(kIcon, kIcon);
+  Ui icon = home.Child(std::string(app.icon.name)).Anchor(0.5f, 1).At(x, y).Size(kIcon, kIcon);
   if (app.sprite.empty()) {
     icon.Button(app.accent).Caption(kHandset, {64, TextAnchor::MiddleCenter, kWhite});
   } else {
@@ -71,7 +71,7 @@ Ui Icon(Ui home, const AppEntry& app, int index) {
 void BuildHome(Ui home, Ui apps, SceneParts& parts) {
   for (size_t i = 0; i < kApps.size(); ++i) {
     const AppEntry& app = kApps[i];
-    Ui content = AppScreen(apps, app.screen, *app.caption, app.accent);
+    Ui content = AppScreen(apps, app.screen.name.data(), *app.caption, app.accent);
     SceneObject* appScreen = content.object().parent();
     Ui icon = Icon(home, app, static_cast<int>(i));
     icon.Add<AppLaunchPhone>([appScreen](AppLaunchPhone& a) { a.AppScreen = appScreen; });
@@ -85,14 +85,14 @@ void BuildStatusBar(Ui screen, SceneParts& parts) {
   Ui bar = screen.Child("StatusBar").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kStatusBar).Box(kGlass).Passive();
   Ui clock = bar.Child("PhoneClock").Anchor(0, 0.5f).At(22, 0).Size(140, kStatusBar).Words(
       "00:00", {24, TextAnchor::MiddleLeft, kWhite, FontStyle::Bold});
-  parts.Put("PhoneClock", clock.object());
+  parts.Put(key::kPhoneClock, clock.object());
 }
 
 SceneObject& BuildLockScreen(Ui screen, SceneParts& parts) {
   Ui lock = screen.Child("LockScreen").Stretch().Box(kLock);
   Ui clock = lock.Child("PhoneBlockClock").Anchor(0.5f, 1).At(0, -130).Size(420, 140).Words(
       "00:00", {118, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
-  parts.Put("PhoneBlockClock", clock.object());
+  parts.Put(key::kPhoneBlockClock, clock.object());
   lock.Child("LockIcon").Anchor(0.5f, 0.5f).At(0, -40).Size(96, 96).Icon("Lock");
   Ui track = lock.Child("HoldTrack").Anchor(0.5f, 0.5f).At(0, -130).Size(240, 12).Box(palette::kTrack).Passive();
   Image& fill = track.Child("HoldFill").Stretch().Bar(palette::kAccent).image();
@@ -117,11 +117,11 @@ void BuildCloseControl(Ui phone, SceneObject* joySticks) {
 }
 
 Ui BuildPhoneButton(SceneParts& parts) {
-  Ui ui(*parts.Get("UserInterface"));
+  Ui ui(*parts.Get(key::kUserInterface));
   Ui button = ui.Child("PhoneButton").Anchor(1, 0.5f).At(-28, 80).Size(110, 110).Button(palette::kPanel);
   button.Child("Handset").Anchor(0.5f, 0.5f).Size(46, 76).Box(palette::kText).Passive();
   button.Child("HandsetScreen").Anchor(0.5f, 0.5f).At(0, 3).Size(36, 56).Box(palette::kPanelSolid).Passive();
-  parts.Put("PhoneButton", button.object());
+  parts.Put(key::kPhoneButton, button.object());
   return button;
 }
 
@@ -138,33 +138,30 @@ void BuildPhonePart(SceneParts& parts) {
   BuildHome(home, apps, parts);
   BuildStatusBar(screen, parts);
   SceneObject& lock = BuildLockScreen(screen, parts);
-  SceneObject* joySticks = parts.Get("JoySticks");
+  SceneObject* joySticks = parts.Get(key::kJoySticks);
   BuildCloseControl(phone, joySticks);
   phone.Add<PhoneTween>([&](PhoneTween& t) {
     t.BlockLockScreen = &lock;
     t.rect = &phone.object();
     t.swipeSound = AudioClip::FindByName("PanelSwipe");
   });
-  BuildDialer(Ui(*parts.Get("DialerApp")));
-  Messages& messages = BuildMessagesApp(Ui(*parts.Get("MessagesApp")), holder);
-  if (parts.Get("UserInterface")) BuildMessageNotices(Ui(*parts.Get("UserInterface")), BuildPhoneButton(parts), messages);
+  BuildDialer(Ui(*parts.Get(key::kDialerApp)));
+  Messages& messages = BuildMessagesApp(Ui(*parts.Get(key::kMessagesApp)), holder);
+  if (parts.Get(key::kUserInterface)) BuildMessageNotices(Ui(*parts.Get(key::kUserInterface)), BuildPhoneButton(parts), messages);
   phone.Active(false);
-  parts.Put("Phone", phone.object());
-  parts.Put("PhoneCanvas", canvas.object());
+  parts.Put(key::kPhone, phone.object());
+  parts.Put(key::kPhoneCanvas, canvas.object());
 }
 
 void WirePhonePart(SceneParts& parts) {
-  SceneObject* input = parts.Get("InputManager");
-  SceneObject* button = parts.Get("PhoneButton");
+  SceneObject* input = parts.Get(key::kInputManager);
+  SceneObject* button = parts.Get(key::kPhoneButton);
   if (input && button) Ui(*button).Calls(*input, "Phone");
 }
 
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "phone", {order::kPhone, BuildPhonePart, WirePhonePart});
-  return true;
-}();
-
 }  // namespace
+
+const ScenePart kPhonePart{"phone", BuildPhonePart, WirePhonePart};
 
 Ui AppScreen(Ui apps, const char* name, const LocalText& title, Color accent) {
   Ui screen = apps.Child(name).Stretch().Box(kApp);

@@ -40,22 +40,12 @@ FL_REGISTER(Animator) {
   c.Field("speed", &Animator::speed);
   c.Op("SetTrigger", &Animator::SetTrigger);
   c.Op("ResetTrigger", &Animator::ResetTrigger);
+  // The float parameters as one object, for reading what an animation is told.
+  c.Reported("parameters",
+             [](const Animator& a) {
+               Value out = Value::object();
+               for (const auto& [name, value] : a.floats()) out[name] = FloatJson(value);
+               return out;
+             },
+             "parameters are read-only; use SetFloat");
 }
-
-namespace {
-
-// The float parameters as one object, for reading what an animation is told.
-const bool kParametersAreReadOnly = [] {
-  fl::ClassInfo& info = fl::RegisterClassInfo("Animator", typeid(Animator));
-  info.fields.push_back(fl::FieldInfo{
-      "parameters",
-      [](const fl::Component& c) {
-        fl::Value out = fl::Value::object();
-        for (const auto& [name, value] : static_cast<const Animator&>(c).floats()) out[name] = fl::FloatJson(value);
-        return out;
-      },
-      [](fl::Component&, const fl::Value&) { return std::string("parameters are read-only; use SetFloat"); }});
-  return true;
-}();
-
-}  // namespace

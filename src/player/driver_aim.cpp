@@ -6,6 +6,7 @@
 #include "platform/input/input_driver.h"
 #include "player/aim.h"
 #include "player/controller.h"
+#include "player/player_module.h"
 
 namespace fl {
 namespace {
@@ -37,11 +38,10 @@ std::string UseCommand(Driver& driver, std::string_view args) {
   return Driver::Ok();
 }
 
-const bool kRegistered = [] {
+}  // namespace
+
+void AddPlayerDriverCommands() {
   Driver::AddCommand("aim", AimCommand);
   Driver::AddCommand("use", UseCommand);
-  return true;
-}();
-
-}  // namespace
+}
 }  // namespace fl

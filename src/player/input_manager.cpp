@@ -178,21 +178,8 @@ FL_REGISTER(InputManager) {
   c.Op("Phone", &InputManager::Phone);
   c.Op("Paused", &InputManager::Paused);
   c.Op("SelectorOpen", &InputManager::SelectorOpen);
+  // The action set is read as its name; it is made by the component, never set from outside.
+  c.Reported("inputAction", [](const InputManager& m) { return m.inputAction ? m.inputAction->name() : std::string(); },
+             "inputAction is read-only");
 }
 
-namespace {
-
-// The action set is read as its name; it is made by the component, never set from outside.
-const bool kInputActionIsReadOnly = [] {
-  fl::ClassInfo& info = fl::RegisterClassInfo("InputManager", typeid(InputManager));
-  info.fields.push_back(fl::FieldInfo{
-      "inputAction",
-      [](const fl::Component& c) {
-        const auto& m = static_cast<const InputManager&>(c);
-        return fl::Value(m.inputAction ? m.inputAction->name() : std::string());
-      },
-      [](fl::Component&, const fl::Value&) { return std::string("inputAction is read-only"); }});
-  return true;
-}();
-
-}  // namespace

@@ -2,7 +2,6 @@
 
 #include "content/assets/names.h"
 #include "kit/builder.h"
-#include "kit/flat_order.h"
 #include "kit/scene_parts.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
@@ -15,6 +14,7 @@
 #include "player/controller.h"
 #include "player/desktop_controls.h"
 #include "player/head_bob.h"
+#include "player/player_module.h"
 
 namespace fl {
 namespace {
@@ -67,7 +67,7 @@ Camera& Eyes(SceneObject& holder) {
 }
 
 SceneObject* Crosshair(const SceneParts& parts) {
-  SceneObject* hud = parts.Get("HUD");
+  SceneObject* hud = parts.Get(key::kHUD);
   if (!hud) return nullptr;
   Ui crosshair = Ui(*hud).Child("Crosshair").Anchor(0.5f, 0.5f).Size(kCrosshairSize, kCrosshairSize).Icon("Crosshair");
   crosshair.Active(false);
@@ -79,7 +79,7 @@ SceneObject* Crosshair(const SceneParts& parts) {
 void BuildPlayerPart(SceneParts& parts) {
   World& world = parts.world();
   SetLayerName(kPlayerLayer, "Player");
-  SceneObject& player = Body(world, parts.Get("PlayerSpawn"));
+  SceneObject& player = Body(world, parts.Get(key::kPlayerSpawn));
   SceneObject& point = player.AddChild("HeadBobPoint");
   point.SetLocalPosition(kEyes);
   SceneObject& holder = player.AddChild("CameraHolder");
@@ -108,26 +108,19 @@ void BuildPlayerPart(SceneParts& parts) {
     c.CrosshairAction = crosshair;
     c.image = crosshair;
   });
-  parts.Put("Player", player);
-  parts.Put("Controller", player);
-  parts.Put("Camera", camera.object());
-  if (crosshair) parts.Put("Crosshair", *crosshair);
+  parts.Put(key::kPlayer, player);
+  parts.Put(key::kController, player);
+  parts.Put(key::kCamera, camera.object());
+  if (crosshair) parts.Put(key::kCrosshair, *crosshair);
 }
 
 void WirePlayerPart(SceneParts& parts) {
-  Controller* controller = parts.GetComponent<Controller>("Controller");
-  SceneObject* controls = parts.Get("JoySticks");
+  Controller* controller = parts.GetComponent<Controller>(key::kController);
+  SceneObject* controls = parts.Get(key::kJoySticks);
   if (!controller || !controls) return;
   if (SceneObject* stick = controls->FindChild("Joystick")) controller->joystick = stick->GetComponent<Joystick>();
   if (SceneObject* field = controls->FindChild("TouchField")) controller->TouchField = field->GetComponent<FixedTouchField>();
 }
 
-namespace {
-
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "player", {flat::kPlayerOrder, BuildPlayerPart, WirePlayerPart});
-  return true;
-}();
-
-}  // namespace
+const ScenePart kPlayerPart{"player", BuildPlayerPart, WirePlayerPart};
 }  // namespace fl

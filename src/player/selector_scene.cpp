@@ -6,7 +6,6 @@
 #include "kit/builder.h"
 #include "kit/flat_build.h"
 #include "content/paint_colors.h"
-#include "kit/phone_order.h"
 #include "kit/scene_parts.h"
 #include "content/selector_strings.h"
 #include "platform/audio/audio_clip.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "player/controller.h"
 #include "player/input_manager.h"
+#include "player/player_module.h"
 #include "player/roller_collider_toggle.h"
 #include "player/roller_color.h"
 #include "player/selector.h"
@@ -164,14 +164,14 @@ SceneObject& BuildRoller(SceneObject& eyes, MeshRenderer*& sleeveRenderer) {
 }
 
 Ui BuildToolsButton(SceneParts& parts) {
-  Ui ui(*parts.Get("UserInterface"));
+  Ui ui(*parts.Get(key::kUserInterface));
   Ui button = ui.Child("ToolsButton").Anchor(1, 0.5f).At(-28, -50).Size(110, 110).Button(palette::kPanel);
   Ui glyph = button.Child("Glyph").Anchor(0.5f, 0.5f).Size(70, 70);
   Piece(glyph, "Top", 0, 22, 20, 20, palette::kText, 45);
   Piece(glyph, "Right", 22, 0, 20, 20, palette::kText, 45);
   Piece(glyph, "Bottom", 0, -22, 20, 20, palette::kText, 45);
   Piece(glyph, "Left", -22, 0, 20, 20, palette::kAccent, 45);
-  parts.Put("ToolsButton", button.object());
+  parts.Put(key::kToolsButton, button.object());
   return button;
 }
 
@@ -189,38 +189,35 @@ void BuildSelectorPart(SceneParts& parts) {
   });
   BuildPicker(picker, colors);
   selector.ColorSelector = &picker.object();
-  if (SceneObject* eyes = parts.Get("Camera")) {
+  if (SceneObject* eyes = parts.Get(key::kCamera)) {
     selector.Broom = &BuildBroom(*eyes);
     selector.Roller = &BuildRoller(*eyes, colors.rend);
-    parts.Put("Broom", *selector.Broom);
-    parts.Put("Roller", *selector.Roller);
+    parts.Put(key::kBroom, *selector.Broom);
+    parts.Put(key::kRoller, *selector.Roller);
   }
-  if (parts.Get("UserInterface")) BuildToolsButton(parts);
+  if (parts.Get(key::kUserInterface)) BuildToolsButton(parts);
   wheel.Active(false);
   picker.Active(false);
-  parts.Put("UserSelector", wheel.object());
-  parts.Put("ColorSelector", picker.object());
+  parts.Put(key::kUserSelector, wheel.object());
+  parts.Put(key::kColorSelector, picker.object());
 }
 
 void WireSelectorPart(SceneParts& parts) {
-  InputManager* input = parts.GetComponent<InputManager>("InputManager");
-  Controller* controller = parts.GetComponent<Controller>("Controller");
-  USelector* selector = parts.GetComponent<USelector>("UserSelector");
-  RollerColor* colors = parts.GetComponent<RollerColor>("ColorSelector");
+  InputManager* input = parts.GetComponent<InputManager>(key::kInputManager);
+  Controller* controller = parts.GetComponent<Controller>(key::kController);
+  USelector* selector = parts.GetComponent<USelector>(key::kUserSelector);
+  RollerColor* colors = parts.GetComponent<RollerColor>(key::kColorSelector);
   selector->inputs = input;
   colors->controller = controller;
   if (controller) {
     controller->Broom = selector->Broom;
     controller->Roller = selector->Roller;
   }
-  SceneObject* button = parts.Get("ToolsButton");
+  SceneObject* button = parts.Get(key::kToolsButton);
   if (button && input) Ui(*button).Calls(input->object(), "SelectorOpen");
 }
 
-const bool kRegistered = [] {
-  RegisterScenePart("Game", "selector", {order::kSelector, BuildSelectorPart, WireSelectorPart});
-  return true;
-}();
-
 }  // namespace
+
+const ScenePart kSelectorPart{"selector", BuildSelectorPart, WireSelectorPart};
 }  // namespace fl

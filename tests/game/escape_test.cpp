@@ -28,6 +28,7 @@ FL_REGISTER(ScreenStandIn) {
   c.Op("Cancel", &ScreenStandIn::Cancel);
   c.Op("Disable", &ScreenStandIn::Disable);
 }
+FL_REGISTER_AT_START(ScreenStandIn);
 
 namespace fl::test {
 namespace {

@@ -28,6 +28,7 @@ class PhoneStandIn : public Component {
 using fl::test::PhoneStandIn;
 
 FL_REGISTER(PhoneStandIn) { c.Op("OnClose", &PhoneStandIn::OnClose); }
+FL_REGISTER_AT_START(PhoneStandIn);
 
 namespace fl::test {
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "money/alerts.h"
+#include "assembly/game.h"
 #include "platform/app/driver.h"
 #include "platform/core/log.h"
 
@@ -39,7 +40,7 @@ inline ::testing::AssertionResult JsonNear(const std::string& actual, const std:
 class GameTest : public ::testing::Test {
  public:
   GameTest() : GameTest(RunMode::Headless) {}
-  explicit GameTest(RunMode mode) : dir_(MakeDir()), app_(Options(dir_, mode)), driver_(app_) {
+  explicit GameTest(RunMode mode) : dir_(MakeDir()), app_(Options(dir_, mode), FlatlifeGame()), driver_(app_) {
     SetLogEcho(false);
     EXPECT_EQ(app_.Start(), "");
   }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "assembly/game.h"
 #include "platform/app/driver.h"
 #include "platform/core/log.h"
 
@@ -12,7 +13,7 @@ namespace fl::test {
 // A headless game in a fresh data folder, driven in-process.
 class DriverTest : public ::testing::Test {
  protected:
-  DriverTest() : dir_(MakeDir()), app_(Options()), driver_(app_) {
+  DriverTest() : dir_(MakeDir()), app_(Options(), FlatlifeGame()), driver_(app_) {
     SetLogEcho(false);
     EXPECT_EQ(app_.Start(), "");
   }

@@ -8,7 +8,8 @@
 
 namespace fl {
 
-Application::Application(AppOptions options) : options_(std::move(options)), world_(std::make_unique<World>()) {
+Application::Application(AppOptions options, GameHooks game)
+    : options_(std::move(options)), game_(std::move(game)), world_(std::make_unique<World>()) {
   dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   if (options_.seed) {
     world_->random().Seed(*options_.seed);
@@ -42,7 +43,7 @@ void Application::OpenStore() {
 
 void Application::EnterLaunchScene() {
   world_->time().timeScale = 1;
-  if (LaunchScene().empty() || !world_->LoadSceneNow(LaunchScene())) {
+  if (game_.launchScene.empty() || !world_->LoadSceneNow(game_.launchScene)) {
     Log("flatlife: there is no launch scene");
   }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/game_hooks.h"
 #include "platform/app/options.h"
 #include "platform/core/world.h"
 
@@ -12,7 +13,7 @@ class Display;
 
 class Application {
  public:
-  explicit Application(AppOptions options);
+  explicit Application(AppOptions options, GameHooks game = {});
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -30,17 +31,18 @@ class Application {
 
   World& world() { return *world_; }
   const AppOptions& options() const { return options_; }
+  const GameHooks& game() const { return game_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
   bool quitRequested() const { return world_->quitRequested(); }
   // The window or off-screen surface; nullptr when headless.
   Display* display() { return display_.get(); }
-
 
  private:
   void OpenStore();
   void EnterLaunchScene();
 
   AppOptions options_;
+  GameHooks game_;
   std::filesystem::path dataDir_;
   std::unique_ptr<World> world_;
   std::unique_ptr<Display> display_;

@@ -1,6 +1,5 @@
 #include "platform/app/engine_setup.h"
 
-#include "content/assets/assets.h"
 #include "platform/app/application.h"
 #include "platform/app/external_url.h"
 #include "platform/audio/audio.h"
@@ -10,6 +9,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/display.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
@@ -18,30 +18,17 @@
 namespace fl {
 namespace {
 
-// Clips longer than this are rendered piece by piece while they play, not made whole up front.
-std::optional<AudioClipData> ClipFromAssets(std::string_view name) {
-  const auto info = assets::Info(name);
-  if (!info) return std::nullopt;
-  if (info->streamed) {
-    const std::string key(name);
-    return AudioClipData::Streamed(info->sampleRate, info->channels, info->length,
-                                   [key](size_t start, size_t count, int16_t* out) {
-                                     return assets::RenderSound(key, start, count, out);
-                                   });
-  }
-  const assets::SoundData* sound = assets::Sound(name);
-  if (!sound) return std::nullopt;
-  return AudioClipData::Borrow(sound->sampleRate, sound->channels, sound->samples);
-}
-
-const assets::ImageData* PictureFromAssets(std::string_view name) {
-  if (const auto* sprite = assets::Sprite(name)) return sprite;
-  return assets::Texture(name);
-}
-
 bool Draws(RunMode mode) { return mode == RunMode::Window || mode == RunMode::Offscreen || mode == RunMode::Script; }
 
 }  // namespace
+
+void RegisterEngineClasses() {
+  RegisterAudioClasses();
+  RegisterInputClasses();
+  RegisterPhysicsClasses();
+  RegisterRenderClasses();
+  RegisterUiClasses();
+}
 
 void OnWindowResized(int width, int height) {
   SetInputScreenSize(width, height);
@@ -54,9 +41,9 @@ void ShutDownEngine() { ShutdownInput(); }
 
 std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   World& world = app.world();
-  Sprite::SetProvider(PictureFromAssets);
-  Texture::SetProvider(PictureFromAssets);
-  AudioClip::SetProvider(ClipFromAssets);
+  RegisterEngineClasses();
+  if (app.game().installAssets) app.game().installAssets();
+  if (app.game().registerGame) app.game().registerGame();
   InstallUi(world);
   InstallInput(world);
   // After the interface's own pointer pass: while a field has the keyboard, keys type, they

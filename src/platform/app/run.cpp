@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "content/assets/assets.h"
 #include "platform/app/app.h"
 #include "platform/app/application.h"
 #include "platform/app/driver.h"
@@ -16,9 +15,9 @@ namespace {
 // A stall (a dragged window, a slow disk) must not become one giant step of the game.
 constexpr double kLongestFrame = 0.1;
 
-int ExportAssets(const AppOptions& options) {
-  std::string error;
-  if (!assets::ExportAll(options.exportDir, &error)) {
+int ExportAssets(const AppOptions& options, const GameHooks& game) {
+  const std::string error = game.exportAssets ? game.exportAssets(options.exportDir) : "this game has no assets";
+  if (!error.empty()) {
     std::fprintf(stderr, "flatlife: %s\n", error.c_str());
     return 1;
   }
@@ -67,7 +66,7 @@ int RunScript(Application& app, const AppOptions& options) {
 
 }  // namespace
 
-int RunApplication(int argc, char** argv) {
+int RunApplication(int argc, char** argv, const GameHooks& game) {
   std::string error;
   const auto options = ParseOptions(argc, argv, &error);
   if (!options) {
@@ -78,8 +77,8 @@ int RunApplication(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (options->mode == RunMode::ExportAssets) return ExportAssets(*options);
-  Application app(*options);
+  if (options->mode == RunMode::ExportAssets) return ExportAssets(*options, game);
+  Application app(*options, game);
   if (const std::string problem = app.Start(); !problem.empty()) {
     std::fprintf(stderr, "flatlife: %s\n", problem.c_str());
     return 1;

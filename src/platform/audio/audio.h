@@ -80,5 +80,7 @@ class Audio {
 
 // Adds the Audio-phase pass to a world; with a device, opens the system's output first.
 void InstallAudio(World& world, bool withDevice);
+// Registers the sound module's component classes with the reflection registry.
+void RegisterAudioClasses();
 
 }  // namespace fl

@@ -29,6 +29,8 @@ ListenerPose FindListenerPose(const World& world) {
   return {};
 }
 
-FL_REGISTER(AudioListener) {}
-
 }  // namespace fl
+
+using fl::AudioListener;
+
+FL_REGISTER(AudioListener) {}

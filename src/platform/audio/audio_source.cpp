@@ -133,20 +133,14 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() { Stop(); }
 
-namespace {
+}  // namespace fl
 
-// Reported, never set: a source plays through its operations.
-const bool kIsPlayingIsReadOnly = [] {
-  RegisterClassInfo("AudioSource", typeid(AudioSource))
-      .fields.push_back(FieldInfo{
-          "isPlaying", [](const Component& c) { return Value(static_cast<const AudioSource&>(c).isPlaying()); },
-          [](Component&, const Value&) { return std::string("isPlaying is read-only; use Play, Pause or Stop"); }});
-  return true;
-}();
-
-}  // namespace
+using fl::AudioSource;
 
 FL_REGISTER(AudioSource) {
+  // Reported, never set: a source plays through its operations.
+  c.Reported("isPlaying", [](const AudioSource& s) { return s.isPlaying(); },
+             "isPlaying is read-only; use Play, Pause or Stop");
   c.Property(
       "clip", [](const AudioSource& s) { return s.clip(); }, [](AudioSource& s, AudioClip* v) { s.SetClip(v); });
   c.Property(
@@ -178,5 +172,3 @@ FL_REGISTER(AudioSource) {
   c.Op("UnPause", &AudioSource::UnPause);
   c.Op("PlayOneShot", static_cast<void (AudioSource::*)(AudioClip*)>(&AudioSource::PlayOneShot));
 }
-
-}  // namespace fl

@@ -34,7 +34,9 @@ void RectMember(ObjectClassInfo& cls, std::string name, Get get, Set set) {
       }});
 }
 
-const bool kRegistered = [] {
+}  // namespace
+
+void RegisterObjectMembers() {
   ObjectClassInfo& t = RegisterObjectClass("Transform");
   Member<Vec3>(t, "position", [](const SceneObject& o) { return ValueTraits<Vec3>::To(o.position()); },
                [](SceneObject& o, const Vec3& v) { o.SetPosition(v); return std::string(); });
@@ -85,8 +87,6 @@ const bool kRegistered = [] {
                [](SceneObject& o, bool v) { o.SetActive(v); return std::string(); });
   Member<std::string>(s, "name", [](const SceneObject& o) { return Value(o.name()); },
                       [](SceneObject& o, const std::string& v) { o.SetName(v); return std::string(); });
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace fl

@@ -82,6 +82,8 @@ const ClassInfo* ClassOfType(std::type_index type) {
 const ClassInfo* ClassOf(const Component& component) { return ClassOfType(typeid(component)); }
 
 const ObjectClassInfo* FindObjectClass(std::string_view name) {
+  static const bool kMembersKnown = (RegisterObjectMembers(), true);
+  (void)kMembersKnown;
   const auto& m = Reg().objectClasses;
   auto it = m.find(name);
   return it == m.end() ? nullptr : it->second.get();

@@ -2,12 +2,14 @@
 // The registry of component classes with their fields and operations by name. Messages, UI
 // button bindings, scene content and the driver all go through it.
 //
-// Each class registers itself once, in its .cpp:
+// Each class writes its block once, in its .cpp, and its module's class list names it:
 //
 //   FL_REGISTER(Needs) {
 //     c.Field("hunger", &Needs::hunger);
 //     c.Op("ReduceHunger", &Needs::ReduceHunger);
 //   }
+//
+//   void RegisterLifeClasses() { FL_CLASS(Needs); ... }
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,6 +83,8 @@ std::string CallOperation(Component& component, std::string_view op, const Value
 
 ClassInfo& RegisterClassInfo(std::string name, std::type_index type);
 ObjectClassInfo& RegisterObjectClass(std::string name);
+// The members every object has (Transform, RectTransform, GameObject); made on first lookup.
+void RegisterObjectMembers();
 
 template <class T>
 class ClassBuilder {
@@ -122,6 +126,22 @@ class ClassBuilder {
     return *this;
   }
 
+  // A computed member whose setter may refuse a value: it returns "" or the reason.
+  template <class Get, class Set>
+  ClassBuilder& CheckedProperty(std::string name, Get getter, Set setter) {
+    using F = std::decay_t<std::invoke_result_t<Get, const T&>>;
+    info_.fields.push_back(FieldInfo{
+        std::move(name),
+        [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); },
+        [setter](Component& c, const Value& v) -> std::string {
+          F value{};
+          std::string error = ValueTraits<F>::From(v, value);
+          if (!error.empty()) return error;
+          return setter(static_cast<T&>(c), value);
+        }});
+    return *this;
+  }
+
   // A computed member that can be read but not set.
   template <class Get>
   ClassBuilder& ReadOnly(std::string name, Get getter) {
@@ -129,6 +149,15 @@ class ClassBuilder {
     info_.fields.push_back(FieldInfo{
         std::move(name),
         [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); }, nullptr});
+    return *this;
+  }
+
+  // A member reported as a JSON value and never set: setting it answers `refusal`.
+  template <class Get>
+  ClassBuilder& Reported(std::string name, Get toValue, std::string refusal) {
+    info_.fields.push_back(FieldInfo{
+        std::move(name), [toValue](const Component& c) { return Value(toValue(static_cast<const T&>(c))); },
+        [refusal = std::move(refusal)](Component&, const Value&) { return refusal; }});
     return *this;
   }
 
@@ -164,6 +193,7 @@ class ClassBuilder {
 
 template <class T>
 bool RegisterClass(const char* name, void (*body)(ClassBuilder<T>&)) {
+  if (ClassOfType(typeid(T))) return true;  // a list named it already
   ClassInfo& info = RegisterClassInfo(name, typeid(T));
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
     info.create = [](SceneObject& o) -> Component& { return o.AddComponent<T>(); };
@@ -178,11 +208,27 @@ bool RegisterClass(const char* name, void (*body)(ClassBuilder<T>&)) {
 
 }  // namespace fl
 
-#define FL_REGISTER(T)                                                                   \
-  static void FlRegisterBody_##T(::fl::ClassBuilder<T>& c);                             \
-  [[maybe_unused]] static const bool kFlRegistered_##T =                                \
-      ::fl::RegisterClass<T>(#T, &FlRegisterBody_##T);                                  \
-  static void FlRegisterBody_##T([[maybe_unused]] ::fl::ClassBuilder<T>& c)
+// The registration block of a class, written once in its .cpp at file scope (after
+// `using fl::T;`). It runs when the module's class list names the class (FL_CLASS), never by
+// itself at start.
+#define FL_REGISTER(T)                                    \
+  namespace fl {                                          \
+  void ReflectClass(ClassBuilder<T>& c);                  \
+  }                                                       \
+  void fl::ReflectClass([[maybe_unused]] ::fl::ClassBuilder<T>& c)
+
+// Registers T at program start: for a class that one file (a test) defines and registers by
+// itself. Written at file scope after its FL_REGISTER block.
+#define FL_REGISTER_AT_START(T) \
+  [[maybe_unused]] static const bool kFlKnownAtStart_##T = ::fl::RegisterClass<T>(#T, &::fl::ReflectClass)
+
+// One line of a module's class list: registers T under its own name with the block FL_REGISTER
+// wrote for it. Used inside a function of namespace fl.
+#define FL_CLASS(T)                                        \
+  do {                                                     \
+    void ReflectClass(::fl::ClassBuilder<T>&);             \
+    ::fl::RegisterClass<T>(#T, &ReflectClass);             \
+  } while (false)
 
 namespace fl {
 

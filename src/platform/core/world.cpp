@@ -33,17 +33,6 @@ void RegisterTemplate(std::string name, TemplateBuilder build) { Templates()[std
 
 bool SceneExists(std::string_view name) { return Scenes().find(name) != Scenes().end(); }
 
-namespace {
-std::string& LaunchSceneName() {
-  static std::string name;
-  return name;
-}
-}  // namespace
-
-void SetLaunchScene(std::string name) { LaunchSceneName() = std::move(name); }
-
-const std::string& LaunchScene() { return LaunchSceneName(); }
-
 void Routine::promise_type::unhandled_exception() {
   Log("A routine threw; stopping the game");
   std::terminate();

@@ -38,9 +38,6 @@ using TemplateBuilder = std::function<SceneObject&(SceneObject& parent)>;
 void RegisterScene(std::string name, SceneBuilder build);
 void RegisterTemplate(std::string name, TemplateBuilder build);
 bool SceneExists(std::string_view name);
-// The scene every run starts in.
-void SetLaunchScene(std::string name);
-const std::string& LaunchScene();
 
 class World {
  public:

@@ -11,20 +11,6 @@ namespace {
 
 float gPixelsPerUnit = 1;
 
-const bool kReadingsAreReadOnly = [] {
-  ClassInfo& info = RegisterClassInfo("FixedTouchField", typeid(FixedTouchField));
-  const auto refuse = [](std::string name) {
-    return [name](Component&, const Value&) { return name + " is read-only; drag with the driver instead"; };
-  };
-  info.fields.push_back(FieldInfo{
-      "TouchDist",
-      [](const Component& c) { return ValueTraits<Vec2>::To(static_cast<const FixedTouchField&>(c).TouchDist()); },
-      refuse("TouchDist")});
-  info.fields.push_back(
-      FieldInfo{"Pressed", [](const Component& c) { return Value(static_cast<const FixedTouchField&>(c).Pressed()); },
-                refuse("Pressed")});
-  return true;
-}();
 
 }  // namespace
 
@@ -72,6 +58,13 @@ void FixedTouchField::OnPointerUp(const PointerEvent& event) {
   pointer_ = -1;
 }
 
-FL_REGISTER(FixedTouchField) {}
-
 }  // namespace fl
+
+using fl::FixedTouchField;
+
+FL_REGISTER(FixedTouchField) {
+  const std::string refusal = " is read-only; drag with the driver instead";
+  c.Reported("TouchDist", [](const FixedTouchField& f) { return ValueTraits<Vec2>::To(f.TouchDist()); },
+             "TouchDist" + refusal);
+  c.Reported("Pressed", [](const FixedTouchField& f) { return f.Pressed(); }, "Pressed" + refusal);
+}

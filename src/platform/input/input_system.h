@@ -9,6 +9,8 @@ class World;
 
 // Adds the Input-phase update to a world.
 void InstallInput(World& world);
+// Registers the input module's component classes with the reflection registry.
+void RegisterInputClasses();
 // The Input-phase update itself.
 void UpdateInput();
 

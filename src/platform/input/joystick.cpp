@@ -9,17 +9,6 @@ namespace {
 
 constexpr float kRadiusWithoutRect = 100;
 
-const bool kDirectionIsReadOnly = [] {
-  ClassInfo& info = RegisterClassInfo("Joystick", typeid(Joystick));
-  const auto readOnly = [&](std::string name, float (Joystick::*get)() const) {
-    info.fields.push_back(FieldInfo{
-        name, [get](const Component& c) { return FloatJson((static_cast<const Joystick&>(c).*get)()); },
-        [name](Component&, const Value&) { return name + " is read-only; hold the stick with the driver instead"; }});
-  };
-  readOnly("Horizontal", &Joystick::Horizontal);
-  readOnly("Vertical", &Joystick::Vertical);
-  return true;
-}();
 
 }  // namespace
 
@@ -80,10 +69,15 @@ void Joystick::MoveKnob() {
   knob->rect()->anchoredPosition = knobRest_ + Direction() * Radius();
 }
 
+}  // namespace fl
+
+using fl::Joystick;
+
 FL_REGISTER(Joystick) {
+  const std::string refusal = " is read-only; hold the stick with the driver instead";
+  c.Reported("Horizontal", [](const Joystick& j) { return FloatJson(j.Horizontal()); }, "Horizontal" + refusal);
+  c.Reported("Vertical", [](const Joystick& j) { return FloatJson(j.Vertical()); }, "Vertical" + refusal);
   c.Field("radius", &Joystick::radius);
   c.Field("deadZone", &Joystick::deadZone);
   c.Field("knob", &Joystick::knob);
 }
-
-}  // namespace fl

@@ -68,6 +68,11 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
   return flags_;
 }
 
+
+}  // namespace fl
+
+using fl::CharacterController;
+
 FL_REGISTER(CharacterController) {
   c.Field("center", &CharacterController::center);
   c.Field("height", &CharacterController::height);
@@ -76,23 +81,9 @@ FL_REGISTER(CharacterController) {
   c.Field("slopeLimit", &CharacterController::slopeLimit);
   c.Field("skinWidth", &CharacterController::skinWidth);
   c.Field("layerMask", &CharacterController::layerMask);
+  // Reported, never set: they say what the last move did.
+  c.Reported("isGrounded", [](const CharacterController& m) { return m.isGrounded(); },
+             "isGrounded is read-only; it follows Move");
+  c.Reported("velocity", [](const CharacterController& m) { return ValueTraits<Vec3>::To(m.velocity()); },
+             "velocity is read-only; it follows Move");
 }
-
-namespace {
-
-// Reported, never set: they say what the last move did.
-const bool kMoveStateIsReadOnly = [] {
-  auto& fields = RegisterClassInfo("CharacterController", typeid(CharacterController)).fields;
-  fields.push_back(FieldInfo{
-      "isGrounded", [](const Component& c) { return Value(static_cast<const CharacterController&>(c).isGrounded()); },
-      [](Component&, const Value&) { return std::string("isGrounded is read-only; it follows Move"); }});
-  fields.push_back(FieldInfo{
-      "velocity",
-      [](const Component& c) { return ValueTraits<Vec3>::To(static_cast<const CharacterController&>(c).velocity()); },
-      [](Component&, const Value&) { return std::string("velocity is read-only; it follows Move"); }});
-  return true;
-}();
-
-}  // namespace
-
-}  // namespace fl

@@ -51,6 +51,13 @@ ColliderShape CapsuleCollider::Shape() const {
   return s;
 }
 
+}  // namespace fl
+
+using fl::Collider;
+using fl::BoxCollider;
+using fl::SphereCollider;
+using fl::CapsuleCollider;
+
 FL_REGISTER(Collider) {
   c.Field("center", &Collider::center);
   c.Field("isTrigger", &Collider::isTrigger);
@@ -72,5 +79,3 @@ FL_REGISTER(CapsuleCollider) {
   c.Field("height", &CapsuleCollider::height);
   c.Field("direction", &CapsuleCollider::direction);
 }
-
-}  // namespace fl

@@ -47,5 +47,7 @@ class Physics {
 // Adds the Physics-phase pass to a world: colliders follow their objects, trigger entries are
 // delivered. Ray casts and character moves work without it; trigger entries need it.
 void InstallPhysics(World& world);
+// Registers the collision module's component classes with the reflection registry.
+void RegisterPhysicsClasses();
 
 }  // namespace fl

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/core/reflection.h"
-#include "platform/render/checked_property.h"
 
 namespace fl {
 
@@ -80,11 +79,9 @@ using fl::Renderer;
 
 FL_REGISTER(Renderer) {
   c.Property("color", [](const Renderer& r) { return r.color(); }, [](Renderer& r, const fl::Color& v) { r.SetColor(v); });
+  c.CheckedProperty("material", [](const Renderer& r) { return r.materialName(); },
+                    [](Renderer& r, const std::string& name) { return r.SetMaterialByName(name); });
 }
-
-[[maybe_unused]] static const bool kRendererMaterial = fl::AddCheckedProperty<Renderer, std::string>(
-    "Renderer", "material", [](const Renderer& r) { return r.materialName(); },
-    [](Renderer& r, const std::string& name) { return r.SetMaterialByName(name); });
 
 FL_REGISTER(MeshFilter) {}
 

@@ -49,4 +49,7 @@ class MeshRenderer : public Renderer {
   bool WorldBounds(Vec3& centre, float& radius) const override;
 };
 
+// Registers the drawing module's component classes with the reflection registry.
+void RegisterRenderClasses();
+
 }  // namespace fl

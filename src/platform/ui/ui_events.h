@@ -18,6 +18,8 @@ struct UiFrame;
 // Starts the interface of a world (the Pointer-phase system). Safe to call again; the first
 // Canvas calls it too, but the app should call it at start so it is never added mid-frame.
 void InstallUi(World& world);
+// Registers the interface module's component classes with the reflection registry.
+void RegisterUiClasses();
 
 // Mouse is pointer 0; touches are 1 and up.
 void QueuePointerMove(World& world, int pointerId, const Vec2& position);

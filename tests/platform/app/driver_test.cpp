@@ -30,6 +30,10 @@ class Widget : public Component {
   int size = 1;
 };
 
+}  // namespace fl::test
+
+using fl::test::Gadget;
+
 FL_REGISTER(Gadget) {
   c.Field("count", &Gadget::count);
   c.Field("level", &Gadget::level);
@@ -49,8 +53,14 @@ FL_REGISTER(Gadget) {
   c.Op("Rename", &Gadget::Rename);
   c.Op("Stop", &Gadget::Stop);
 }
+FL_REGISTER_AT_START(Gadget);
+
+using fl::test::Widget;
 
 FL_REGISTER(Widget) { c.Field("size", &Widget::size); }
+FL_REGISTER_AT_START(Widget);
+
+namespace fl::test {
 
 namespace {
 

@@ -27,20 +27,32 @@ class MsgManager : public Component, public Manager<MsgManager> {
   int value = 0;
 };
 
+}  // namespace fl::test
+
+using fl::test::MsgDoor;
+using fl::test::MsgManager;
+
 FL_REGISTER(MsgDoor) {
   c.Field("speed", &MsgDoor::speed);
   c.Field("label", &MsgDoor::label);
   c.Field("target", &MsgDoor::target);
   c.Op("Action", &MsgDoor::Action);
 }
+FL_REGISTER_AT_START(MsgDoor);
+
+FL_REGISTER(MsgManager) { c.Field("value", &MsgManager::value); }
+FL_REGISTER_AT_START(MsgManager);
+
+using fl::test::MsgWall;
 
 FL_REGISTER(MsgWall) {
   c.Field("colour", &MsgWall::colour);
   c.Op("Action", &MsgWall::Action);
   c.Op("Paint", &MsgWall::Paint);
 }
+FL_REGISTER_AT_START(MsgWall);
 
-FL_REGISTER(MsgManager) { c.Field("value", &MsgManager::value); }
+namespace fl::test {
 
 namespace {
 

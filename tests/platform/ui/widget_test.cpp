@@ -26,6 +26,7 @@ FL_REGISTER(Wallet) {
   c.Op("Add", &Wallet::Add);
   c.Op("Note", &Wallet::Note);
 }
+FL_REGISTER_AT_START(Wallet);
 
 namespace fl::test {
 namespace {

@@ -1,0 +1,79 @@
+#include "assembly/game.h"
+
+#include "assembly/scenes.h"
+#include "content/assets/assets.h"
+#include "frame/frame_module.h"
+#include "kit/kit_module.h"
+#include "life/life_module.h"
+#include "money/money_module.h"
+#include "phone/phone_module.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/render/texture.h"
+#include "platform/ui/sprite.h"
+#include "player/player_module.h"
+
+namespace fl {
+namespace {
+
+// Clips longer than this are rendered piece by piece while they play, not made whole up front.
+std::optional<AudioClipData> ClipFromAssets(std::string_view name) {
+  const auto info = assets::Info(name);
+  if (!info) return std::nullopt;
+  if (info->streamed) {
+    const std::string key(name);
+    return AudioClipData::Streamed(info->sampleRate, info->channels, info->length,
+                                   [key](size_t start, size_t count, int16_t* out) {
+                                     return assets::RenderSound(key, start, count, out);
+                                   });
+  }
+  const assets::SoundData* sound = assets::Sound(name);
+  if (!sound) return std::nullopt;
+  return AudioClipData::Borrow(sound->sampleRate, sound->channels, sound->samples);
+}
+
+const assets::ImageData* PictureFromAssets(std::string_view name) {
+  if (const auto* sprite = assets::Sprite(name)) return sprite;
+  return assets::Texture(name);
+}
+
+void InstallAssets() {
+  Sprite::SetProvider(PictureFromAssets);
+  Texture::SetProvider(PictureFromAssets);
+  AudioClip::SetProvider(ClipFromAssets);
+}
+
+std::string ExportAssets(const std::filesystem::path& folder) {
+  std::string error;
+  return assets::ExportAll(folder, &error) ? std::string() : error;
+}
+
+// Each subsystem in the order it stands in the layers: the kit first, then the subsystems,
+// then the scenes assembled from them.
+void RegisterGame() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  RegisterKitClasses();
+  RegisterFrameClasses();
+  RegisterPlayerClasses();
+  RegisterLifeClasses();
+  RegisterMoneyClasses();
+  RegisterPhoneClasses();
+  AddMoneyDriverCommands();
+  AddPlayerDriverCommands();
+  RegisterLaunchScene();
+  RegisterGameScene();
+}
+
+}  // namespace
+
+GameHooks FlatlifeGame() {
+  GameHooks game;
+  game.registerGame = RegisterGame;
+  game.installAssets = InstallAssets;
+  game.exportAssets = ExportAssets;
+  game.launchScene = "Launch";
+  return game;
+}
+
+}  // namespace fl

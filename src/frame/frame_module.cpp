@@ -1,0 +1,32 @@
+// Every component class of the game frame module, in one list for the reflection registry.
+#include "frame/frame_module.h"
+#include "frame/camera_lerp.h"
+#include "frame/clock.h"
+#include "frame/delete_saves.h"
+#include "frame/launch_control.h"
+#include "frame/level_loader.h"
+#include "frame/lighting_manager.h"
+#include "frame/lighting_room_light.h"
+#include "frame/menu_character_movement.h"
+#include "frame/pause.h"
+#include "frame/save_handler.h"
+#include "frame/save_unit.h"
+#include "platform/core/reflection.h"
+
+namespace fl {
+
+void RegisterFrameClasses() {
+  FL_CLASS(CameraLerp);
+  FL_CLASS(Clock);
+  FL_CLASS(DeleteSaves);
+  FL_CLASS(LaunchControl);
+  FL_CLASS(LevelLoader);
+  FL_CLASS(LightingManager);
+  FL_CLASS(RoomLight);
+  FL_CLASS(MenuCharacterMovement);
+  FL_CLASS(Pause);
+  FL_CLASS(SaveHandler);
+  FL_CLASS(SaveUnit);
+}
+
+}  // namespace fl

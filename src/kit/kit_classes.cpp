@@ -1,0 +1,29 @@
+// Every component class of the kit: the interface helpers and the language labels that every
+// screen is built with.
+#include "kit/kit_module.h"
+#include "platform/core/reflection.h"
+#include "settings/language_editor.h"
+#include "settings/language_manager.h"
+#include "ui/audio_ui_source.h"
+#include "ui/button_tween.h"
+#include "ui/click_sounds.h"
+#include "ui/disable_all_when_disable.h"
+#include "ui/scale_tween.h"
+#include "ui/top_down_ui_animation.h"
+
+namespace fl {
+
+void RegisterKitClasses() {
+  FL_CLASS(AudioUISource);
+  FL_CLASS(ButtonTween);
+  FL_CLASS(BtnSounds);
+  FL_CLASS(MouseClickSound);
+  FL_CLASS(PlaySoundByMessage);
+  FL_CLASS(DisableAllWhenDisable);
+  FL_CLASS(ScaleTween);
+  FL_CLASS(TopDownUIAnimation);
+  FL_CLASS(LanguageEditor);
+  FL_CLASS(LanguageManager);
+}
+
+}  // namespace fl

@@ -1,0 +1,14 @@
+#pragma once
+// What the assembly takes from this subsystem. The life simulation: the needs and the chores of the flat.
+#include "kit/scene_parts.h"
+
+namespace fl {
+
+void RegisterLifeClasses();
+
+// Its parts of the game scene.
+extern const ScenePart kNeedsPart;
+extern const ScenePart kDirtPart;
+extern const ScenePart kPaintPart;
+
+}  // namespace fl

@@ -1,0 +1,16 @@
+// Every component class of the money and notification module, in one list for the reflection registry.
+#include "money/money_module.h"
+#include "money/alert_tween.h"
+#include "money/alerts.h"
+#include "money/bank_phone.h"
+#include "platform/core/reflection.h"
+
+namespace fl {
+
+void RegisterMoneyClasses() {
+  FL_CLASS(AlertTween);
+  FL_CLASS(Alerts);
+  FL_CLASS(BankPhone);
+}
+
+}  // namespace fl

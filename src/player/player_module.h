@@ -1,0 +1,18 @@
+#pragma once
+// What the assembly takes from this subsystem. Player control: the input routing, the first-person controller, the tool wheel and the
+// things of the flat the player uses.
+#include "kit/scene_parts.h"
+
+namespace fl {
+
+void RegisterPlayerClasses();
+
+// Its parts of the game scene.
+extern const ScenePart kPlayerPart;
+extern const ScenePart kInputPart;
+extern const ScenePart kSelectorPart;
+
+// Adds the `aim` and `use` commands to the driver.
+void AddPlayerDriverCommands();
+
+}  // namespace fl
