@@ -81,6 +81,8 @@ void Desk(Flat& f) {
   screen.Build(computer, "Computer");
   Collide(computer, {0.72f, 0.56f, 0.2f}, {0, 0.28f, 0.04f});
   computer.SetTag("Action");
+  // Until the seat at the desk is built, using the computer is a task with no screen yet.
+  computer.AddComponent<ActionProcess>();
   f.computer = &computer;
 
   SceneObject& chair = Placed(*f.root, "DeskChair", {2.55f, 0, 5.75f}, 40);

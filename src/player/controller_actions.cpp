@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/audio/audio_source.h"
+#include "kit/messages.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/reflection.h"
 #include "platform/input/joystick.h"
@@ -36,7 +37,7 @@ void Controller::Action() {
     Paint();
   } else {
     RaycastHit hit;
-    if (CastActionRay(hit) && hit.object->CompareTag("Action")) hit.object->SendMessage("Action");
+    if (CastActionRay(hit) && hit.object->CompareTag("Action")) hit.object->SendMessage(msg::kAction);
   }
 }
 
@@ -44,7 +45,7 @@ void Controller::Sweep() {
   if (!enabled()) return;
   RaycastHit hit;
   if (!CastActionRay(hit) || !hit.object->CompareTag("Dirt")) return;
-  hit.object->SendMessage("Action");
+  hit.object->SendMessage(msg::kAction);
   if (Animator* a = Broom ? Broom->GetComponent<Animator>() : nullptr) a->SetTrigger("broom");
 }
 
@@ -52,7 +53,7 @@ void Controller::Paint() {
   if (!enabled()) return;
   RaycastHit hit;
   if (!CastActionRay(hit) || !hit.object->CompareTag("Wall")) return;
-  hit.object->SendMessage("Action", RollerCollorState);
+  hit.object->SendMessage(msg::kAction, RollerCollorState);
   if (Animator* a = Roller ? Roller->GetComponent<Animator>() : nullptr) a->SetTrigger("roll");
 }
 

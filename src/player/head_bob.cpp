@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "kit/messages.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
 
@@ -38,7 +39,7 @@ void HeadBob::Advance(float dt) {
   const float next = phase_ + step;
   const int footfalls = FootfallsBetween(phase_, next);
   phase_ = next - std::floor(next);
-  for (int i = 0; i < std::min(footfalls, 2); ++i) object().SendMessage("FootSteps");
+  for (int i = 0; i < std::min(footfalls, 2); ++i) object().SendMessage(msg::kFootSteps);
 }
 
 void HeadBob::Place() const {

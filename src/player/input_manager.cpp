@@ -1,6 +1,7 @@
 #include "player/input_manager.h"
 
 #include "frame/pause.h"
+#include "kit/messages.h"
 #include "money/alerts.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
@@ -102,7 +103,7 @@ void InputManager::Phone() {
   PhoneRate = static_cast<float>(time().time) + kPhoneCooldown;
   if (!_PhoneObject) return;
   if (_PhoneObject->activeInHierarchy()) {
-    _PhoneObject->SendMessage("OnClose");
+    _PhoneObject->SendMessage(msg::kOnClose);
     Show(JoySticks, true);
   } else {
     _PhoneObject->SetActive(true);
@@ -113,19 +114,19 @@ void InputManager::Phone() {
 void InputManager::Paused() {
   if (Loading()) return;
   if (IsUp(_PhoneObject)) {
-    _PhoneObject->SendMessage("OnClose");
+    _PhoneObject->SendMessage(msg::kOnClose);
   } else if (IsUp(SleepScreen) || IsUp(WashingScreen) || IsUp(ToiletScreen)) {
     SceneObject* task = IsUp(SleepScreen) ? SleepScreen : (IsUp(WashingScreen) ? WashingScreen : ToiletScreen);
-    task->SendMessage("Cancel");
+    task->SendMessage(msg::kCancel);
     RaiseAlert(kAlertTaskCancelled);
   } else if (IsUp(FridgeScreen)) {
-    FridgeScreen->SendMessage("OnClose");
+    FridgeScreen->SendMessage(msg::kOnClose);
   } else if (IsUp(UserSelector)) {
-    UserSelector->SendMessage("Disable");
+    UserSelector->SendMessage(msg::kDisable);
   } else if (IsUp(ColorSelector)) {
-    ColorSelector->SendMessage("Disable");
+    ColorSelector->SendMessage(msg::kDisable);
   } else if (IsUp(DesktopScreen)) {
-    DesktopScreen->SendMessage("Disable");
+    DesktopScreen->SendMessage(msg::kDisable);
   } else {
     TogglePause();
   }

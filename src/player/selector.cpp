@@ -1,5 +1,6 @@
 #include "player/selector.h"
 
+#include "kit/messages.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
@@ -37,7 +38,7 @@ void USelector::Hold(SceneObject* tool) const {
 bool USelector::PutPhoneAway() const {
   SceneObject* phone = inputs ? inputs->_PhoneObject : nullptr;
   if (!phone || !phone->activeInHierarchy()) return false;
-  phone->SendMessage("OnClose");
+  phone->SendMessage(msg::kOnClose);
   return true;
 }
 

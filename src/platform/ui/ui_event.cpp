@@ -1,6 +1,7 @@
 #include "platform/ui/ui_event.h"
 
 #include "platform/core/log.h"
+#include "platform/core/reflection.h"
 #include "platform/core/world.h"
 
 namespace fl {
@@ -30,7 +31,30 @@ bool RunOn(Component& c, const UiBinding& b, const Value* eventValue, std::strin
   return why->empty();
 }
 
+// Whether some operation `op` of the component's class takes the binding's argument.
+bool Answers(const Component& c, const UiBinding& b) {
+  const ClassInfo* info = ClassOf(c);
+  if (!info) return false;
+  for (const OpInfo* op : info->FindOps(b.operation)) {
+    if (!b.argument || op->arg != ArgKind::None) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string CheckBinding(const UiBinding& b) {
+  if (!b.target || b.target->destroyed()) return b.operation + ": its target object is gone";
+  if (!b.className.empty()) {
+    const Component* c = b.target->GetComponentByClass(b.className);
+    if (!c) return b.operation + ": " + b.target->name() + " has no " + b.className;
+    return Answers(*c, b) ? std::string() : b.operation + ": " + b.className + " has no such operation";
+  }
+  for (const auto& c : b.target->components()) {
+    if (!c->destroyed() && Answers(*c, b)) return {};
+  }
+  return b.operation + ": no component of " + b.target->name() + " has it";
+}
 
 std::string RunBinding(const UiBinding& b, const Value* eventValue) {
   World* world = World::CurrentOrNull();

@@ -20,6 +20,9 @@ struct UiBinding {
 
 // Runs one binding. "" when an operation ran, else why nothing did (also logged).
 std::string RunBinding(const UiBinding& binding, const Value* eventValue);
+// Whether the binding would find its operation, without running it: "" or what is missing (no
+// target, no such component, no operation of that name taking its argument).
+std::string CheckBinding(const UiBinding& binding);
 
 template <class... Args>
 class UiEvent {
