@@ -29,9 +29,9 @@ void DeleteSaves::ShowButtonWhenThereIsProgress() const {
 using fl::DeleteSaves;
 
 FL_REGISTER(DeleteSaves) {
-  c.Field("languageIndex", &DeleteSaves::languageIndex);
-  c.Field("Volume", &DeleteSaves::Volume);
-  c.Field("Sens", &DeleteSaves::Sens);
-  c.Field("DeleteSavesButton", &DeleteSaves::DeleteSavesButton);
-  c.Op("Delete", &DeleteSaves::Delete);
+  FL_FIELD(languageIndex);
+  FL_FIELD(Volume);
+  FL_FIELD(Sens);
+  FL_FIELD(DeleteSavesButton);
+  FL_OP(Delete);
 }

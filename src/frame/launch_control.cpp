@@ -25,7 +25,7 @@ void LaunchControl::LoadMenu() {
 using fl::LaunchControl;
 
 FL_REGISTER(LaunchControl) {
-  c.Field("ContinueButton", &LaunchControl::ContinueButton);
-  c.Field("LoadingStartScreen", &LaunchControl::LoadingStartScreen);
-  c.Op("LoadMenu", &LaunchControl::LoadMenu);
+  FL_FIELD(ContinueButton);
+  FL_FIELD(LoadingStartScreen);
+  FL_OP(LoadMenu);
 }

@@ -90,21 +90,21 @@ uint64_t Pause::SlideTo(SceneObject* panel, float y, uint64_t running) {
 using fl::Pause;
 
 FL_REGISTER(Pause) {
-  c.Field("UserInterface", &Pause::UserInterface);
-  c.Field("PauseScreen", &Pause::PauseScreen);
-  c.Field("backgroundImage", &Pause::backgroundImage);
-  c.Field("backgroundDisableColor", &Pause::backgroundDisableColor);
-  c.Field("backgroundEnableColor", &Pause::backgroundEnableColor);
-  c.Field("PauseButtons", &Pause::PauseButtons);
-  c.Field("SettingsButtons", &Pause::SettingsButtons);
-  c.Field("SwipeClip", &Pause::SwipeClip);
-  c.Field("LoadingScreen", &Pause::LoadingScreen);
-  c.Op("Paused", &Pause::Paused);
-  c.Op("UnPause", &Pause::UnPause);
-  c.Op("UnPaused", &Pause::UnPaused);
-  c.Op("SettingsOpen", &Pause::SettingsOpen);
-  c.Op("SettingsClose", &Pause::SettingsClose);
-  c.Op("Quit", &Pause::Quit);
-  c.Op("LoadToLevel", &Pause::LoadToLevel);
-  c.Op("OpenWebSite", &Pause::OpenWebSite);
+  FL_FIELD(UserInterface);
+  FL_FIELD(PauseScreen);
+  FL_FIELD(backgroundImage);
+  FL_FIELD(backgroundDisableColor);
+  FL_FIELD(backgroundEnableColor);
+  FL_FIELD(PauseButtons);
+  FL_FIELD(SettingsButtons);
+  FL_FIELD(SwipeClip);
+  FL_FIELD(LoadingScreen);
+  FL_OP(Paused);
+  FL_OP(UnPause);
+  FL_OP(UnPaused);
+  FL_OP(SettingsOpen);
+  FL_OP(SettingsClose);
+  FL_OP(Quit);
+  FL_OP(LoadToLevel);
+  FL_OP(OpenWebSite);
 }

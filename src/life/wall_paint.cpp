@@ -70,11 +70,11 @@ void WallPaint::OnCompletePaint() { ColorState = tempState; }
 using fl::WallPaint;
 
 FL_REGISTER(WallPaint) {
-  c.Field("Colors", &WallPaint::Colors);
-  c.Field("rends", &WallPaint::rends);
-  c.Field("ColorState", &WallPaint::ColorState);
-  c.Field("tempState", &WallPaint::tempState);
-  c.Op("Action", &WallPaint::Action);
-  c.Op("SwitchColor", &WallPaint::SwitchColor);
-  c.Op("OnCompletePaint", &WallPaint::OnCompletePaint);
+  FL_FIELD(Colors);
+  FL_FIELD(rends);
+  FL_FIELD(ColorState);
+  FL_FIELD(tempState);
+  FL_OP(Action);
+  FL_OP(SwitchColor);
+  FL_OP(OnCompletePaint);
 }

@@ -86,12 +86,12 @@ std::vector<std::string> Alerts::ShownTexts() const {
 using fl::Alerts;
 
 FL_REGISTER(Alerts) {
-  c.Field("AlertBox", &Alerts::AlertBox);
-  c.Field("AlertContent", &Alerts::AlertContent);
-  c.Field("tempAlertValue", &Alerts::tempAlertValue);
-  c.Field("alertTextRus", &Alerts::alertTextRus);
-  c.Field("alertTetxtEng", &Alerts::alertTetxtEng);
-  c.Op("SetAlert", &Alerts::SetAlert);
-  c.Op("SetPaycheckAlert", &Alerts::SetPaycheckAlert);
-  c.Op("SetRemoveBalanceAlert", &Alerts::SetRemoveBalanceAlert);
+  FL_FIELD(AlertBox);
+  FL_FIELD(AlertContent);
+  FL_FIELD(tempAlertValue);
+  FL_FIELD(alertTextRus);
+  FL_FIELD(alertTetxtEng);
+  FL_OP(SetAlert);
+  FL_OP(SetPaycheckAlert);
+  FL_OP(SetRemoveBalanceAlert);
 }

@@ -14,6 +14,6 @@ void AppLaunchPhone::AppOpen() {
 using fl::AppLaunchPhone;
 
 FL_REGISTER(AppLaunchPhone) {
-  c.Field("AppScreen", &AppLaunchPhone::AppScreen);
-  c.Op("AppOpen", &AppLaunchPhone::AppOpen);
+  FL_FIELD(AppScreen);
+  FL_OP(AppOpen);
 }

@@ -18,4 +18,4 @@ Routine MessageTextUpdate::Refresh() {
 
 using fl::MessageTextUpdate;
 
-FL_REGISTER(MessageTextUpdate) { c.Field("scrollContent", &MessageTextUpdate::scrollContent); }
+FL_REGISTER(MessageTextUpdate) { FL_FIELD(scrollContent); }

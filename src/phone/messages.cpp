@@ -61,11 +61,11 @@ void Messages::ReadedFirstMessage() {
 using fl::Messages;
 
 FL_REGISTER(Messages) {
-  c.Field("messageBoxes", &Messages::messageBoxes);
-  c.Field("NewMessageIcon", &Messages::NewMessageIcon);
-  c.Field("NewMsgClip", &Messages::NewMsgClip);
-  c.Field("FirstMessageTip", &Messages::FirstMessageTip);
-  c.Op("SetNewMessage", &Messages::SetNewMessage);
-  c.Op("CheckNewMessages", &Messages::CheckNewMessages);
-  c.Op("ReadedFirstMessage", &Messages::ReadedFirstMessage);
+  FL_FIELD(messageBoxes);
+  FL_FIELD(NewMessageIcon);
+  FL_FIELD(NewMsgClip);
+  FL_FIELD(FirstMessageTip);
+  FL_OP(SetNewMessage);
+  FL_OP(CheckNewMessages);
+  FL_OP(ReadedFirstMessage);
 }

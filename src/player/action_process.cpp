@@ -14,6 +14,6 @@ void ActionProcess::Action() {
 using fl::ActionProcess;
 
 FL_REGISTER(ActionProcess) {
-  c.Field("ActivateObject", &ActionProcess::ActivateObject);
-  c.Op("Action", &ActionProcess::Action);
+  FL_FIELD(ActivateObject);
+  FL_OP(Action);
 }

@@ -157,27 +157,27 @@ void InputManager::SetControllerEnabled(bool enabled) const {
 using fl::InputManager;
 
 FL_REGISTER(InputManager) {
-  c.Field("JoySticks", &InputManager::JoySticks);
-  c.Field("move", &InputManager::move);
-  c.Field("look", &InputManager::look);
-  c.Field("_scroll", &InputManager::_scroll);
-  c.Field("scroll", &InputManager::scroll);
-  c.Field("controller", &InputManager::controller);
-  c.Field("pause", &InputManager::pause);
-  c.Field("GameIsPaused", &InputManager::GameIsPaused);
-  c.Field("UserSelector", &InputManager::UserSelector);
-  c.Field("ColorSelector", &InputManager::ColorSelector);
-  c.Field("mousePosition", &InputManager::mousePosition);
-  c.Field("_PhoneObject", &InputManager::_PhoneObject);
-  c.Field("PhoneRate", &InputManager::PhoneRate);
-  c.Field("SleepScreen", &InputManager::SleepScreen);
-  c.Field("WashingScreen", &InputManager::WashingScreen);
-  c.Field("ToiletScreen", &InputManager::ToiletScreen);
-  c.Field("FridgeScreen", &InputManager::FridgeScreen);
-  c.Field("DesktopScreen", &InputManager::DesktopScreen);
-  c.Op("Phone", &InputManager::Phone);
-  c.Op("Paused", &InputManager::Paused);
-  c.Op("SelectorOpen", &InputManager::SelectorOpen);
+  FL_FIELD(JoySticks);
+  FL_FIELD(move);
+  FL_FIELD(look);
+  FL_FIELD(_scroll);
+  FL_FIELD(scroll);
+  FL_FIELD(controller);
+  FL_FIELD(pause);
+  FL_FIELD(GameIsPaused);
+  FL_FIELD(UserSelector);
+  FL_FIELD(ColorSelector);
+  FL_FIELD(mousePosition);
+  FL_FIELD(_PhoneObject);
+  FL_FIELD(PhoneRate);
+  FL_FIELD(SleepScreen);
+  FL_FIELD(WashingScreen);
+  FL_FIELD(ToiletScreen);
+  FL_FIELD(FridgeScreen);
+  FL_FIELD(DesktopScreen);
+  FL_OP(Phone);
+  FL_OP(Paused);
+  FL_OP(SelectorOpen);
 }
 
 namespace {

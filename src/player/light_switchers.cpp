@@ -29,9 +29,9 @@ void LightSwitchers::Action() {
 using fl::LightSwitchers;
 
 FL_REGISTER(LightSwitchers) {
-  c.Field("active", &LightSwitchers::active);
-  c.Field("ActiveLightObjects", &LightSwitchers::ActiveLightObjects);
-  c.Field("UnactiveLightObjects", &LightSwitchers::UnactiveLightObjects);
-  c.Field("switcherClip", &LightSwitchers::switcherClip);
-  c.Op("Action", &LightSwitchers::Action);
+  FL_FIELD(active);
+  FL_FIELD(ActiveLightObjects);
+  FL_FIELD(UnactiveLightObjects);
+  FL_FIELD(switcherClip);
+  FL_OP(Action);
 }

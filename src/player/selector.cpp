@@ -71,18 +71,18 @@ void USelector::SelectRoller() {
 using fl::USelector;
 
 FL_REGISTER(USelector) {
-  c.Field("rects", &USelector::rects);
-  c.Field("inType", &USelector::inType);
-  c.Field("outType", &USelector::outType);
-  c.Field("OpenCloseClip", &USelector::OpenCloseClip);
-  c.Field("inputs", &USelector::inputs);
-  c.Field("Broom", &USelector::Broom);
-  c.Field("Roller", &USelector::Roller);
-  c.Field("ColorSelector", &USelector::ColorSelector);
-  c.Op("SelectHand", &USelector::SelectHand);
-  c.Op("SelectPhone", &USelector::SelectPhone);
-  c.Op("SelectBroom", &USelector::SelectBroom);
-  c.Op("SelectRoller", &USelector::SelectRoller);
-  c.Op("Disable", &USelector::Disable);
-  c.Op("CompleteDisable", &USelector::CompleteDisable);
+  FL_FIELD(rects);
+  FL_FIELD(inType);
+  FL_FIELD(outType);
+  FL_FIELD(OpenCloseClip);
+  FL_FIELD(inputs);
+  FL_FIELD(Broom);
+  FL_FIELD(Roller);
+  FL_FIELD(ColorSelector);
+  FL_OP(SelectHand);
+  FL_OP(SelectPhone);
+  FL_OP(SelectBroom);
+  FL_OP(SelectRoller);
+  FL_OP(Disable);
+  FL_OP(CompleteDisable);
 }

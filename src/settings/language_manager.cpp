@@ -41,7 +41,7 @@ int CurrentLanguage() {
 using fl::LanguageManager;
 
 FL_REGISTER(LanguageManager) {
-  c.Field("Language", &LanguageManager::Language);
-  c.Field("indexLanguageScreen", &LanguageManager::indexLanguageScreen);
-  c.Op("SetLanguage", &LanguageManager::SetLanguage);
+  FL_FIELD(Language);
+  FL_FIELD(indexLanguageScreen);
+  FL_OP(SetLanguage);
 }

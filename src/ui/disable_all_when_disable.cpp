@@ -16,4 +16,4 @@ void DisableAllWhenDisable::OnDisable() {
 
 using fl::DisableAllWhenDisable;
 
-FL_REGISTER(DisableAllWhenDisable) { c.Field("DisbaleObjects", &DisableAllWhenDisable::DisbaleObjects); }
+FL_REGISTER(DisableAllWhenDisable) { FL_FIELD(DisbaleObjects); }

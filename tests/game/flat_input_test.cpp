@@ -27,7 +27,7 @@ class PhoneStandIn : public Component {
 
 using fl::test::PhoneStandIn;
 
-FL_REGISTER(PhoneStandIn) { c.Op("OnClose", &PhoneStandIn::OnClose); }
+FL_REGISTER(PhoneStandIn) { FL_OP(OnClose); }
 
 namespace fl::test {
 namespace {

@@ -2,12 +2,15 @@
 // The registry of component classes with their fields and operations by name. Messages, UI
 // button bindings, scene content and the driver all go through it.
 //
-// Each class registers itself once, in its .cpp:
+// Each class registers itself once, in its .cpp, naming each member once:
 //
 //   FL_REGISTER(Needs) {
-//     c.Field("hunger", &Needs::hunger);
-//     c.Op("ReduceHunger", &Needs::ReduceHunger);
+//     FL_FIELD(hunger);
+//     FL_OP(ReduceHunger);
 //   }
+//
+// A member that goes by another name, a computed property or one overload of several is spelled
+// out: c.Field("name", &Needs::member), c.Property(...), c.Op("name", static_cast<...>(...)).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,6 +88,8 @@ ObjectClassInfo& RegisterObjectClass(std::string name);
 template <class T>
 class ClassBuilder {
  public:
+  using Class = T;
+
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
   template <class B>
@@ -176,6 +181,10 @@ bool RegisterClass(const char* name, void (*body)(ClassBuilder<T>&)) {
   return true;
 }
 
+// The class a registration body builds, from the type of its builder `c`.
+template <class Builder>
+using BuiltClass = typename std::remove_reference_t<Builder>::Class;
+
 }  // namespace fl
 
 #define FL_REGISTER(T)                                                                   \
@@ -183,6 +192,13 @@ bool RegisterClass(const char* name, void (*body)(ClassBuilder<T>&)) {
   [[maybe_unused]] static const bool kFlRegistered_##T =                                \
       ::fl::RegisterClass<T>(#T, &FlRegisterBody_##T);                                  \
   static void FlRegisterBody_##T([[maybe_unused]] ::fl::ClassBuilder<T>& c)
+
+// Inside a registration body: a field, an operation, or a const getter read as a read-only
+// field, each under its own name.
+#define FL_FIELD(member) c.Field(#member, &::fl::BuiltClass<decltype(c)>::member)
+#define FL_OP(member) c.Op(#member, &::fl::BuiltClass<decltype(c)>::member)
+#define FL_READ_ONLY(getter) \
+  c.ReadOnly(#getter, [](const ::fl::BuiltClass<decltype(c)>& self) { return self.getter(); })
 
 namespace fl {
 

@@ -81,9 +81,9 @@ void Joystick::MoveKnob() {
 }
 
 FL_REGISTER(Joystick) {
-  c.Field("radius", &Joystick::radius);
-  c.Field("deadZone", &Joystick::deadZone);
-  c.Field("knob", &Joystick::knob);
+  FL_FIELD(radius);
+  FL_FIELD(deadZone);
+  FL_FIELD(knob);
 }
 
 }  // namespace fl

@@ -31,26 +31,26 @@ class Widget : public Component {
 };
 
 FL_REGISTER(Gadget) {
-  c.Field("count", &Gadget::count);
-  c.Field("level", &Gadget::level);
-  c.Field("on", &Gadget::on);
-  c.Field("title", &Gadget::title);
-  c.Field("offset", &Gadget::offset);
-  c.Field("tint", &Gadget::tint);
-  c.Field("target", &Gadget::target);
-  c.Field("list", &Gadget::list);
-  c.Field("frames", &Gadget::frames);
+  FL_FIELD(count);
+  FL_FIELD(level);
+  FL_FIELD(on);
+  FL_FIELD(title);
+  FL_FIELD(offset);
+  FL_FIELD(tint);
+  FL_FIELD(target);
+  FL_FIELD(list);
+  FL_FIELD(frames);
   c.Property("wallTicks", [](const Gadget& g) { return static_cast<uint64_t>(g.world().WallTicks()); },
              [](Gadget&, uint64_t) {});
   c.Property("gameTime", [](const Gadget& g) { return g.time().time; }, [](Gadget&, double) {});
   c.Property("realTime", [](const Gadget& g) { return g.time().realtimeSinceStartup; }, [](Gadget&, double) {});
-  c.Op("Bump", &Gadget::Bump);
-  c.Op("Add", &Gadget::Add);
-  c.Op("Rename", &Gadget::Rename);
-  c.Op("Stop", &Gadget::Stop);
+  FL_OP(Bump);
+  FL_OP(Add);
+  FL_OP(Rename);
+  FL_OP(Stop);
 }
 
-FL_REGISTER(Widget) { c.Field("size", &Widget::size); }
+FL_REGISTER(Widget) { FL_FIELD(size); }
 
 namespace {
 

@@ -28,19 +28,19 @@ class MsgManager : public Component, public Manager<MsgManager> {
 };
 
 FL_REGISTER(MsgDoor) {
-  c.Field("speed", &MsgDoor::speed);
-  c.Field("label", &MsgDoor::label);
-  c.Field("target", &MsgDoor::target);
-  c.Op("Action", &MsgDoor::Action);
+  FL_FIELD(speed);
+  FL_FIELD(label);
+  FL_FIELD(target);
+  FL_OP(Action);
 }
 
 FL_REGISTER(MsgWall) {
-  c.Field("colour", &MsgWall::colour);
-  c.Op("Action", &MsgWall::Action);
-  c.Op("Paint", &MsgWall::Paint);
+  FL_FIELD(colour);
+  FL_OP(Action);
+  FL_OP(Paint);
 }
 
-FL_REGISTER(MsgManager) { c.Field("value", &MsgManager::value); }
+FL_REGISTER(MsgManager) { FL_FIELD(value); }
 
 namespace {
 
