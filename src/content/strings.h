@@ -49,25 +49,4 @@ inline constexpr LocalText LevelZero{"0 LVL", "Ур. 0"};
 
 }  // namespace text
 
-// The numbered alerts, by id.
-inline constexpr std::array<LocalText, 17> kAlertTexts = {{
-    {"Done!", "Готово!"},
-    {"Not enough money", "Недостаточно денег"},
-    {"You can't do that right now", "Сейчас это сделать нельзя"},
-    {"Task cancelled", "Задание отменено"},
-    {"The fridge is already at its highest level", "Холодильник уже максимального уровня"},
-    {"The fridge is full", "Холодильник заполнен"},
-    {"You are not hungry", "Вы не голодны"},
-    {"Notice", "Уведомление"},
-    {"Notice", "Уведомление"},
-    {"This stream category is locked", "Эта категория стримов закрыта"},
-    {"The computer is already at its highest level", "Компьютер уже максимального уровня"},
-    {"Your deposit has been paid out", "Вклад выплачен"},
-    {"New message", "Новое сообщение"},
-    {"Not enough subscribers", "Недостаточно подписчиков"},
-    {"Your computer's level is too low", "Уровень компьютера слишком низкий"},
-    {"Video revenue has been paid out", "Доход с видео выплачен"},
-    {"Your mood is too low", "Слишком плохое настроение"},
-}};
-
 }  // namespace fl

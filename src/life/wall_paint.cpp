@@ -1,7 +1,6 @@
 #include "life/wall_paint.h"
 
 #include "kit/pref_keys.h"
-#include "money/alerts.h"
 #include "money/bank_phone.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -10,11 +9,6 @@
 #include "platform/render/renderer.h"
 
 namespace fl {
-namespace {
-
-constexpr int kAlertNoMoney = 1;
-
-}  // namespace
 
 void WallPaint::OnEnable() {
   ColorState = keys::ReadInt(Prefs(), object().name(), 0);
@@ -37,12 +31,7 @@ void WallPaint::Action(int _color) {
     Log("WallPaint: there is no colour " + std::to_string(_color));
     return;
   }
-  BankPhone* bank = BankPhone::Instance();
-  if (!bank || bank->Balance < kCoatPrice) {
-    if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(kAlertNoMoney);
-    return;
-  }
-  bank->RemoveBalanceWithSound(kCoatPrice);
+  if (!SpendAtBank(kCoatPrice, Afford::kPriceUpToBalance)) return;
   SwitchColor(_color);
   Prefs().SetInt(object().name(), _color);
 }

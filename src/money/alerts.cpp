@@ -12,9 +12,7 @@ namespace {
 constexpr int kNoAlert = 999;
 constexpr double kRepeatSeconds = 1;  // game seconds
 
-std::string Amount(std::string_view prefix, float value) {
-  return std::string(prefix) + FormatN2(value) + "$";
-}
+std::string Amount(std::string_view prefix, float value) { return std::string(prefix) + FormatN2(value) + "$"; }
 
 }  // namespace
 
@@ -30,14 +28,14 @@ void Alerts::SetAlert(int _value) {
 }
 
 void Alerts::SetPaycheckAlert(float _value) {
-  const std::string english = Amount("Payment received: +", _value);
-  const std::string russian = Amount("Поступление средств: +", _value);
+  const std::string english = Amount(text::PaycheckPrefix.en, _value);
+  const std::string russian = Amount(text::PaycheckPrefix.ru, _value);
   Show(&english, &russian);
 }
 
 void Alerts::SetRemoveBalanceAlert(float _value) {
-  const std::string english = Amount("You paid: -", _value);
-  const std::string russian = Amount("Списание средств: -", _value);
+  const std::string english = Amount(text::PaymentPrefix.en, _value);
+  const std::string russian = Amount(text::PaymentPrefix.ru, _value);
   Show(&english, &russian);
 }
 

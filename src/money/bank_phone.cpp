@@ -18,9 +18,6 @@
 namespace fl {
 namespace {
 
-constexpr int kAlertDone = 0;
-constexpr int kAlertNoMoney = 1;
-constexpr int kAlertDepositPaid = 11;
 constexpr float kIncomePitch = 1.1f;
 constexpr float kIncomeVolume = 2;
 constexpr double kIncomeDelay = 0.3;  // real seconds
@@ -29,6 +26,14 @@ constexpr float kBuyVolume = 1.5f;
 constexpr float kLossDivisorLow = 1;
 constexpr float kLossDivisorHigh = 5;
 constexpr uint64_t kTicksPerMillisecond = 10'000;
+
+bool Covers(float balance, float price, Afford rule) {
+  switch (rule) {
+    case Afford::kPriceBelowBalance: return price < balance;
+    case Afford::kPriceUpToBalance: return price <= balance;
+  }
+  return false;
+}
 
 void RaiseAlert(int id) {
   if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
@@ -85,6 +90,25 @@ void BankPhone::RemoveBalanceWithSound(float _value) {
   DollarsCheck();
 }
 
+bool BankPhone::Spend(float price, Afford rule, PaySound sound) {
+  if (!Covers(Balance, price, rule)) {
+    RaiseAlert(alert::kNoMoney);
+    return false;
+  }
+  if (sound == PaySound::kBuy) {
+    RemoveBalanceWithSound(price);
+  } else {
+    RemoveBalance(price);
+  }
+  return true;
+}
+
+bool SpendAtBank(float price, Afford rule, PaySound sound) {
+  if (BankPhone* bank = BankPhone::Instance()) return bank->Spend(price, rule, sound);
+  RaiseAlert(alert::kNoMoney);
+  return false;
+}
+
 // A hacker takes between a fifth of the money and all of it.
 void BankPhone::ResetBalance() {
   const float loss = Balance / world().random().Range(kLossDivisorLow, kLossDivisorHigh);
@@ -130,7 +154,7 @@ void BankPhone::RestartTermIfClockWentBack() {
 void BankPhone::PayOut() {
   const float deposit = keys::ReadFloat(Prefs(), keys::Deposit, 0);
   if (deposit <= 0) return;
-  RaiseAlert(kAlertDepositPaid);
+  RaiseAlert(alert::kDepositPaid);
   AddBalance(deposit + deposit * kInterest);
   Prefs().SetFloat(keys::Deposit, 0);
 }
@@ -160,14 +184,10 @@ void BankPhone::OpenDeposit() {
     Show(DepositError, true);
     return;
   }
-  if (DepositAmount > Balance) {
-    RaiseAlert(kAlertNoMoney);
-    return;
-  }
-  RemoveBalanceWithSound(DepositAmount);
+  if (!Spend(DepositAmount, Afford::kPriceUpToBalance)) return;
   Prefs().SetFloat(keys::Deposit, DepositAmount);
   DepositValue = DepositAmount;
-  RaiseAlert(kAlertDone);
+  RaiseAlert(alert::kDone);
   Deposits();
   lastDepositOpen = world().WallTicks();
   Prefs().SetString(keys::LastDeposit, std::to_string(lastDepositOpen));

@@ -10,8 +10,6 @@
 namespace fl {
 namespace {
 
-constexpr int kAlertNotNow = 2;
-constexpr int kAlertTaskCancelled = 3;
 constexpr float kPhoneCooldown = 1.5f;  // game seconds
 constexpr float kLookScale = 10;
 
@@ -95,7 +93,7 @@ bool InputManager::TaskScreenBlocksPhone() const {
 
 void InputManager::Phone() {
   if (TaskScreenBlocksPhone()) {
-    RaiseAlert(kAlertNotNow);
+    RaiseAlert(alert::kNotNow);
     return;
   }
   if (time().time <= PhoneRate) return;
@@ -117,7 +115,7 @@ void InputManager::Paused() {
   } else if (IsUp(SleepScreen) || IsUp(WashingScreen) || IsUp(ToiletScreen)) {
     SceneObject* task = IsUp(SleepScreen) ? SleepScreen : (IsUp(WashingScreen) ? WashingScreen : ToiletScreen);
     task->SendMessage("Cancel");
-    RaiseAlert(kAlertTaskCancelled);
+    RaiseAlert(alert::kTaskCancelled);
   } else if (IsUp(FridgeScreen)) {
     FridgeScreen->SendMessage("OnClose");
   } else if (IsUp(UserSelector)) {
