@@ -1,6 +1,7 @@
 #include "frame/pause.h"
 
 #include "frame/web_link.h"
+#include "kit/show.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/image.h"
@@ -16,16 +17,12 @@ constexpr float kOpenPitch = 2.5f;
 constexpr float kClosePitch = 1.5f;
 constexpr float kSwipeVolume = 0.85f;
 
-void SetActive(SceneObject* o, bool active) {
-  if (o) o->SetActive(active);
-}
-
 }  // namespace
 
 void Pause::Paused() {
   PlayUiSound(SwipeClip, kOpenPitch, kSwipeVolume);
-  SetActive(UserInterface, false);
-  SetActive(PauseScreen, true);
+  Hide(UserInterface);
+  Show(PauseScreen);
   FadeBackground(backgroundDisableColor, backgroundEnableColor);
 }
 
@@ -37,8 +34,8 @@ void Pause::UnPause() {
 }
 
 void Pause::UnPaused() {
-  SetActive(PauseScreen, false);
-  SetActive(UserInterface, true);
+  Hide(PauseScreen);
+  Show(UserInterface);
 }
 
 void Pause::SettingsOpen() {
@@ -53,7 +50,7 @@ void Pause::SettingsClose() {
 
 void Pause::Quit() { world().Quit(); }
 
-void Pause::LoadToLevel() { SetActive(LoadingScreen, true); }
+void Pause::LoadToLevel() { Show(LoadingScreen); }
 
 void Pause::OpenWebSite(std::string _link) { OpenWebLink(_link); }
 

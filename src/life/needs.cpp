@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/pref_keys.h"
+#include "kit/show.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -113,13 +114,13 @@ bool Needs::Lower(const Slot& need, float amount) {
 
 void Needs::ShowZero(const Slot& need) {
   FlashIcon(need);
-  if (SceneObject* overlay = this->*need.overlay) overlay->SetActive(true);
+  Show(this->*need.overlay);
   SetFill(need.fill, 0);
 }
 
 // Raises are not clamped either: a big meal leaves hunger above 100 until the next pass.
 void Needs::Raise(const Slot& need, float amount) {
-  if (SceneObject* overlay = this->*need.overlay) overlay->SetActive(false);
+  Hide(this->*need.overlay);
   float& v = this->*need.value;
   v += amount;
   SetFill(need.fill, v);

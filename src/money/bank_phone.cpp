@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/pref_keys.h"
+#include "kit/show.h"
 #include "money/alerts.h"
 #include "platform/core/log.h"
 #include "platform/audio/audio_clip.h"
@@ -37,10 +38,6 @@ bool Covers(float balance, float price, Afford rule) {
 
 void RaiseAlert(int id) {
   if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
-}
-
-void Show(SceneObject* o, bool shown) {
-  if (o) o->SetActive(shown);
 }
 
 void Write(Label* label, const std::string& text) {
@@ -123,7 +120,7 @@ void BankPhone::ShowBalance() const {
 
 void BankPhone::DollarsCheck() {
   for (size_t i = 0; i < DOLLARs_Pack.size(); ++i) {
-    Show(DOLLARs_Pack[i], Balance / kDollarsPerStack > static_cast<float>(i));
+    SetShown(DOLLARs_Pack[i], Balance / kDollarsPerStack > static_cast<float>(i));
   }
 }
 
@@ -160,8 +157,8 @@ void BankPhone::PayOut() {
 }
 
 void BankPhone::ShowDepositRunning(bool running) const {
-  Show(DepositButton, !running);
-  Show(ActiveDepositScreen, running);
+  SetShown(DepositButton, !running);
+  SetShown(ActiveDepositScreen, running);
 }
 
 // Only text that is a number through and through, neither infinite nor undefined, is an amount.
@@ -177,11 +174,11 @@ bool BankPhone::ReadAmount() {
 void BankPhone::OpenDeposit() {
   if (!DepositField || DepositField->text().empty()) {
     DepositAmount = 0;
-    Show(DepositError, true);
+    Show(DepositError);
     return;
   }
   if (!ReadAmount() || DepositAmount < kMinimumDeposit) {
-    Show(DepositError, true);
+    Show(DepositError);
     return;
   }
   if (!Spend(DepositAmount, Afford::kPriceUpToBalance)) return;
@@ -200,7 +197,7 @@ void BankPhone::Deposits() {
   if (DepositScreen) DepositScreen->SetActive(!DepositScreen->activeSelf());
 }
 
-void BankPhone::DisableError() { Show(DepositError, false); }
+void BankPhone::DisableError() { Hide(DepositError); }
 
 Routine BankPhone::Tick() {
   const bool idle = DepositButton && DepositButton->activeSelf();

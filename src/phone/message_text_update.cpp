@@ -1,5 +1,6 @@
 #include "phone/message_text_update.h"
 
+#include "kit/show.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
 
@@ -9,9 +10,9 @@ void MessageTextUpdate::OnEnable() { StartRoutine(Refresh()); }
 
 Routine MessageTextUpdate::Refresh() {
   co_await WaitRealSeconds(kBlinkSeconds);
-  if (scrollContent) scrollContent->SetActive(false);
+  Hide(scrollContent);
   co_await WaitRealSeconds(kBlinkSeconds);
-  if (scrollContent) scrollContent->SetActive(true);
+  Show(scrollContent);
 }
 
 }  // namespace fl

@@ -1,6 +1,7 @@
 #include "phone/messages.h"
 
 #include "kit/pref_keys.h"
+#include "kit/show.h"
 #include "money/alerts.h"
 #include "phone/message_box.h"
 #include "platform/audio/audio_clip.h"
@@ -17,7 +18,7 @@ constexpr std::string_view kFirstMessage = "0";
 
 void Messages::OnEnable() {
   if (!Prefs().HasKey(keys::FirstMessage)) {
-    if (FirstMessageTip) FirstMessageTip->SetActive(true);
+    Show(FirstMessageTip);
     SetNewMessage(std::string(kFirstMessage));
   }
   CheckNewMessages();
@@ -47,13 +48,13 @@ void Messages::CheckNewMessages() {
   const PrefStore& store = Prefs();
   for (const SceneObject* box : messageBoxes) {
     if (!box || !store.HasKey(box->name())) continue;
-    if (NewMessageIcon) NewMessageIcon->SetActive(store.GetString(box->name()) == keys::kFlagNewMessage);
+    SetShown(NewMessageIcon, store.GetString(box->name()) == keys::kFlagNewMessage);
   }
 }
 
 void Messages::ReadedFirstMessage() {
   Prefs().SetString(keys::FirstMessage, keys::kFlagReaded);
-  if (FirstMessageTip) FirstMessageTip->SetActive(false);
+  Hide(FirstMessageTip);
 }
 
 }  // namespace fl

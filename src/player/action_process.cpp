@@ -1,12 +1,13 @@
 #include "player/action_process.h"
 
+#include "kit/show.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
 
 void ActionProcess::Action() {
-  if (ActivateObject) ActivateObject->SetActive(true);
+  Show(ActivateObject);
 }
 
 }  // namespace fl

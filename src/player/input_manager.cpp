@@ -1,6 +1,7 @@
 #include "player/input_manager.h"
 
 #include "frame/pause.h"
+#include "kit/show.h"
 #include "money/alerts.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
@@ -14,10 +15,6 @@ constexpr float kPhoneCooldown = 1.5f;  // game seconds
 constexpr float kLookScale = 10;
 
 bool IsUp(const SceneObject* o) { return o && o->activeInHierarchy(); }
-
-void Show(SceneObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 
 void RaiseAlert(int id) {
   if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
@@ -84,7 +81,7 @@ InputMode InputManager::Mode() const {
 void InputManager::SelectorOpen() {
   if (!UserSelector || UserSelector->activeSelf()) return;
   UserSelector->SetActive(true);
-  Show(JoySticks, false);
+  Hide(JoySticks);
 }
 
 bool InputManager::TaskScreenBlocksPhone() const {
@@ -101,7 +98,7 @@ void InputManager::Phone() {
   if (!_PhoneObject) return;
   if (_PhoneObject->activeInHierarchy()) {
     _PhoneObject->SendMessage("OnClose");
-    Show(JoySticks, true);
+    Show(JoySticks);
   } else {
     _PhoneObject->SetActive(true);
   }
@@ -140,7 +137,7 @@ void InputManager::TogglePause() {
       pause->UnPause();
     }
   }
-  Show(JoySticks, !GameIsPaused);
+  SetShown(JoySticks, !GameIsPaused);
 }
 
 // While a loading screen is up the scene is on its way out: escape must not pause or resume it.

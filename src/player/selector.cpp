@@ -1,5 +1,6 @@
 #include "player/selector.h"
 
+#include "kit/show.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
@@ -12,7 +13,7 @@ namespace fl {
 void USelector::OnEnable() {
   PopIn(world(), rects, inType);
   PlayUiSound(OpenCloseClip, kSelectorOpenPitch, kSelectorVolume);
-  if (ColorSelector) ColorSelector->SetActive(false);
+  Hide(ColorSelector);
 }
 
 void USelector::Close() {
@@ -30,8 +31,8 @@ void USelector::Disable() {
 void USelector::CompleteDisable() { object().SetActive(false); }
 
 void USelector::Hold(SceneObject* tool) const {
-  if (Broom) Broom->SetActive(tool == Broom);
-  if (Roller) Roller->SetActive(tool == Roller);
+  SetShown(Broom, tool == Broom);
+  SetShown(Roller, tool == Roller);
 }
 
 bool USelector::PutPhoneAway() const {
@@ -63,7 +64,7 @@ void USelector::SelectRoller() {
   Hold(Roller);
   if (PutPhoneAway()) return;
   Close();
-  if (ColorSelector) ColorSelector->SetActive(true);
+  Show(ColorSelector);
 }
 
 }  // namespace fl

@@ -1,6 +1,7 @@
 #include "settings/language_manager.h"
 
 #include "kit/pref_keys.h"
+#include "kit/show.h"
 #include "platform/core/reflection.h"
 #include "settings/language_editor.h"
 
@@ -28,7 +29,7 @@ void LanguageManager::RefreshActiveLabels() const {
 }
 
 void LanguageManager::ShowChooser(bool shown) const {
-  if (indexLanguageScreen) indexLanguageScreen->SetActive(shown);
+  SetShown(indexLanguageScreen, shown);
 }
 
 int CurrentLanguage() {
