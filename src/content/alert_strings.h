@@ -44,7 +44,8 @@ inline constexpr std::array<LocalText, alert::kCount> kAlertTexts = [] {
   t[alert::kNotice7] = {"Notice", "Уведомление"};
   t[alert::kNotice8] = {"Notice", "Уведомление"};
   t[alert::kStreamCategoryLocked] = {"This stream category is locked", "Эта категория стримов закрыта"};
-  t[alert::kComputerAtTopLevel] = {"The computer is already at its highest level", "Компьютер уже максимального уровня"};
+  t[alert::kComputerAtTopLevel] = {"The computer is already at its highest level",
+                                   "Компьютер уже максимального уровня"};
   t[alert::kDepositPaid] = {"Your deposit has been paid out", "Вклад выплачен"};
   t[alert::kNewMessage] = {"New message", "Новое сообщение"};
   t[alert::kTooFewSubscribers] = {"Not enough subscribers", "Недостаточно подписчиков"};

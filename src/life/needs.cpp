@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/strings.h"
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "platform/core/reflection.h"
@@ -170,10 +171,8 @@ void Needs::LevelUpdate() {
   LEVEL = Exp / kExpPerLevel;
   if (ExpImage) ExpImage->SetFillAmount(static_cast<float>(Exp) / kExpPerLevel - static_cast<float>(LEVEL));
   if (!LevelText) return;
-  const std::string number = std::to_string(LEVEL);
-  const std::string russian = "Ур. " + number;
-  const std::string english = number + " LVL";
-  if (const std::string* label = ChooseText(CurrentLanguage(), english, russian)) LevelText->text = *label;
+  const FilledText level = Filled(text::Level, {std::to_string(LEVEL)});
+  if (const std::string* label = ChooseText(CurrentLanguage(), level.en, level.ru)) LevelText->text = *label;
 }
 
 void Needs::SetExp(int _value) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/bank_strings.h"
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "money/alerts.h"
@@ -42,6 +43,11 @@ void RaiseAlert(int id) {
 
 void Write(Label* label, const std::string& text) {
   if (label) label->text = text;
+}
+
+// A language without texts leaves the label as it was.
+void WriteIn(int language, Label* label, const FilledText& text) {
+  if (const std::string* shown = ChooseText(language, text.en, text.ru)) Write(label, *shown);
 }
 
 }  // namespace
@@ -219,19 +225,12 @@ void BankPhone::ShowDepositPanel() const {
   // Minutes past the hour, except that the whole hour of a deposit just opened reads as 60, not 0.
   const long long wholeMinutes = static_cast<long long>(secondsLeft) / 60;
   const long long minutes = wholeMinutes == 60 ? 60 : wholeMinutes % 60;
-  const bool underAMinute = secondsLeft < 60;
-  const std::string value = FormatPlain(DepositValue);
-  const std::string revenue = FormatPlain(DepositValue + DepositValue * kInterest);
+  const LocalText& left = secondsLeft < 60 ? text::DepositUnderAMinuteLeft : text::DepositMinutesLeft;
   const int language = CurrentLanguage();
-  if (language == kEnglish) {
-    Write(TimeLeft, underAMinute ? "Left: < 1 m." : "Left: " + std::to_string(minutes) + " m.");
-    Write(DepositValueText, "Deposit amount: " + value + " $");
-    Write(DepositRevenueText, "You get: " + revenue + " $");
-  } else if (language == kRussian) {
-    Write(TimeLeft, underAMinute ? "Осталось: < 1 мин." : "Осталось: " + std::to_string(minutes) + " мин.");
-    Write(DepositValueText, "Сумма вклада: " + value + " $");
-    Write(DepositRevenueText, "Вы получите: " + revenue + " $");
-  }
+  WriteIn(language, TimeLeft, Filled(left, {std::to_string(minutes)}));
+  WriteIn(language, DepositValueText, Filled(text::DepositAmountLine, {FormatPlain(DepositValue)}));
+  WriteIn(language, DepositRevenueText,
+          Filled(text::DepositRevenueLine, {FormatPlain(DepositValue + DepositValue * kInterest)}));
 }
 
 }  // namespace fl

@@ -203,6 +203,29 @@ TEST_P(DepositForms, OpenOnlyForAnAmountFromTenToTheBalance) {
 INSTANTIATE_TEST_SUITE_P(Bank, DepositForms, ::testing::ValuesIn(kForms),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// The interest, the smallest deposit and the price of a coat, as the game keeps them, in the words
+// of both languages.
+struct Wording {
+  const char* object;
+  const char* english;
+  const char* russian;
+};
+
+const Wording kWordings[] = {
+    {"DepositButton/Terms", "One hour at 9 %. From 10 $.", "Один час под 9 %. От 10 $."},
+    {"DepositScreen/Terms", "One hour at 9 %. From 10 $.", "Один час под 9 %. От 10 $."},
+    {"DepositError", "Enter an amount of at least 10 $", "Введите сумму не меньше 10 $"},
+    {"Palette/Title", "Choose a colour · 5 $ a wall", "Выберите цвет · 5 $ за стену"},
+};
+
+TEST_F(BankTest, TextsStateTheNumbersTheGameKeeps) {
+  for (const Wording& w : kWordings) {
+    const std::string editor = std::string(w.object) + ":LanguageEditor.";
+    EXPECT_EQ(Value::parse(Do("get " + editor + "EnglishArea")), w.english) << w.object;
+    EXPECT_EQ(Value::parse(Do("get " + editor + "RussianArea")), w.russian) << w.object;
+  }
+}
+
 TEST_F(BankTest, TypingAgainHidesTheError) {
   OpenBank();
   Deposit("5");
