@@ -69,6 +69,10 @@ void Alerts::Show(const std::string* english, const std::string* russian) {
   for (Label* label : labels) label->text = *text;
 }
 
+void RaiseAlert(int id) {
+  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
+}
+
 std::vector<std::string> Alerts::ShownTexts() const {
   std::vector<std::string> texts;
   if (!AlertContent) return texts;

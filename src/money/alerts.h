@@ -32,4 +32,7 @@ class Alerts : public Component, public Manager<Alerts> {
   void Show(const std::string* english, const std::string* russian);
 };
 
+// Raises numbered alert `id` on the live alert list; a scene without one shows nothing.
+void RaiseAlert(int id);
+
 }  // namespace fl

@@ -5,14 +5,16 @@
 namespace fl {
 namespace {
 
+std::string ShownAlerts(Driver&, std::string_view) {
+  Value texts = Value::array();
+  if (const Alerts* alerts = Alerts::Instance()) {
+    for (const std::string& t : alerts->ShownTexts()) texts.push_back(t);
+  }
+  return Driver::Json(texts);
+}
+
 const bool kRegistered = [] {
-  Driver::AddCommand("alerts", [](Driver&, std::string_view) {
-    Value texts = Value::array();
-    if (const Alerts* alerts = Alerts::Instance()) {
-      for (const std::string& t : alerts->ShownTexts()) texts.push_back(t);
-    }
-    return Driver::Json(texts);
-  });
+  Driver::AddCommand("alerts", ShownAlerts, "the texts of the alert boxes now in the alert list, first to last");
   return true;
 }();
 

@@ -37,10 +37,6 @@ bool Covers(float balance, float price, Afford rule) {
   return false;
 }
 
-void RaiseAlert(int id) {
-  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
-}
-
 void Write(Label* label, const std::string& text) {
   if (label) label->text = text;
 }

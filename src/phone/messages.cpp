@@ -38,7 +38,7 @@ void Messages::SetNewMessage(std::string _msg) {
   box->SetActive(true);
   // A box already on screen hears no activation: it is told to show itself unread again.
   if (MessageBox* message = box->GetComponent<MessageBox>(); message && box->activeInHierarchy()) message->CheckRead();
-  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(alert::kNewMessage);
+  RaiseAlert(alert::kNewMessage);
   CheckNewMessages();
   if (AudioUISource* player = AudioUISource::Instance()) player->PlaySoundWithVolume(NewMsgClip, kNewMessagePitch, 1);
 }

@@ -16,10 +16,6 @@ constexpr float kLookScale = 10;
 
 bool IsUp(const SceneObject* o) { return o && o->activeInHierarchy(); }
 
-void RaiseAlert(int id) {
-  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
-}
-
 }  // namespace
 
 InputManager::InputManager() = default;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "support/driver_fixture.h"
 #include "platform/core/log.h"
 
@@ -234,6 +237,27 @@ TEST_F(DriverCommands, QuitEndsTheSessionAndSoDoesTheGameQuittingItself) {
   EXPECT_EQ(Do("call Gadget.Stop"), "ok");
   EXPECT_TRUE(driver().finished());
   Err("scene");
+}
+
+// Every command of the engine, the devices and the game is in the one table, with its line.
+TEST_F(DriverCommands, HelpListsEveryCommandWithItsDescriptionOnOneLine) {
+  const std::string reply = Do("help");
+  EXPECT_EQ(reply.find('\n'), std::string::npos);
+  const Value help = Value::parse(reply);
+  ASSERT_TRUE(help.is_object()) << reply;
+  for (const char* name : {"step", "frames", "fps", "scene", "timescale", "wallclock", "press", "release", "stick",
+                           "drag", "pointer", "click", "down", "up", "enter", "exit", "type", "slide", "aim", "use",
+                           "text", "active", "get", "set", "call", "pref", "setpref", "prefs", "alerts", "find",
+                           "with", "tree", "log", "screenshot", "restart", "quit", "help"}) {
+    ASSERT_TRUE(help.contains(name)) << name;
+    EXPECT_TRUE(help[name].is_string() && !help[name].get<std::string>().empty()) << name;
+  }
+}
+
+TEST_F(DriverCommands, ANameIsAddedOnceAndTheFirstCommandStays) {
+  EXPECT_THROW(Driver::AddCommand("step", [](Driver&, std::string_view) { return std::string("stepped"); }, "again"),
+               std::logic_error);
+  EXPECT_EQ(Do("step 0.5"), "ok");
 }
 
 }  // namespace
