@@ -1,18 +1,24 @@
 #pragma once
-// The bank app's texts, English and Russian side by side. The running deposit's labels are
-// written by the bank itself.
+// The bank app's texts, English and Russian side by side. The interest, the minimum, the minutes
+// and the amounts go into the blanks "{}" from where the bank keeps them.
 #include "content/strings.h"
 
 namespace fl::text {
 
 inline constexpr LocalText BalanceCaption{"Balance", "Баланс"};
 inline constexpr LocalText OpenDeposit{"Open a deposit", "Открыть вклад"};
-inline constexpr LocalText DepositTerms{"One hour at 9 %. From 10 $.", "Один час под 9 %. От 10 $."};
+// The interest in percent, then the smallest deposit.
+inline constexpr LocalText DepositTerms{"One hour at {} %. From {} $.", "Один час под {} %. От {} $."};
 inline constexpr LocalText NewDeposit{"New deposit", "Новый вклад"};
 inline constexpr LocalText AmountPlaceholder{"Amount, $", "Сумма, $"};
-inline constexpr LocalText DepositErrorText{"Enter an amount of at least 10 $", "Введите сумму не меньше 10 $"};
+inline constexpr LocalText DepositErrorText{"Enter an amount of at least {} $", "Введите сумму не меньше {} $"};
 inline constexpr LocalText MakeDeposit{"Deposit", "Внести"};
 inline constexpr LocalText Cancel{"Cancel", "Отмена"};
 inline constexpr LocalText DepositRunning{"Your deposit", "Ваш вклад"};
+// The running deposit's panel, written by the bank on every pass.
+inline constexpr LocalText DepositMinutesLeft{"Left: {} m.", "Осталось: {} мин."};
+inline constexpr LocalText DepositUnderAMinuteLeft{"Left: < 1 m.", "Осталось: < 1 мин."};
+inline constexpr LocalText DepositAmountLine{"Deposit amount: {} $", "Сумма вклада: {} $"};
+inline constexpr LocalText DepositRevenueLine{"You get: {} $", "Вы получите: {} $"};
 
 }  // namespace fl::text

@@ -1,7 +1,8 @@
 #pragma once
 // The wall paints, in the order of the colour picker: the roller and every paintable wall index
 // the same table. The first stands for each wall's own colour as the flat was built (so a new game
-// looks as it was built); on the roller it shows as the flat's warm white.
+// looks as it was built); on the roller it shows as the flat's warm white. A coat of any of them
+// costs the same: the wall charges it, the picker states it.
 #include <array>
 
 #include "platform/core/math.h"
@@ -18,5 +19,7 @@ inline constexpr std::array<Color, 8> kColors = {
     Color::FromBytes(170, 222, 204),  // mint
     Color::FromBytes(128, 140, 158),  // slate
 };
+
+inline constexpr float kCoatPrice = 5;  // dollars
 
 }  // namespace fl::paint

@@ -9,6 +9,7 @@ inline constexpr LocalText ToolHand{"Hand", "Рука"};
 inline constexpr LocalText ToolPhone{"Phone", "Телефон"};
 inline constexpr LocalText ToolBroom{"Broom", "Метла"};
 inline constexpr LocalText ToolRoller{"Roller", "Валик"};
-inline constexpr LocalText ChooseColour{"Choose a colour · 5 $ a wall", "Выберите цвет · 5 $ за стену"};
+// The price of a coat goes into the blank.
+inline constexpr LocalText ChooseColour{"Choose a colour · {} $ a wall", "Выберите цвет · {} $ за стену"};
 
 }  // namespace fl::text

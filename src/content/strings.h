@@ -1,6 +1,8 @@
 #pragma once
 // Every text the player reads, English and Russian side by side.
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace fl {
@@ -9,6 +11,31 @@ struct LocalText {
   std::string_view en;
   std::string_view ru;
 };
+
+// A text whose blanks have been filled in, in both languages.
+struct FilledText {
+  std::string en;
+  std::string ru;
+  // Valid for as long as this text lives: enough to hand to a builder, which copies it.
+  operator LocalText() const { return {en, ru}; }
+};
+
+// Writes the values into the blanks, "{}", of a text, first to last: the game's numbers go into
+// the sentences of the tables, so a number is stated once, where the game keeps it.
+inline std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string out;
+  size_t from = 0;
+  for (const std::string_view value : values) {
+    const size_t blank = pattern.find("{}", from);
+    if (blank == std::string_view::npos) break;
+    out.append(pattern.substr(from, blank - from)).append(value);
+    from = blank + 2;
+  }
+  return out.append(pattern.substr(from));
+}
+inline FilledText Filled(const LocalText& pattern, std::initializer_list<std::string_view> values) {
+  return {Filled(pattern.en, values), Filled(pattern.ru, values)};
+}
 
 namespace text {
 
@@ -44,30 +71,9 @@ inline constexpr LocalText Starving{"You are starving. Eat something!", "Вы г
 inline constexpr LocalText NeedToilet{"You really need the toilet!", "Срочно нужно в туалет!"};
 inline constexpr LocalText Exhausted{"You can barely keep your eyes open…", "Глаза слипаются…"};
 inline constexpr LocalText NeedShower{"You badly need a shower", "Вам очень нужен душ"};
-// The level label before the first pass of the needs writes it.
-inline constexpr LocalText LevelZero{"0 LVL", "Ур. 0"};
+// The player's level; the needs write the number into the blank.
+inline constexpr LocalText Level{"{} LVL", "Ур. {}"};
 
 }  // namespace text
-
-// The numbered alerts, by id.
-inline constexpr std::array<LocalText, 17> kAlertTexts = {{
-    {"Done!", "Готово!"},
-    {"Not enough money", "Недостаточно денег"},
-    {"You can't do that right now", "Сейчас это сделать нельзя"},
-    {"Task cancelled", "Задание отменено"},
-    {"The fridge is already at its highest level", "Холодильник уже максимального уровня"},
-    {"The fridge is full", "Холодильник заполнен"},
-    {"You are not hungry", "Вы не голодны"},
-    {"Notice", "Уведомление"},
-    {"Notice", "Уведомление"},
-    {"This stream category is locked", "Эта категория стримов закрыта"},
-    {"The computer is already at its highest level", "Компьютер уже максимального уровня"},
-    {"Your deposit has been paid out", "Вклад выплачен"},
-    {"New message", "Новое сообщение"},
-    {"Not enough subscribers", "Недостаточно подписчиков"},
-    {"Your computer's level is too low", "Уровень компьютера слишком низкий"},
-    {"Video revenue has been paid out", "Доход с видео выплачен"},
-    {"Your mood is too low", "Слишком плохое настроение"},
-}};
 
 }  // namespace fl

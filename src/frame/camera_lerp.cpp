@@ -32,8 +32,8 @@ void CameraLerp::LateUpdate() {
 using fl::CameraLerp;
 
 FL_REGISTER(CameraLerp) {
-  c.Field("StartPosition", &CameraLerp::StartPosition);
-  c.Field("speed", &CameraLerp::speed);
-  c.Field("DefaultPos", &CameraLerp::DefaultPos);
-  c.Field("DefaultRot", &CameraLerp::DefaultRot);
+  FL_FIELD(StartPosition);
+  FL_FIELD(speed);
+  FL_FIELD(DefaultPos);
+  FL_FIELD(DefaultRot);
 }

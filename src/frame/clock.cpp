@@ -98,18 +98,18 @@ void Clock::DressWindows() const {
 using fl::Clock;
 
 FL_REGISTER(Clock) {
-  c.Field("PhoneClock", &Clock::PhoneClock);
-  c.Field("PhoneBlockClock", &Clock::PhoneBlockClock);
-  c.Field("SleepScreenClock", &Clock::SleepScreenClock);
-  c.Field("DesktopClock", &Clock::DesktopClock);
-  c.Field("hours", &Clock::hours);
-  c.Field("minutes", &Clock::minutes);
-  c.Field("time", &Clock::time);
-  c.Field("sun", &Clock::sun);
-  c.Field("alarmClock", &Clock::alarmClock);
-  c.Field("MinutesArrow", &Clock::MinutesArrow);
-  c.Field("HoursArrow", &Clock::HoursArrow);
-  c.Field("rends", &Clock::rends);
+  FL_FIELD(PhoneClock);
+  FL_FIELD(PhoneBlockClock);
+  FL_FIELD(SleepScreenClock);
+  FL_FIELD(DesktopClock);
+  FL_FIELD(hours);
+  FL_FIELD(minutes);
+  FL_FIELD(time);
+  FL_FIELD(sun);
+  FL_FIELD(alarmClock);
+  FL_FIELD(MinutesArrow);
+  FL_FIELD(HoursArrow);
+  FL_FIELD(rends);
   // Materials by their names.
   c.Property(
       "dayMaterial", [](const Clock& k) { return k.dayMaterial ? k.dayMaterial->name : std::string(); },

@@ -2,6 +2,7 @@
 
 #include "frame/erase_rule.h"
 #include "kit/pref_keys.h"
+#include "kit/show.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
@@ -21,7 +22,7 @@ void DeleteSaves::RememberSettings() {
 
 // The needs are written whenever a game scene is left, so their key marks a game played.
 void DeleteSaves::ShowButtonWhenThereIsProgress() const {
-  if (DeleteSavesButton) DeleteSavesButton->SetActive(Prefs().HasKey(keys::NeedHunger));
+  SetShown(DeleteSavesButton, Prefs().HasKey(keys::NeedHunger));
 }
 
 }  // namespace fl
@@ -29,9 +30,9 @@ void DeleteSaves::ShowButtonWhenThereIsProgress() const {
 using fl::DeleteSaves;
 
 FL_REGISTER(DeleteSaves) {
-  c.Field("languageIndex", &DeleteSaves::languageIndex);
-  c.Field("Volume", &DeleteSaves::Volume);
-  c.Field("Sens", &DeleteSaves::Sens);
-  c.Field("DeleteSavesButton", &DeleteSaves::DeleteSavesButton);
-  c.Op("Delete", &DeleteSaves::Delete);
+  FL_FIELD(languageIndex);
+  FL_FIELD(Volume);
+  FL_FIELD(Sens);
+  FL_FIELD(DeleteSavesButton);
+  FL_OP(Delete);
 }

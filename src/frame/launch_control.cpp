@@ -1,5 +1,6 @@
 #include "frame/launch_control.h"
 
+#include "kit/show.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
@@ -13,11 +14,11 @@ void LaunchControl::Start() { StartRoutine(RevealContinue()); }
 
 Routine LaunchControl::RevealContinue() {
   co_await WaitRealSeconds(kContinueDelay);
-  if (ContinueButton) ContinueButton->SetActive(true);
+  Show(ContinueButton);
 }
 
 void LaunchControl::LoadMenu() {
-  if (LoadingStartScreen) LoadingStartScreen->SetActive(true);
+  Show(LoadingStartScreen);
 }
 
 }  // namespace fl
@@ -25,7 +26,7 @@ void LaunchControl::LoadMenu() {
 using fl::LaunchControl;
 
 FL_REGISTER(LaunchControl) {
-  c.Field("ContinueButton", &LaunchControl::ContinueButton);
-  c.Field("LoadingStartScreen", &LaunchControl::LoadingStartScreen);
-  c.Op("LoadMenu", &LaunchControl::LoadMenu);
+  FL_FIELD(ContinueButton);
+  FL_FIELD(LoadingStartScreen);
+  FL_OP(LoadMenu);
 }

@@ -25,4 +25,4 @@ Routine LevelLoader::Load() {
 
 using fl::LevelLoader;
 
-FL_REGISTER(LevelLoader) { c.Field("LevelName", &LevelLoader::LevelName); }
+FL_REGISTER(LevelLoader) { FL_FIELD(LevelName); }

@@ -34,7 +34,7 @@ void LightingManager::Validate() {
 using fl::LightingManager;
 
 FL_REGISTER(LightingManager) {
-  c.Field("DirectionalLight", &LightingManager::DirectionalLight);
-  c.Field("Preset", &LightingManager::Preset);
-  c.Op("UpdateLighting", &LightingManager::UpdateLighting);
+  FL_FIELD(DirectionalLight);
+  FL_FIELD(Preset);
+  FL_OP(UpdateLighting);
 }

@@ -40,7 +40,7 @@ Color RoomLight::GlowAt(const World& world, const Vec3& point) {
 using fl::RoomLight;
 
 FL_REGISTER(RoomLight) {
-  c.Field("glow", &RoomLight::glow);
-  c.Field("roomMin", &RoomLight::roomMin);
-  c.Field("roomMax", &RoomLight::roomMax);
+  FL_FIELD(glow);
+  FL_FIELD(roomMin);
+  FL_FIELD(roomMax);
 }

@@ -18,8 +18,8 @@ void MenuCharacterMovement::OnDrag(const PointerEvent& event) {
 using fl::MenuCharacterMovement;
 
 FL_REGISTER(MenuCharacterMovement) {
-  c.Field("rotationSpeed", &MenuCharacterMovement::rotationSpeed);
-  c.Field("rotateObject", &MenuCharacterMovement::rotateObject);
-  c.Field("_rotationVelocity", &MenuCharacterMovement::_rotationVelocity);
-  c.Field("_dragged", &MenuCharacterMovement::_dragged);
+  FL_FIELD(rotationSpeed);
+  FL_FIELD(rotateObject);
+  FL_FIELD(_rotationVelocity);
+  FL_FIELD(_dragged);
 }

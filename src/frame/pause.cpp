@@ -1,6 +1,7 @@
 #include "frame/pause.h"
 
 #include "frame/web_link.h"
+#include "kit/show.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/image.h"
@@ -16,16 +17,12 @@ constexpr float kOpenPitch = 2.5f;
 constexpr float kClosePitch = 1.5f;
 constexpr float kSwipeVolume = 0.85f;
 
-void SetActive(SceneObject* o, bool active) {
-  if (o) o->SetActive(active);
-}
-
 }  // namespace
 
 void Pause::Paused() {
   PlayUiSound(SwipeClip, kOpenPitch, kSwipeVolume);
-  SetActive(UserInterface, false);
-  SetActive(PauseScreen, true);
+  Hide(UserInterface);
+  Show(PauseScreen);
   FadeBackground(backgroundDisableColor, backgroundEnableColor);
 }
 
@@ -37,8 +34,8 @@ void Pause::UnPause() {
 }
 
 void Pause::UnPaused() {
-  SetActive(PauseScreen, false);
-  SetActive(UserInterface, true);
+  Hide(PauseScreen);
+  Show(UserInterface);
 }
 
 void Pause::SettingsOpen() {
@@ -53,7 +50,7 @@ void Pause::SettingsClose() {
 
 void Pause::Quit() { world().Quit(); }
 
-void Pause::LoadToLevel() { SetActive(LoadingScreen, true); }
+void Pause::LoadToLevel() { Show(LoadingScreen); }
 
 void Pause::OpenWebSite(std::string _link) { OpenWebLink(_link); }
 
@@ -90,21 +87,21 @@ uint64_t Pause::SlideTo(SceneObject* panel, float y, uint64_t running) {
 using fl::Pause;
 
 FL_REGISTER(Pause) {
-  c.Field("UserInterface", &Pause::UserInterface);
-  c.Field("PauseScreen", &Pause::PauseScreen);
-  c.Field("backgroundImage", &Pause::backgroundImage);
-  c.Field("backgroundDisableColor", &Pause::backgroundDisableColor);
-  c.Field("backgroundEnableColor", &Pause::backgroundEnableColor);
-  c.Field("PauseButtons", &Pause::PauseButtons);
-  c.Field("SettingsButtons", &Pause::SettingsButtons);
-  c.Field("SwipeClip", &Pause::SwipeClip);
-  c.Field("LoadingScreen", &Pause::LoadingScreen);
-  c.Op("Paused", &Pause::Paused);
-  c.Op("UnPause", &Pause::UnPause);
-  c.Op("UnPaused", &Pause::UnPaused);
-  c.Op("SettingsOpen", &Pause::SettingsOpen);
-  c.Op("SettingsClose", &Pause::SettingsClose);
-  c.Op("Quit", &Pause::Quit);
-  c.Op("LoadToLevel", &Pause::LoadToLevel);
-  c.Op("OpenWebSite", &Pause::OpenWebSite);
+  FL_FIELD(UserInterface);
+  FL_FIELD(PauseScreen);
+  FL_FIELD(backgroundImage);
+  FL_FIELD(backgroundDisableColor);
+  FL_FIELD(backgroundEnableColor);
+  FL_FIELD(PauseButtons);
+  FL_FIELD(SettingsButtons);
+  FL_FIELD(SwipeClip);
+  FL_FIELD(LoadingScreen);
+  FL_OP(Paused);
+  FL_OP(UnPause);
+  FL_OP(UnPaused);
+  FL_OP(SettingsOpen);
+  FL_OP(SettingsClose);
+  FL_OP(Quit);
+  FL_OP(LoadToLevel);
+  FL_OP(OpenWebSite);
 }

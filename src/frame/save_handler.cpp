@@ -125,8 +125,8 @@ void SaveHandler::Load() {
 using fl::SaveHandler;
 
 FL_REGISTER(SaveHandler) {
-  c.Field("unit", &SaveHandler::unit);
-  c.Field("lastOutcome", &SaveHandler::lastOutcome);
-  c.Op("Save", &SaveHandler::Save);
-  c.Op("Load", &SaveHandler::Load);
+  FL_FIELD(unit);
+  FL_FIELD(lastOutcome);
+  FL_OP(Save);
+  FL_OP(Load);
 }

@@ -20,8 +20,8 @@ void SaveUnit::SetPlayerPositionAndRotation(Vec3 _position, Quat _rotation) {
 using fl::SaveUnit;
 
 FL_REGISTER(SaveUnit) {
-  c.Field("PLAYER", &SaveUnit::PLAYER);
-  c.Field("zoraRezar", &SaveUnit::zoraRezar);
-  c.ReadOnly("GetPlayerPosition", [](const SaveUnit& u) { return u.GetPlayerPosition(); });
-  c.ReadOnly("GetPlayerRotation", [](const SaveUnit& u) { return u.GetPlayerRotation(); });
+  FL_FIELD(PLAYER);
+  FL_FIELD(zoraRezar);
+  FL_READ_ONLY(GetPlayerPosition);
+  FL_READ_ONLY(GetPlayerRotation);
 }

@@ -61,10 +61,10 @@ void Dirtiness::OnTriggerEnter(SceneObject& other) {
 using fl::Dirtiness;
 
 FL_REGISTER(Dirtiness) {
-  c.Field("DirtinessLevel", &Dirtiness::DirtinessLevel);
-  c.Field("StepsLevel", &Dirtiness::StepsLevel);
-  c.Field("DirtinessColor", &Dirtiness::DirtinessColor);
-  c.Field("mesh", &Dirtiness::mesh);
-  c.Op("Action", &Dirtiness::Action);
-  c.Op("DirtinessCheck", &Dirtiness::DirtinessCheck);
+  FL_FIELD(DirtinessLevel);
+  FL_FIELD(StepsLevel);
+  FL_FIELD(DirtinessColor);
+  FL_FIELD(mesh);
+  FL_OP(Action);
+  FL_OP(DirtinessCheck);
 }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/strings.h"
 #include "kit/pref_keys.h"
+#include "kit/show.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -113,13 +115,13 @@ bool Needs::Lower(const Slot& need, float amount) {
 
 void Needs::ShowZero(const Slot& need) {
   FlashIcon(need);
-  if (SceneObject* overlay = this->*need.overlay) overlay->SetActive(true);
+  Show(this->*need.overlay);
   SetFill(need.fill, 0);
 }
 
 // Raises are not clamped either: a big meal leaves hunger above 100 until the next pass.
 void Needs::Raise(const Slot& need, float amount) {
-  if (SceneObject* overlay = this->*need.overlay) overlay->SetActive(false);
+  Hide(this->*need.overlay);
   float& v = this->*need.value;
   v += amount;
   SetFill(need.fill, v);
@@ -169,10 +171,8 @@ void Needs::LevelUpdate() {
   LEVEL = Exp / kExpPerLevel;
   if (ExpImage) ExpImage->SetFillAmount(static_cast<float>(Exp) / kExpPerLevel - static_cast<float>(LEVEL));
   if (!LevelText) return;
-  const std::string number = std::to_string(LEVEL);
-  const std::string russian = "Ур. " + number;
-  const std::string english = number + " LVL";
-  if (const std::string* label = ChooseText(CurrentLanguage(), english, russian)) LevelText->text = *label;
+  const FilledText level = Filled(text::Level, {std::to_string(LEVEL)});
+  if (const std::string* label = ChooseText(CurrentLanguage(), level.en, level.ru)) LevelText->text = *label;
 }
 
 void Needs::SetExp(int _value) {
@@ -190,40 +190,40 @@ void Needs::SetExp(int _value) {
 using fl::Needs;
 
 FL_REGISTER(Needs) {
-  c.Field("hungerFill", &Needs::hungerFill);
-  c.Field("hungerImg", &Needs::hungerImg);
-  c.Field("toiletFill", &Needs::toiletFill);
-  c.Field("toiletImg", &Needs::toiletImg);
-  c.Field("sleepFill", &Needs::sleepFill);
-  c.Field("sleepImg", &Needs::sleepImg);
-  c.Field("showerFill", &Needs::showerFill);
-  c.Field("showerImg", &Needs::showerImg);
-  c.Field("hunger", &Needs::hunger);
-  c.Field("toilet", &Needs::toilet);
-  c.Field("sleep", &Needs::sleep);
-  c.Field("shower", &Needs::shower);
-  c.Field("imageFullColor", &Needs::imageFullColor);
-  c.Field("imageLowColor", &Needs::imageLowColor);
-  c.Field("SleepyScreen", &Needs::SleepyScreen);
-  c.Field("DirtinessScreen", &Needs::DirtinessScreen);
-  c.Field("HungryScreen", &Needs::HungryScreen);
-  c.Field("PeeScreen", &Needs::PeeScreen);
-  c.Field("Positive", &Needs::Positive);
-  c.Field("positiveImg", &Needs::positiveImg);
-  c.Field("positiveSprites", &Needs::positiveSprites);
-  c.Field("LEVEL", &Needs::LEVEL);
-  c.Field("Exp", &Needs::Exp);
-  c.Field("LevelText", &Needs::LevelText);
-  c.Field("ExpImage", &Needs::ExpImage);
-  c.Op("ReduceHunger", &Needs::ReduceHunger);
-  c.Op("ReduceToilet", &Needs::ReduceToilet);
-  c.Op("ReduceSleep", &Needs::ReduceSleep);
-  c.Op("ReduceShower", &Needs::ReduceShower);
-  c.Op("TakeHunger", &Needs::TakeHunger);
-  c.Op("TakeToilet", &Needs::TakeToilet);
-  c.Op("TakeSleep", &Needs::TakeSleep);
-  c.Op("TakeShower", &Needs::TakeShower);
-  c.Op("PositiveUpdate", &Needs::PositiveUpdate);
-  c.Op("LevelUpdate", &Needs::LevelUpdate);
-  c.Op("SetExp", &Needs::SetExp);
+  FL_FIELD(hungerFill);
+  FL_FIELD(hungerImg);
+  FL_FIELD(toiletFill);
+  FL_FIELD(toiletImg);
+  FL_FIELD(sleepFill);
+  FL_FIELD(sleepImg);
+  FL_FIELD(showerFill);
+  FL_FIELD(showerImg);
+  FL_FIELD(hunger);
+  FL_FIELD(toilet);
+  FL_FIELD(sleep);
+  FL_FIELD(shower);
+  FL_FIELD(imageFullColor);
+  FL_FIELD(imageLowColor);
+  FL_FIELD(SleepyScreen);
+  FL_FIELD(DirtinessScreen);
+  FL_FIELD(HungryScreen);
+  FL_FIELD(PeeScreen);
+  FL_FIELD(Positive);
+  FL_FIELD(positiveImg);
+  FL_FIELD(positiveSprites);
+  FL_FIELD(LEVEL);
+  FL_FIELD(Exp);
+  FL_FIELD(LevelText);
+  FL_FIELD(ExpImage);
+  FL_OP(ReduceHunger);
+  FL_OP(ReduceToilet);
+  FL_OP(ReduceSleep);
+  FL_OP(ReduceShower);
+  FL_OP(TakeHunger);
+  FL_OP(TakeToilet);
+  FL_OP(TakeSleep);
+  FL_OP(TakeShower);
+  FL_OP(PositiveUpdate);
+  FL_OP(LevelUpdate);
+  FL_OP(SetExp);
 }

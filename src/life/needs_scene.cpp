@@ -56,7 +56,7 @@ void BuildPanel(Ui ui, Needs& needs) {
   needs.positiveImg = &face.image();
   for (std::string_view name : assets::kMoodFaces) needs.positiveSprites.push_back(Sprite::FindByName(name));
   Ui level = panel.Child("LevelText").Anchor(0, 1).At(128, -22).Size(310, 46);
-  level.Words(std::string(text::LevelZero.en), {36, TextAnchor::MiddleLeft, palette::kText, FontStyle::Bold});
+  level.Words(Filled(text::Level.en, {"0"}), {36, TextAnchor::MiddleLeft, palette::kText, FontStyle::Bold});
   needs.LevelText = &level.label();
   needs.ExpImage = &Meter(panel, "Exp", 130, -80, 314, 14, palette::kExperience);
   for (size_t i = 0; i < kRows.size(); ++i) BuildRow(panel, needs, kRows[i], static_cast<int>(i));

@@ -1,7 +1,6 @@
 #include "life/wall_paint.h"
 
 #include "kit/pref_keys.h"
-#include "money/alerts.h"
 #include "money/bank_phone.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -10,11 +9,6 @@
 #include "platform/render/renderer.h"
 
 namespace fl {
-namespace {
-
-constexpr int kAlertNoMoney = 1;
-
-}  // namespace
 
 void WallPaint::OnEnable() {
   ColorState = keys::ReadInt(Prefs(), object().name(), 0);
@@ -37,12 +31,7 @@ void WallPaint::Action(int _color) {
     Log("WallPaint: there is no colour " + std::to_string(_color));
     return;
   }
-  BankPhone* bank = BankPhone::Instance();
-  if (!bank || bank->Balance < kCoatPrice) {
-    if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(kAlertNoMoney);
-    return;
-  }
-  bank->RemoveBalanceWithSound(kCoatPrice);
+  if (!SpendAtBank(kCoatPrice, Afford::kPriceUpToBalance)) return;
   SwitchColor(_color);
   Prefs().SetInt(object().name(), _color);
 }
@@ -70,11 +59,11 @@ void WallPaint::OnCompletePaint() { ColorState = tempState; }
 using fl::WallPaint;
 
 FL_REGISTER(WallPaint) {
-  c.Field("Colors", &WallPaint::Colors);
-  c.Field("rends", &WallPaint::rends);
-  c.Field("ColorState", &WallPaint::ColorState);
-  c.Field("tempState", &WallPaint::tempState);
-  c.Op("Action", &WallPaint::Action);
-  c.Op("SwitchColor", &WallPaint::SwitchColor);
-  c.Op("OnCompletePaint", &WallPaint::OnCompletePaint);
+  FL_FIELD(Colors);
+  FL_FIELD(rends);
+  FL_FIELD(ColorState);
+  FL_FIELD(tempState);
+  FL_OP(Action);
+  FL_OP(SwitchColor);
+  FL_OP(OnCompletePaint);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/paint_colors.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -18,7 +19,7 @@ class WallPaint : public Component {
   int ColorState = 0;
   int tempState = 0;
 
-  static constexpr float kCoatPrice = 5;
+  static constexpr float kCoatPrice = paint::kCoatPrice;
   static constexpr float kBlendSeconds = 1;
 
   void OnEnable() override;

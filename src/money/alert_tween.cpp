@@ -55,14 +55,14 @@ void AlertTween::FoldTo(float height, Ease ease, std::function<void()> done) {
 using fl::AlertTween;
 
 FL_REGISTER(AlertTween) {
-  c.Field("_duration", &AlertTween::_duration);
-  c.Field("_delay", &AlertTween::_delay);
-  c.Field("DisableTransform", &AlertTween::DisableTransform);
-  c.Field("timeImg", &AlertTween::timeImg);
-  c.Field("timer", &AlertTween::timer);
-  c.Field("inType", &AlertTween::inType);
-  c.Field("outType", &AlertTween::outType);
-  c.Op("OnClose", &AlertTween::OnClose);
-  c.Op("OnComplete", &AlertTween::OnComplete);
-  c.Op("OnCompleteClosing", &AlertTween::OnCompleteClosing);
+  FL_FIELD(_duration);
+  FL_FIELD(_delay);
+  FL_FIELD(DisableTransform);
+  FL_FIELD(timeImg);
+  FL_FIELD(timer);
+  FL_FIELD(inType);
+  FL_FIELD(outType);
+  FL_OP(OnClose);
+  FL_OP(OnComplete);
+  FL_OP(OnCompleteClosing);
 }

@@ -12,9 +12,7 @@ namespace {
 constexpr int kNoAlert = 999;
 constexpr double kRepeatSeconds = 1;  // game seconds
 
-std::string Amount(std::string_view prefix, float value) {
-  return std::string(prefix) + FormatN2(value) + "$";
-}
+std::string Amount(std::string_view prefix, float value) { return std::string(prefix) + FormatN2(value) + "$"; }
 
 }  // namespace
 
@@ -30,14 +28,14 @@ void Alerts::SetAlert(int _value) {
 }
 
 void Alerts::SetPaycheckAlert(float _value) {
-  const std::string english = Amount("Payment received: +", _value);
-  const std::string russian = Amount("Поступление средств: +", _value);
+  const std::string english = Amount(text::PaycheckPrefix.en, _value);
+  const std::string russian = Amount(text::PaycheckPrefix.ru, _value);
   Show(&english, &russian);
 }
 
 void Alerts::SetRemoveBalanceAlert(float _value) {
-  const std::string english = Amount("You paid: -", _value);
-  const std::string russian = Amount("Списание средств: -", _value);
+  const std::string english = Amount(text::PaymentPrefix.en, _value);
+  const std::string russian = Amount(text::PaymentPrefix.ru, _value);
   Show(&english, &russian);
 }
 
@@ -71,6 +69,10 @@ void Alerts::Show(const std::string* english, const std::string* russian) {
   for (Label* label : labels) label->text = *text;
 }
 
+void RaiseAlert(int id) {
+  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
+}
+
 std::vector<std::string> Alerts::ShownTexts() const {
   std::vector<std::string> texts;
   if (!AlertContent) return texts;
@@ -86,12 +88,12 @@ std::vector<std::string> Alerts::ShownTexts() const {
 using fl::Alerts;
 
 FL_REGISTER(Alerts) {
-  c.Field("AlertBox", &Alerts::AlertBox);
-  c.Field("AlertContent", &Alerts::AlertContent);
-  c.Field("tempAlertValue", &Alerts::tempAlertValue);
-  c.Field("alertTextRus", &Alerts::alertTextRus);
-  c.Field("alertTetxtEng", &Alerts::alertTetxtEng);
-  c.Op("SetAlert", &Alerts::SetAlert);
-  c.Op("SetPaycheckAlert", &Alerts::SetPaycheckAlert);
-  c.Op("SetRemoveBalanceAlert", &Alerts::SetRemoveBalanceAlert);
+  FL_FIELD(AlertBox);
+  FL_FIELD(AlertContent);
+  FL_FIELD(tempAlertValue);
+  FL_FIELD(alertTextRus);
+  FL_FIELD(alertTetxtEng);
+  FL_OP(SetAlert);
+  FL_OP(SetPaycheckAlert);
+  FL_OP(SetRemoveBalanceAlert);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Short notices that slide into a list on the heads-up display: the numbered catalogue in both
-// languages, and the two money notices of the bank. Boxes come from a fixed pool; when every box
-// is showing, a new notice is dropped.
+// languages (raised by the names in `alert::`), and the two money notices of the bank. Boxes come
+// from a fixed pool; when every box is showing, a new notice is dropped.
 #include <string>
 #include <vector>
 
+#include "content/alert_strings.h"
 #include "platform/core/world.h"
 
 namespace fl {
@@ -30,5 +31,8 @@ class Alerts : public Component, public Manager<Alerts> {
   SceneObject* ShowFreeBox();
   void Show(const std::string* english, const std::string* russian);
 };
+
+// Raises numbered alert `id` on the live alert list; a scene without one shows nothing.
+void RaiseAlert(int id);
 
 }  // namespace fl

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "content/bank_strings.h"
 #include "kit/pref_keys.h"
+#include "kit/show.h"
 #include "money/alerts.h"
 #include "platform/core/log.h"
 #include "platform/audio/audio_clip.h"
@@ -18,9 +20,6 @@
 namespace fl {
 namespace {
 
-constexpr int kAlertDone = 0;
-constexpr int kAlertNoMoney = 1;
-constexpr int kAlertDepositPaid = 11;
 constexpr float kIncomePitch = 1.1f;
 constexpr float kIncomeVolume = 2;
 constexpr double kIncomeDelay = 0.3;  // real seconds
@@ -30,16 +29,21 @@ constexpr float kLossDivisorLow = 1;
 constexpr float kLossDivisorHigh = 5;
 constexpr uint64_t kTicksPerMillisecond = 10'000;
 
-void RaiseAlert(int id) {
-  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
-}
-
-void Show(SceneObject* o, bool shown) {
-  if (o) o->SetActive(shown);
+bool Covers(float balance, float price, Afford rule) {
+  switch (rule) {
+    case Afford::kPriceBelowBalance: return price < balance;
+    case Afford::kPriceUpToBalance: return price <= balance;
+  }
+  return false;
 }
 
 void Write(Label* label, const std::string& text) {
   if (label) label->text = text;
+}
+
+// A language without texts leaves the label as it was.
+void WriteIn(int language, Label* label, const FilledText& text) {
+  if (const std::string* shown = ChooseText(language, text.en, text.ru)) Write(label, *shown);
 }
 
 }  // namespace
@@ -85,6 +89,25 @@ void BankPhone::RemoveBalanceWithSound(float _value) {
   DollarsCheck();
 }
 
+bool BankPhone::Spend(float price, Afford rule, PaySound sound) {
+  if (!Covers(Balance, price, rule)) {
+    RaiseAlert(alert::kNoMoney);
+    return false;
+  }
+  if (sound == PaySound::kBuy) {
+    RemoveBalanceWithSound(price);
+  } else {
+    RemoveBalance(price);
+  }
+  return true;
+}
+
+bool SpendAtBank(float price, Afford rule, PaySound sound) {
+  if (BankPhone* bank = BankPhone::Instance()) return bank->Spend(price, rule, sound);
+  RaiseAlert(alert::kNoMoney);
+  return false;
+}
+
 // A hacker takes between a fifth of the money and all of it.
 void BankPhone::ResetBalance() {
   const float loss = Balance / world().random().Range(kLossDivisorLow, kLossDivisorHigh);
@@ -99,7 +122,7 @@ void BankPhone::ShowBalance() const {
 
 void BankPhone::DollarsCheck() {
   for (size_t i = 0; i < DOLLARs_Pack.size(); ++i) {
-    Show(DOLLARs_Pack[i], Balance / kDollarsPerStack > static_cast<float>(i));
+    SetShown(DOLLARs_Pack[i], Balance / kDollarsPerStack > static_cast<float>(i));
   }
 }
 
@@ -130,14 +153,14 @@ void BankPhone::RestartTermIfClockWentBack() {
 void BankPhone::PayOut() {
   const float deposit = keys::ReadFloat(Prefs(), keys::Deposit, 0);
   if (deposit <= 0) return;
-  RaiseAlert(kAlertDepositPaid);
+  RaiseAlert(alert::kDepositPaid);
   AddBalance(deposit + deposit * kInterest);
   Prefs().SetFloat(keys::Deposit, 0);
 }
 
 void BankPhone::ShowDepositRunning(bool running) const {
-  Show(DepositButton, !running);
-  Show(ActiveDepositScreen, running);
+  SetShown(DepositButton, !running);
+  SetShown(ActiveDepositScreen, running);
 }
 
 // Only text that is a number through and through, neither infinite nor undefined, is an amount.
@@ -153,21 +176,17 @@ bool BankPhone::ReadAmount() {
 void BankPhone::OpenDeposit() {
   if (!DepositField || DepositField->text().empty()) {
     DepositAmount = 0;
-    Show(DepositError, true);
+    Show(DepositError);
     return;
   }
   if (!ReadAmount() || DepositAmount < kMinimumDeposit) {
-    Show(DepositError, true);
+    Show(DepositError);
     return;
   }
-  if (DepositAmount > Balance) {
-    RaiseAlert(kAlertNoMoney);
-    return;
-  }
-  RemoveBalanceWithSound(DepositAmount);
+  if (!Spend(DepositAmount, Afford::kPriceUpToBalance)) return;
   Prefs().SetFloat(keys::Deposit, DepositAmount);
   DepositValue = DepositAmount;
-  RaiseAlert(kAlertDone);
+  RaiseAlert(alert::kDone);
   Deposits();
   lastDepositOpen = world().WallTicks();
   Prefs().SetString(keys::LastDeposit, std::to_string(lastDepositOpen));
@@ -180,7 +199,7 @@ void BankPhone::Deposits() {
   if (DepositScreen) DepositScreen->SetActive(!DepositScreen->activeSelf());
 }
 
-void BankPhone::DisableError() { Show(DepositError, false); }
+void BankPhone::DisableError() { Hide(DepositError); }
 
 Routine BankPhone::Tick() {
   const bool idle = DepositButton && DepositButton->activeSelf();
@@ -202,19 +221,12 @@ void BankPhone::ShowDepositPanel() const {
   // Minutes past the hour, except that the whole hour of a deposit just opened reads as 60, not 0.
   const long long wholeMinutes = static_cast<long long>(secondsLeft) / 60;
   const long long minutes = wholeMinutes == 60 ? 60 : wholeMinutes % 60;
-  const bool underAMinute = secondsLeft < 60;
-  const std::string value = FormatPlain(DepositValue);
-  const std::string revenue = FormatPlain(DepositValue + DepositValue * kInterest);
+  const LocalText& left = secondsLeft < 60 ? text::DepositUnderAMinuteLeft : text::DepositMinutesLeft;
   const int language = CurrentLanguage();
-  if (language == kEnglish) {
-    Write(TimeLeft, underAMinute ? "Left: < 1 m." : "Left: " + std::to_string(minutes) + " m.");
-    Write(DepositValueText, "Deposit amount: " + value + " $");
-    Write(DepositRevenueText, "You get: " + revenue + " $");
-  } else if (language == kRussian) {
-    Write(TimeLeft, underAMinute ? "Осталось: < 1 мин." : "Осталось: " + std::to_string(minutes) + " мин.");
-    Write(DepositValueText, "Сумма вклада: " + value + " $");
-    Write(DepositRevenueText, "Вы получите: " + revenue + " $");
-  }
+  WriteIn(language, TimeLeft, Filled(left, {std::to_string(minutes)}));
+  WriteIn(language, DepositValueText, Filled(text::DepositAmountLine, {FormatPlain(DepositValue)}));
+  WriteIn(language, DepositRevenueText,
+          Filled(text::DepositRevenueLine, {FormatPlain(DepositValue + DepositValue * kInterest)}));
 }
 
 }  // namespace fl
@@ -222,32 +234,32 @@ void BankPhone::ShowDepositPanel() const {
 using fl::BankPhone;
 
 FL_REGISTER(BankPhone) {
-  c.Field("BalanceText", &BankPhone::BalanceText);
-  c.Field("BalanceDesktopText", &BankPhone::BalanceDesktopText);
-  c.Field("Balance", &BankPhone::Balance);
-  c.Field("AddBalanceClip", &BankPhone::AddBalanceClip);
-  c.Field("BuyClip", &BankPhone::BuyClip);
-  c.Field("DepositScreen", &BankPhone::DepositScreen);
-  c.Field("DepositField", &BankPhone::DepositField);
-  c.Field("DepositError", &BankPhone::DepositError);
-  c.Field("DepositAmount", &BankPhone::DepositAmount);
-  c.Field("DepositValue", &BankPhone::DepositValue);
-  c.Field("msToWait", &BankPhone::msToWait);
-  c.Field("DepositButton", &BankPhone::DepositButton);
-  c.Field("ActiveDepositScreen", &BankPhone::ActiveDepositScreen);
-  c.Field("lastDepositOpen", &BankPhone::lastDepositOpen);
-  c.Field("TimeLeft", &BankPhone::TimeLeft);
-  c.Field("DepositValueText", &BankPhone::DepositValueText);
-  c.Field("DepositRevenueText", &BankPhone::DepositRevenueText);
-  c.Field("DOLLARs_Pack", &BankPhone::DOLLARs_Pack);
-  c.ReadOnly("GetCurrentBalance", [](const BankPhone& b) { return b.GetCurrentBalance(); });
-  c.ReadOnly("isDepositReady", [](const BankPhone& b) { return b.isDepositReady(); });
-  c.Op("AddBalance", &BankPhone::AddBalance);
-  c.Op("RemoveBalance", &BankPhone::RemoveBalance);
-  c.Op("RemoveBalanceWithSound", &BankPhone::RemoveBalanceWithSound);
-  c.Op("ResetBalance", &BankPhone::ResetBalance);
-  c.Op("OpenDeposit", &BankPhone::OpenDeposit);
-  c.Op("Deposits", &BankPhone::Deposits);
-  c.Op("DisableError", &BankPhone::DisableError);
-  c.Op("DollarsCheck", &BankPhone::DollarsCheck);
+  FL_FIELD(BalanceText);
+  FL_FIELD(BalanceDesktopText);
+  FL_FIELD(Balance);
+  FL_FIELD(AddBalanceClip);
+  FL_FIELD(BuyClip);
+  FL_FIELD(DepositScreen);
+  FL_FIELD(DepositField);
+  FL_FIELD(DepositError);
+  FL_FIELD(DepositAmount);
+  FL_FIELD(DepositValue);
+  FL_FIELD(msToWait);
+  FL_FIELD(DepositButton);
+  FL_FIELD(ActiveDepositScreen);
+  FL_FIELD(lastDepositOpen);
+  FL_FIELD(TimeLeft);
+  FL_FIELD(DepositValueText);
+  FL_FIELD(DepositRevenueText);
+  FL_FIELD(DOLLARs_Pack);
+  FL_READ_ONLY(GetCurrentBalance);
+  FL_READ_ONLY(isDepositReady);
+  FL_OP(AddBalance);
+  FL_OP(RemoveBalance);
+  FL_OP(RemoveBalanceWithSound);
+  FL_OP(ResetBalance);
+  FL_OP(OpenDeposit);
+  FL_OP(Deposits);
+  FL_OP(DisableError);
+  FL_OP(DollarsCheck);
 }

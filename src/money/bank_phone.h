@@ -15,6 +15,15 @@ class AudioClip;
 class InputField;
 class Label;
 
+// How a shop decides that the balance covers a price.
+enum class Afford {
+  kPriceBelowBalance,  // the price must stay under the balance: food, computer upgrades
+  kPriceUpToBalance,   // the price may take all of it: fridge upgrades, paint, slot bets, games, music, deposits
+};
+
+// Whether a purchase rings the till.
+enum class PaySound { kBuy, kSilent };
+
 class BankPhone : public Component, public Manager<BankPhone> {
  public:
   Label* BalanceText = nullptr;
@@ -46,6 +55,10 @@ class BankPhone : public Component, public Manager<BankPhone> {
   void RemoveBalance(float _value);
   void RemoveBalanceWithSound(float _value);
   void ResetBalance();
+  // A purchase: when the balance covers the price by the shop's rule, takes it (with the
+  // purchase sound unless silent) and returns true; otherwise raises the no-money alert and
+  // returns false.
+  bool Spend(float price, Afford rule, PaySound sound = PaySound::kBuy);
   float GetCurrentBalance() const { return Balance; }
   void OpenDeposit();
   void Deposits();
@@ -67,5 +80,8 @@ class BankPhone : public Component, public Manager<BankPhone> {
   bool ReadAmount();
   bool DepositRunning() const;
 };
+
+// A purchase at the live bank; with no bank in the scene there is no money to spend.
+bool SpendAtBank(float price, Afford rule, PaySound sound = PaySound::kBuy);
 
 }  // namespace fl

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "ui/number_format.h"
 
 namespace fl {
 namespace {
@@ -23,6 +24,12 @@ constexpr int kDesktopLayer = 12;
 const TextStyle kCaption{24, TextAnchor::MiddleCenter, phone::kAppTextDim};
 const TextStyle kLine{25, TextAnchor::MiddleCenter, phone::kAppText};
 const TextStyle kButtonText{30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold};
+
+// The terms as the bank keeps them: its interest in percent, then its smallest deposit.
+FilledText Terms() {
+  return Filled(text::DepositTerms,
+                {FormatPlain(BankPhone::kInterest * 100), FormatPlain(BankPhone::kMinimumDeposit)});
+}
 
 Ui Card(Ui content, const char* name, float y, float height) {
   return content.Child(name).Anchor(0.5f, 1).At(0, y).Size(kCardWidth, height).Box(phone::kCard);
@@ -42,7 +49,7 @@ void BuildDepositButton(Ui content, BankPhone& bank) {
   Ui button = content.Child("DepositButton").Anchor(0.5f, 1).At(0, -226).Size(kCardWidth, 84).Button(kMoney);
   button.Caption(text::OpenDeposit, kButtonText);
   button.Calls(bank.object(), "Deposits");
-  button.Child("Terms").Anchor(0.5f, 0).Pivot(0.5f, 1).At(0, -14).Size(kCardWidth, 40).Text(text::DepositTerms, kCaption);
+  button.Child("Terms").Anchor(0.5f, 0).Pivot(0.5f, 1).At(0, -14).Size(kCardWidth, 40).Text(Terms(), kCaption);
   bank.DepositButton = &button.object();
 }
 
@@ -74,11 +81,12 @@ void BuildDepositForm(Ui content, BankPhone& bank) {
   Ui form = content.Child("DepositScreen").Stretch().Box(phone::kApp);
   form.Child("Title").Anchor(0.5f, 1).At(0, -30).Size(kCardWidth, 50).Text(
       text::NewDeposit, {34, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
-  form.Child("Terms").Anchor(0.5f, 1).At(0, -90).Size(kCardWidth, 40).Text(text::DepositTerms, kCaption);
+  form.Child("Terms").Anchor(0.5f, 1).At(0, -90).Size(kCardWidth, 40).Text(Terms(), kCaption);
   InputField& field = BuildField(form);
   field.onValueChanged.AddBinding(bank.object(), "DisableError");
+  const FilledText minimum = Filled(text::DepositErrorText, {FormatPlain(BankPhone::kMinimumDeposit)});
   Ui error = form.Child("DepositError").Anchor(0.5f, 1).At(0, -266).Size(kCardWidth, 40).Text(
-      text::DepositErrorText, {24, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
+      minimum, {24, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
   error.Active(false);
   Ui confirm = form.Child("ConfirmDeposit").Anchor(0.5f, 1).At(0, -330).Size(400, 84).Button(kMoney);
   confirm.Caption(text::MakeDeposit, kButtonText).Calls(bank.object(), "OpenDeposit");

@@ -1,12 +1,13 @@
 #include "phone/app_launch_phone.h"
 
+#include "kit/show.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
 
 void AppLaunchPhone::AppOpen() {
-  if (AppScreen) AppScreen->SetActive(true);
+  Show(AppScreen);
 }
 
 }  // namespace fl
@@ -14,6 +15,6 @@ void AppLaunchPhone::AppOpen() {
 using fl::AppLaunchPhone;
 
 FL_REGISTER(AppLaunchPhone) {
-  c.Field("AppScreen", &AppLaunchPhone::AppScreen);
-  c.Op("AppOpen", &AppLaunchPhone::AppOpen);
+  FL_FIELD(AppScreen);
+  FL_OP(AppOpen);
 }

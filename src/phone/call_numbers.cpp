@@ -44,7 +44,7 @@ void CallNumbers::MoveEffectTo(const SceneObject& key) const {
 using fl::CallNumbers;
 
 FL_REGISTER(CallNumbers) {
-  c.Field("ClickEffect", &CallNumbers::ClickEffect);
-  c.Field("numPositions", &CallNumbers::numPositions);
-  c.Op("ClickNumber", &CallNumbers::ClickNumber);
+  FL_FIELD(ClickEffect);
+  FL_FIELD(numPositions);
+  FL_OP(ClickNumber);
 }

@@ -35,8 +35,8 @@ void MessageBox::SetBold(bool bold) const {
 using fl::MessageBox;
 
 FL_REGISTER(MessageBox) {
-  c.Field("messageText", &MessageBox::messageText);
-  c.Field("nameText", &MessageBox::nameText);
-  c.Op("ReadMessage", &MessageBox::ReadMessage);
-  c.Op("CheckRead", &MessageBox::CheckRead);
+  FL_FIELD(messageText);
+  FL_FIELD(nameText);
+  FL_OP(ReadMessage);
+  FL_OP(CheckRead);
 }

@@ -1,5 +1,6 @@
 #include "phone/message_text_update.h"
 
+#include "kit/show.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
 
@@ -9,13 +10,13 @@ void MessageTextUpdate::OnEnable() { StartRoutine(Refresh()); }
 
 Routine MessageTextUpdate::Refresh() {
   co_await WaitRealSeconds(kBlinkSeconds);
-  if (scrollContent) scrollContent->SetActive(false);
+  Hide(scrollContent);
   co_await WaitRealSeconds(kBlinkSeconds);
-  if (scrollContent) scrollContent->SetActive(true);
+  Show(scrollContent);
 }
 
 }  // namespace fl
 
 using fl::MessageTextUpdate;
 
-FL_REGISTER(MessageTextUpdate) { c.Field("scrollContent", &MessageTextUpdate::scrollContent); }
+FL_REGISTER(MessageTextUpdate) { FL_FIELD(scrollContent); }

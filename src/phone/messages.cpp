@@ -1,6 +1,7 @@
 #include "phone/messages.h"
 
 #include "kit/pref_keys.h"
+#include "kit/show.h"
 #include "money/alerts.h"
 #include "phone/message_box.h"
 #include "platform/audio/audio_clip.h"
@@ -17,7 +18,7 @@ constexpr std::string_view kFirstMessage = "0";
 
 void Messages::OnEnable() {
   if (!Prefs().HasKey(keys::FirstMessage)) {
-    if (FirstMessageTip) FirstMessageTip->SetActive(true);
+    Show(FirstMessageTip);
     SetNewMessage(std::string(kFirstMessage));
   }
   CheckNewMessages();
@@ -37,7 +38,7 @@ void Messages::SetNewMessage(std::string _msg) {
   box->SetActive(true);
   // A box already on screen hears no activation: it is told to show itself unread again.
   if (MessageBox* message = box->GetComponent<MessageBox>(); message && box->activeInHierarchy()) message->CheckRead();
-  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(kNewMessageAlert);
+  RaiseAlert(alert::kNewMessage);
   CheckNewMessages();
   if (AudioUISource* player = AudioUISource::Instance()) player->PlaySoundWithVolume(NewMsgClip, kNewMessagePitch, 1);
 }
@@ -47,13 +48,13 @@ void Messages::CheckNewMessages() {
   const PrefStore& store = Prefs();
   for (const SceneObject* box : messageBoxes) {
     if (!box || !store.HasKey(box->name())) continue;
-    if (NewMessageIcon) NewMessageIcon->SetActive(store.GetString(box->name()) == keys::kFlagNewMessage);
+    SetShown(NewMessageIcon, store.GetString(box->name()) == keys::kFlagNewMessage);
   }
 }
 
 void Messages::ReadedFirstMessage() {
   Prefs().SetString(keys::FirstMessage, keys::kFlagReaded);
-  if (FirstMessageTip) FirstMessageTip->SetActive(false);
+  Hide(FirstMessageTip);
 }
 
 }  // namespace fl
@@ -61,11 +62,11 @@ void Messages::ReadedFirstMessage() {
 using fl::Messages;
 
 FL_REGISTER(Messages) {
-  c.Field("messageBoxes", &Messages::messageBoxes);
-  c.Field("NewMessageIcon", &Messages::NewMessageIcon);
-  c.Field("NewMsgClip", &Messages::NewMsgClip);
-  c.Field("FirstMessageTip", &Messages::FirstMessageTip);
-  c.Op("SetNewMessage", &Messages::SetNewMessage);
-  c.Op("CheckNewMessages", &Messages::CheckNewMessages);
-  c.Op("ReadedFirstMessage", &Messages::ReadedFirstMessage);
+  FL_FIELD(messageBoxes);
+  FL_FIELD(NewMessageIcon);
+  FL_FIELD(NewMsgClip);
+  FL_FIELD(FirstMessageTip);
+  FL_OP(SetNewMessage);
+  FL_OP(CheckNewMessages);
+  FL_OP(ReadedFirstMessage);
 }

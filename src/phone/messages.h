@@ -18,8 +18,6 @@ class Messages : public Component, public Manager<Messages> {
   AudioClip* NewMsgClip = nullptr;
   SceneObject* FirstMessageTip = nullptr;
 
-  static constexpr int kNewMessageAlert = 12;
-
   void OnEnable() override;
 
   void SetNewMessage(std::string _msg);

@@ -75,16 +75,16 @@ void PhoneTween::Replace(uint64_t tween) {
 using fl::PhoneTween;
 
 FL_REGISTER(PhoneTween) {
-  c.Field("BlockLockScreen", &PhoneTween::BlockLockScreen);
-  c.Field("inType", &PhoneTween::inType);
-  c.Field("outType", &PhoneTween::outType);
-  c.Field("CloseOpenTime", &PhoneTween::CloseOpenTime);
-  c.Field("_duration", &PhoneTween::_duration);
-  c.Field("_delay", &PhoneTween::_delay);
-  c.Field("rect", &PhoneTween::rect);
-  c.Field("swipeSound", &PhoneTween::swipeSound);
-  c.Op("OnClose", &PhoneTween::OnClose);
-  c.Op("OnCompleteOpen", &PhoneTween::OnCompleteOpen);
-  c.Op("OnCloseMove", &PhoneTween::OnCloseMove);
-  c.Op("OnCompleteClose", &PhoneTween::OnCompleteClose);
+  FL_FIELD(BlockLockScreen);
+  FL_FIELD(inType);
+  FL_FIELD(outType);
+  FL_FIELD(CloseOpenTime);
+  FL_FIELD(_duration);
+  FL_FIELD(_delay);
+  FL_FIELD(rect);
+  FL_FIELD(swipeSound);
+  FL_OP(OnClose);
+  FL_OP(OnCompleteOpen);
+  FL_OP(OnCloseMove);
+  FL_OP(OnCompleteClose);
 }

@@ -16,6 +16,6 @@ void ScrollTopOnShow::Delayed() {
 using fl::ScrollTopOnShow;
 
 FL_REGISTER(ScrollTopOnShow) {
-  c.Field("rect", &ScrollTopOnShow::rect);
-  c.Op("Delayed", &ScrollTopOnShow::Delayed);
+  FL_FIELD(rect);
+  FL_OP(Delayed);
 }

@@ -64,11 +64,11 @@ float UnlockPhone::Fill() const { return img ? img->fillAmount : 0.0f; }
 using fl::UnlockPhone;
 
 FL_REGISTER(UnlockPhone) {
-  c.Field("img", &UnlockPhone::img);
-  c.Field("isPressed", &UnlockPhone::isPressed);
-  c.Field("VibroPhone", &UnlockPhone::VibroPhone);
-  c.Field("LockUnlockSound", &UnlockPhone::LockUnlockSound);
-  c.Op("UnLock", &UnlockPhone::UnLock);
-  c.Op("CancelUnlock", &UnlockPhone::CancelUnlock);
-  c.Op("OnClose", &UnlockPhone::OnClose);
+  FL_FIELD(img);
+  FL_FIELD(isPressed);
+  FL_FIELD(VibroPhone);
+  FL_FIELD(LockUnlockSound);
+  FL_OP(UnLock);
+  FL_OP(CancelUnlock);
+  FL_OP(OnClose);
 }

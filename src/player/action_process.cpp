@@ -1,12 +1,13 @@
 #include "player/action_process.h"
 
+#include "kit/show.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
 
 void ActionProcess::Action() {
-  if (ActivateObject) ActivateObject->SetActive(true);
+  Show(ActivateObject);
 }
 
 }  // namespace fl
@@ -14,6 +15,6 @@ void ActionProcess::Action() {
 using fl::ActionProcess;
 
 FL_REGISTER(ActionProcess) {
-  c.Field("ActivateObject", &ActionProcess::ActivateObject);
-  c.Op("Action", &ActionProcess::Action);
+  FL_FIELD(ActivateObject);
+  FL_OP(Action);
 }

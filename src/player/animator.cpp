@@ -37,9 +37,9 @@ bool Animator::TakeTrigger(std::string_view name) {
 using fl::Animator;
 
 FL_REGISTER(Animator) {
-  c.Field("speed", &Animator::speed);
-  c.Op("SetTrigger", &Animator::SetTrigger);
-  c.Op("ResetTrigger", &Animator::ResetTrigger);
+  FL_FIELD(speed);
+  FL_OP(SetTrigger);
+  FL_OP(ResetTrigger);
   // The float parameters as one object, for reading what an animation is told.
   c.Reported("parameters",
              [](const Animator& a) {

@@ -95,7 +95,7 @@ bool DesktopControls::FreePlay() {
 using fl::DesktopControls;
 
 FL_REGISTER(DesktopControls) {
-  c.Field("mouseDragScale", &DesktopControls::mouseDragScale);
-  c.Field("stickTurnRate", &DesktopControls::stickTurnRate);
-  c.Field("holdMouse", &DesktopControls::holdMouse);
+  FL_FIELD(mouseDragScale);
+  FL_FIELD(stickTurnRate);
+  FL_FIELD(holdMouse);
 }

@@ -11,4 +11,4 @@ void DisableByMessage::Disable() { object().SetActive(false); }
 
 using fl::DisableByMessage;
 
-FL_REGISTER(DisableByMessage) { c.Op("Disable", &DisableByMessage::Disable); }
+FL_REGISTER(DisableByMessage) { FL_OP(Disable); }

@@ -28,7 +28,7 @@ using fl::DoorHandle;
 
 FL_REGISTER(DoorHandle) {
   c.Base<fl::Animator>();
-  c.Field("handle", &DoorHandle::handle);
-  c.Field("pressDegrees", &DoorHandle::pressDegrees);
-  c.Field("pressSeconds", &DoorHandle::pressSeconds);
+  FL_FIELD(handle);
+  FL_FIELD(pressDegrees);
+  FL_FIELD(pressSeconds);
 }

@@ -58,13 +58,13 @@ Routine Doors::Turn() {
 using fl::Doors;
 
 FL_REGISTER(Doors) {
-  c.Field("speed", &Doors::speed);
-  c.Field("isOpened", &Doors::isOpened);
-  c.Field("avalible", &Doors::avalible);
-  c.Field("Open", &Doors::Open);
-  c.Field("Close", &Doors::Close);
-  c.Field("DoorTarget", &Doors::DoorTarget);
-  c.Field("animator", &Doors::animator);
-  c.Field("handleClip", &Doors::handleClip);
-  c.Op("Action", &Doors::Action);
+  FL_FIELD(speed);
+  FL_FIELD(isOpened);
+  FL_FIELD(avalible);
+  FL_FIELD(Open);
+  FL_FIELD(Close);
+  FL_FIELD(DoorTarget);
+  FL_FIELD(animator);
+  FL_FIELD(handleClip);
+  FL_OP(Action);
 }

@@ -41,7 +41,7 @@ std::string UseCommand(Driver& driver, std::string_view args) {
 }  // namespace
 
 void AddPlayerDriverCommands() {
-  Driver::AddCommand("aim", AimCommand);
-  Driver::AddCommand("use", UseCommand);
+  Driver::AddCommand("aim", AimCommand, "T: puts the player within reach of world object T, looking at it; one frame");
+  Driver::AddCommand("use", UseCommand, "T: aim T, then the Action input as the player would press it; one more frame");
 }
 }  // namespace fl

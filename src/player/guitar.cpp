@@ -16,7 +16,7 @@ void Guitar::Action() {
 using fl::Guitar;
 
 FL_REGISTER(Guitar) {
-  c.Field("GuitarClip", &Guitar::GuitarClip);
-  c.Field("aSource", &Guitar::aSource);
-  c.Op("Action", &Guitar::Action);
+  FL_FIELD(GuitarClip);
+  FL_FIELD(aSource);
+  FL_OP(Action);
 }

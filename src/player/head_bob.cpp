@@ -55,10 +55,10 @@ using fl::HeadBob;
 
 FL_REGISTER(HeadBob) {
   c.Base<fl::Animator>();
-  c.Field("point", &HeadBob::point);
-  c.Field("rest", &HeadBob::rest);
-  c.Field("cycleSeconds", &HeadBob::cycleSeconds);
-  c.Field("dip", &HeadBob::dip);
-  c.Field("sway", &HeadBob::sway);
-  c.Field("blendSeconds", &HeadBob::blendSeconds);
+  FL_FIELD(point);
+  FL_FIELD(rest);
+  FL_FIELD(cycleSeconds);
+  FL_FIELD(dip);
+  FL_FIELD(sway);
+  FL_FIELD(blendSeconds);
 }

@@ -2,6 +2,7 @@
 
 #include "frame/pause.h"
 #include "kit/messages.h"
+#include "kit/show.h"
 #include "money/alerts.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
@@ -11,20 +12,10 @@
 namespace fl {
 namespace {
 
-constexpr int kAlertNotNow = 2;
-constexpr int kAlertTaskCancelled = 3;
 constexpr float kPhoneCooldown = 1.5f;  // game seconds
 constexpr float kLookScale = 10;
 
 bool IsUp(const SceneObject* o) { return o && o->activeInHierarchy(); }
-
-void Show(SceneObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
-void RaiseAlert(int id) {
-  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
-}
 
 }  // namespace
 
@@ -87,7 +78,7 @@ InputMode InputManager::Mode() const {
 void InputManager::SelectorOpen() {
   if (!UserSelector || UserSelector->activeSelf()) return;
   UserSelector->SetActive(true);
-  Show(JoySticks, false);
+  Hide(JoySticks);
 }
 
 bool InputManager::TaskScreenBlocksPhone() const {
@@ -96,7 +87,7 @@ bool InputManager::TaskScreenBlocksPhone() const {
 
 void InputManager::Phone() {
   if (TaskScreenBlocksPhone()) {
-    RaiseAlert(kAlertNotNow);
+    RaiseAlert(alert::kNotNow);
     return;
   }
   if (time().time <= PhoneRate) return;
@@ -104,7 +95,7 @@ void InputManager::Phone() {
   if (!_PhoneObject) return;
   if (_PhoneObject->activeInHierarchy()) {
     _PhoneObject->SendMessage(msg::kOnClose);
-    Show(JoySticks, true);
+    Show(JoySticks);
   } else {
     _PhoneObject->SetActive(true);
   }
@@ -118,7 +109,7 @@ void InputManager::Paused() {
   } else if (IsUp(SleepScreen) || IsUp(WashingScreen) || IsUp(ToiletScreen)) {
     SceneObject* task = IsUp(SleepScreen) ? SleepScreen : (IsUp(WashingScreen) ? WashingScreen : ToiletScreen);
     task->SendMessage(msg::kCancel);
-    RaiseAlert(kAlertTaskCancelled);
+    RaiseAlert(alert::kTaskCancelled);
   } else if (IsUp(FridgeScreen)) {
     FridgeScreen->SendMessage(msg::kOnClose);
   } else if (IsUp(UserSelector)) {
@@ -143,7 +134,7 @@ void InputManager::TogglePause() {
       pause->UnPause();
     }
   }
-  Show(JoySticks, !GameIsPaused);
+  SetShown(JoySticks, !GameIsPaused);
 }
 
 // While a loading screen is up the scene is on its way out: escape must not pause or resume it.
@@ -158,27 +149,27 @@ void InputManager::SetControllerEnabled(bool enabled) const {
 using fl::InputManager;
 
 FL_REGISTER(InputManager) {
-  c.Field("JoySticks", &InputManager::JoySticks);
-  c.Field("move", &InputManager::move);
-  c.Field("look", &InputManager::look);
-  c.Field("_scroll", &InputManager::_scroll);
-  c.Field("scroll", &InputManager::scroll);
-  c.Field("controller", &InputManager::controller);
-  c.Field("pause", &InputManager::pause);
-  c.Field("GameIsPaused", &InputManager::GameIsPaused);
-  c.Field("UserSelector", &InputManager::UserSelector);
-  c.Field("ColorSelector", &InputManager::ColorSelector);
-  c.Field("mousePosition", &InputManager::mousePosition);
-  c.Field("_PhoneObject", &InputManager::_PhoneObject);
-  c.Field("PhoneRate", &InputManager::PhoneRate);
-  c.Field("SleepScreen", &InputManager::SleepScreen);
-  c.Field("WashingScreen", &InputManager::WashingScreen);
-  c.Field("ToiletScreen", &InputManager::ToiletScreen);
-  c.Field("FridgeScreen", &InputManager::FridgeScreen);
-  c.Field("DesktopScreen", &InputManager::DesktopScreen);
-  c.Op("Phone", &InputManager::Phone);
-  c.Op("Paused", &InputManager::Paused);
-  c.Op("SelectorOpen", &InputManager::SelectorOpen);
+  FL_FIELD(JoySticks);
+  FL_FIELD(move);
+  FL_FIELD(look);
+  FL_FIELD(_scroll);
+  FL_FIELD(scroll);
+  FL_FIELD(controller);
+  FL_FIELD(pause);
+  FL_FIELD(GameIsPaused);
+  FL_FIELD(UserSelector);
+  FL_FIELD(ColorSelector);
+  FL_FIELD(mousePosition);
+  FL_FIELD(_PhoneObject);
+  FL_FIELD(PhoneRate);
+  FL_FIELD(SleepScreen);
+  FL_FIELD(WashingScreen);
+  FL_FIELD(ToiletScreen);
+  FL_FIELD(FridgeScreen);
+  FL_FIELD(DesktopScreen);
+  FL_OP(Phone);
+  FL_OP(Paused);
+  FL_OP(SelectorOpen);
   // The action set is read as its name; it is made by the component, never set from outside.
   c.Reported("inputAction", [](const InputManager& m) { return m.inputAction ? m.inputAction->name() : std::string(); },
              "inputAction is read-only");

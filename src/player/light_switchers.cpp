@@ -1,5 +1,6 @@
 #include "player/light_switchers.h"
 
+#include "kit/show.h"
 #include "platform/core/object.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/reflection.h"
@@ -11,16 +12,12 @@ namespace {
 constexpr float kSwitchPitch = 1.25f;
 constexpr float kSwitchVolume = 1;
 
-void Show(SceneObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 }  // namespace
 
 void LightSwitchers::Action() {
   active = !active;
-  Show(ActiveLightObjects, active);
-  Show(UnactiveLightObjects, !active);
+  SetShown(ActiveLightObjects, active);
+  SetShown(UnactiveLightObjects, !active);
   PlayUiSound(switcherClip, kSwitchPitch, kSwitchVolume);
 }
 
@@ -29,9 +26,9 @@ void LightSwitchers::Action() {
 using fl::LightSwitchers;
 
 FL_REGISTER(LightSwitchers) {
-  c.Field("active", &LightSwitchers::active);
-  c.Field("ActiveLightObjects", &LightSwitchers::ActiveLightObjects);
-  c.Field("UnactiveLightObjects", &LightSwitchers::UnactiveLightObjects);
-  c.Field("switcherClip", &LightSwitchers::switcherClip);
-  c.Op("Action", &LightSwitchers::Action);
+  FL_FIELD(active);
+  FL_FIELD(ActiveLightObjects);
+  FL_FIELD(UnactiveLightObjects);
+  FL_FIELD(switcherClip);
+  FL_OP(Action);
 }

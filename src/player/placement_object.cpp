@@ -31,7 +31,7 @@ void PlacementObject::ShowEdit(const Color& glow) {
 using fl::PlacementObject;
 
 FL_REGISTER(PlacementObject) {
-  c.Field("mesh", &PlacementObject::mesh);
+  FL_FIELD(mesh);
   // Materials by their names.
   c.Property(
       "defaultMaterial", [](const PlacementObject& p) { return p.defaultMaterial ? p.defaultMaterial->name : ""; },
@@ -39,7 +39,7 @@ FL_REGISTER(PlacementObject) {
   c.Property(
       "editMaterial", [](const PlacementObject& p) { return p.editMaterial ? p.editMaterial->name : ""; },
       [](PlacementObject& p, const std::string& name) { p.editMaterial = fl::Material::FindByName(name); });
-  c.Op("SetDefaultColor", &PlacementObject::SetDefaultColor);
-  c.Op("SetGreenColor", &PlacementObject::SetGreenColor);
-  c.Op("SetRedColor", &PlacementObject::SetRedColor);
+  FL_OP(SetDefaultColor);
+  FL_OP(SetGreenColor);
+  FL_OP(SetRedColor);
 }

@@ -15,7 +15,7 @@ void PlaySoundByAction::Action() {
 using fl::PlaySoundByAction;
 
 FL_REGISTER(PlaySoundByAction) {
-  c.Field("aSource", &PlaySoundByAction::aSource);
-  c.Field("aClip", &PlaySoundByAction::aClip);
-  c.Op("Action", &PlaySoundByAction::Action);
+  FL_FIELD(aSource);
+  FL_FIELD(aClip);
+  FL_OP(Action);
 }

@@ -15,4 +15,4 @@ void RollerColliderToggle::SetAll(bool enabled) const {
 
 using fl::RollerColliderToggle;
 
-FL_REGISTER(RollerColliderToggle) { c.Field("_colliders", &RollerColliderToggle::_colliders); }
+FL_REGISTER(RollerColliderToggle) { FL_FIELD(_colliders); }

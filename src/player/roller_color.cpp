@@ -56,15 +56,15 @@ void RollerColor::CompleteDisable() {
 using fl::RollerColor;
 
 FL_REGISTER(RollerColor) {
-  c.Field("_colors", &RollerColor::_colors);
-  c.Field("rend", &RollerColor::rend);
-  c.Field("controller", &RollerColor::controller);
-  c.Field("rects", &RollerColor::rects);
-  c.Field("inType", &RollerColor::inType);
-  c.Field("outType", &RollerColor::outType);
-  c.Field("OpenCloseClip", &RollerColor::OpenCloseClip);
-  c.Field("SelecClip", &RollerColor::SelecClip);
-  c.Op("SelectColor", &RollerColor::SelectColor);
-  c.Op("Disable", &RollerColor::Disable);
-  c.Op("CompleteDisable", &RollerColor::CompleteDisable);
+  FL_FIELD(_colors);
+  FL_FIELD(rend);
+  FL_FIELD(controller);
+  FL_FIELD(rects);
+  FL_FIELD(inType);
+  FL_FIELD(outType);
+  FL_FIELD(OpenCloseClip);
+  FL_FIELD(SelecClip);
+  FL_OP(SelectColor);
+  FL_OP(Disable);
+  FL_OP(CompleteDisable);
 }

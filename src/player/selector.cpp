@@ -1,6 +1,7 @@
 #include "player/selector.h"
 
 #include "kit/messages.h"
+#include "kit/show.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
@@ -13,7 +14,7 @@ namespace fl {
 void USelector::OnEnable() {
   PopIn(world(), rects, inType);
   PlayUiSound(OpenCloseClip, kSelectorOpenPitch, kSelectorVolume);
-  if (ColorSelector) ColorSelector->SetActive(false);
+  Hide(ColorSelector);
 }
 
 void USelector::Close() {
@@ -31,8 +32,8 @@ void USelector::Disable() {
 void USelector::CompleteDisable() { object().SetActive(false); }
 
 void USelector::Hold(SceneObject* tool) const {
-  if (Broom) Broom->SetActive(tool == Broom);
-  if (Roller) Roller->SetActive(tool == Roller);
+  SetShown(Broom, tool == Broom);
+  SetShown(Roller, tool == Roller);
 }
 
 bool USelector::PutPhoneAway() const {
@@ -64,7 +65,7 @@ void USelector::SelectRoller() {
   Hold(Roller);
   if (PutPhoneAway()) return;
   Close();
-  if (ColorSelector) ColorSelector->SetActive(true);
+  Show(ColorSelector);
 }
 
 }  // namespace fl
@@ -72,18 +73,18 @@ void USelector::SelectRoller() {
 using fl::USelector;
 
 FL_REGISTER(USelector) {
-  c.Field("rects", &USelector::rects);
-  c.Field("inType", &USelector::inType);
-  c.Field("outType", &USelector::outType);
-  c.Field("OpenCloseClip", &USelector::OpenCloseClip);
-  c.Field("inputs", &USelector::inputs);
-  c.Field("Broom", &USelector::Broom);
-  c.Field("Roller", &USelector::Roller);
-  c.Field("ColorSelector", &USelector::ColorSelector);
-  c.Op("SelectHand", &USelector::SelectHand);
-  c.Op("SelectPhone", &USelector::SelectPhone);
-  c.Op("SelectBroom", &USelector::SelectBroom);
-  c.Op("SelectRoller", &USelector::SelectRoller);
-  c.Op("Disable", &USelector::Disable);
-  c.Op("CompleteDisable", &USelector::CompleteDisable);
+  FL_FIELD(rects);
+  FL_FIELD(inType);
+  FL_FIELD(outType);
+  FL_FIELD(OpenCloseClip);
+  FL_FIELD(inputs);
+  FL_FIELD(Broom);
+  FL_FIELD(Roller);
+  FL_FIELD(ColorSelector);
+  FL_OP(SelectHand);
+  FL_OP(SelectPhone);
+  FL_OP(SelectBroom);
+  FL_OP(SelectRoller);
+  FL_OP(Disable);
+  FL_OP(CompleteDisable);
 }

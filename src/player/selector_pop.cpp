@@ -1,5 +1,6 @@
 #include "player/selector_pop.h"
 
+#include "kit/show.h"
 #include "platform/core/world.h"
 #include "player/input_manager.h"
 
@@ -24,7 +25,7 @@ void PopOut(World& world, const std::vector<SceneObject*>& rects, Ease ease, con
 
 void ShowOnScreenControls(bool shown) {
   const InputManager* input = InputManager::Instance();
-  if (input && input->JoySticks) input->JoySticks->SetActive(shown);
+  if (input) SetShown(input->JoySticks, shown);
 }
 
 }  // namespace fl

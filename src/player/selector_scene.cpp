@@ -18,6 +18,7 @@
 #include "player/roller_color.h"
 #include "player/selector.h"
 #include "player/selector_tool_swing.h"
+#include "ui/number_format.h"
 
 namespace fl {
 namespace {
@@ -104,8 +105,9 @@ void BuildPicker(Ui picker, RollerColor& colors) {
   Backdrop(picker);
   const float width = kSwatch * static_cast<float>(paint::kColors.size()) + 24 * 9;
   Ui panel = picker.Child("Palette").Anchor(0.5f, 0.5f).Size(width, 230).Box(palette::kPanel);
+  const FilledText title = Filled(text::ChooseColour, {FormatPlain(paint::kCoatPrice)});
   panel.Child("Title").Anchor(0.5f, 1).At(0, -24).Size(width - 40, 50).Text(
-      text::ChooseColour, {30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+      title, {30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
   for (size_t i = 0; i < paint::kColors.size(); ++i) {
     const float x = -width / 2 + 24 + kSwatch / 2 + static_cast<float>(i) * (kSwatch + 24);
     Ui swatch = panel.Child("Colour" + std::to_string(i)).Anchor(0.5f, 0.5f).At(x, -30).Size(kSwatch, kSwatch);

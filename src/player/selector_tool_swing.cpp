@@ -43,8 +43,8 @@ using fl::ToolSwing;
 
 FL_REGISTER(ToolSwing) {
   c.Base<fl::Animator>();
-  c.Field("trigger", &ToolSwing::trigger);
-  c.Field("reach", &ToolSwing::reach);
-  c.Field("turn", &ToolSwing::turn);
-  c.Field("strokeSeconds", &ToolSwing::strokeSeconds);
+  FL_FIELD(trigger);
+  FL_FIELD(reach);
+  FL_FIELD(turn);
+  FL_FIELD(strokeSeconds);
 }

@@ -20,8 +20,8 @@ void LanguageEditor::Refresh() {
 using fl::LanguageEditor;
 
 FL_REGISTER(LanguageEditor) {
-  c.Field("EnglishArea", &LanguageEditor::EnglishArea);
-  c.Field("RussianArea", &LanguageEditor::RussianArea);
-  c.Field("_text", &LanguageEditor::_text);
-  c.Field("currentText", &LanguageEditor::currentText);
+  FL_FIELD(EnglishArea);
+  FL_FIELD(RussianArea);
+  FL_FIELD(_text);
+  FL_FIELD(currentText);
 }

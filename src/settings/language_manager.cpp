@@ -1,6 +1,7 @@
 #include "settings/language_manager.h"
 
 #include "kit/pref_keys.h"
+#include "kit/show.h"
 #include "platform/core/reflection.h"
 #include "settings/language_editor.h"
 
@@ -28,7 +29,7 @@ void LanguageManager::RefreshActiveLabels() const {
 }
 
 void LanguageManager::ShowChooser(bool shown) const {
-  if (indexLanguageScreen) indexLanguageScreen->SetActive(shown);
+  SetShown(indexLanguageScreen, shown);
 }
 
 int CurrentLanguage() {
@@ -41,7 +42,7 @@ int CurrentLanguage() {
 using fl::LanguageManager;
 
 FL_REGISTER(LanguageManager) {
-  c.Field("Language", &LanguageManager::Language);
-  c.Field("indexLanguageScreen", &LanguageManager::indexLanguageScreen);
-  c.Op("SetLanguage", &LanguageManager::SetLanguage);
+  FL_FIELD(Language);
+  FL_FIELD(indexLanguageScreen);
+  FL_OP(SetLanguage);
 }

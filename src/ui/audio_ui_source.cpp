@@ -51,11 +51,11 @@ void PlayUiSound(AudioClip* clip, float pitch, float volume) {
 using fl::AudioUISource;
 
 FL_REGISTER(AudioUISource) {
-  c.Field("ButtonClickClip", &AudioUISource::ButtonClickClip);
-  c.Field("MouseClickClip", &AudioUISource::MouseClickClip);
-  c.Field("aSource", &AudioUISource::aSource);
-  c.Field("aSurces", &AudioUISource::aSurces);
-  c.Op("PlayButtonClickSound", &AudioUISource::PlayButtonClickSound);
-  c.Op("PlayMouseClickSound", &AudioUISource::PlayMouseClickSound);
-  c.Op("StopSound", &AudioUISource::StopSound);
+  FL_FIELD(ButtonClickClip);
+  FL_FIELD(MouseClickClip);
+  FL_FIELD(aSource);
+  FL_FIELD(aSurces);
+  FL_OP(PlayButtonClickSound);
+  FL_OP(PlayMouseClickSound);
+  FL_OP(StopSound);
 }

@@ -30,7 +30,7 @@ void ButtonTween::OnComplete() {
 using fl::ButtonTween;
 
 FL_REGISTER(ButtonTween) {
-  c.Field("_duration", &ButtonTween::_duration);
-  c.Field("_delay", &ButtonTween::_delay);
-  c.Op("OnComplete", &ButtonTween::OnComplete);
+  FL_FIELD(_duration);
+  FL_FIELD(_delay);
+  FL_OP(OnComplete);
 }

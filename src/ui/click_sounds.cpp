@@ -25,8 +25,8 @@ using fl::PlaySoundByMessage;
 FL_REGISTER(BtnSounds) {}
 FL_REGISTER(MouseClickSound) {}
 FL_REGISTER(PlaySoundByMessage) {
-  c.Field("clip", &PlaySoundByMessage::clip);
-  c.Field("pitch", &PlaySoundByMessage::pitch);
-  c.Field("volume", &PlaySoundByMessage::volume);
-  c.Op("PlaySound", &PlaySoundByMessage::PlaySound);
+  FL_FIELD(clip);
+  FL_FIELD(pitch);
+  FL_FIELD(volume);
+  FL_OP(PlaySound);
 }

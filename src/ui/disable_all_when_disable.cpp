@@ -1,5 +1,6 @@
 #include "ui/disable_all_when_disable.h"
 
+#include "kit/show.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
@@ -8,7 +9,7 @@ void DisableAllWhenDisable::OnDisable() {
   // While the scene is torn down the listed objects may already be gone.
   if (object().destroyed()) return;
   for (SceneObject* o : DisbaleObjects) {
-    if (o) o->SetActive(false);
+    Hide(o);
   }
 }
 
@@ -16,4 +17,4 @@ void DisableAllWhenDisable::OnDisable() {
 
 using fl::DisableAllWhenDisable;
 
-FL_REGISTER(DisableAllWhenDisable) { c.Field("DisbaleObjects", &DisableAllWhenDisable::DisbaleObjects); }
+FL_REGISTER(DisableAllWhenDisable) { FL_FIELD(DisbaleObjects); }

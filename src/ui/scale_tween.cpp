@@ -27,8 +27,8 @@ void ScaleTween::OnCompleteClosing() { object().SetActive(false); }
 using fl::ScaleTween;
 
 FL_REGISTER(ScaleTween) {
-  c.Field("_duration", &ScaleTween::_duration);
-  c.Field("_delay", &ScaleTween::_delay);
-  c.Op("OnClose", &ScaleTween::OnClose);
-  c.Op("OnCompleteClosing", &ScaleTween::OnCompleteClosing);
+  FL_FIELD(_duration);
+  FL_FIELD(_delay);
+  FL_OP(OnClose);
+  FL_OP(OnCompleteClosing);
 }

@@ -22,8 +22,8 @@ void TopDownUIAnimation::OnEnable() {
 using fl::TopDownUIAnimation;
 
 FL_REGISTER(TopDownUIAnimation) {
-  c.Field("rect", &TopDownUIAnimation::rect);
-  c.Field("Type", &TopDownUIAnimation::Type);
-  c.Field("MoveY", &TopDownUIAnimation::MoveY);
-  c.Field("_duration", &TopDownUIAnimation::_duration);
+  FL_FIELD(rect);
+  FL_FIELD(Type);
+  FL_FIELD(MoveY);
+  FL_FIELD(_duration);
 }

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "content/alert_strings.h"
 #include "game_fixture.h"
 
 namespace fl::test {
 namespace {
+
+std::string Raise(int id) { return "call Alerts.SetAlert " + std::to_string(id); }
 
 struct Sequence {
   const char* name;
@@ -16,15 +19,15 @@ struct Sequence {
 
 const Sequence kSequences[] = {
     {"SameIdThreeTimesInHalfASecond",
-     {"call Alerts.SetAlert 1", "step 0.25", "call Alerts.SetAlert 1", "step 0.25", "call Alerts.SetAlert 1"}, 1},
+     {Raise(alert::kNoMoney), "step 0.25", Raise(alert::kNoMoney), "step 0.25", Raise(alert::kNoMoney)}, 1},
     {"OtherIdsInBetween",
-     {"call Alerts.SetAlert 1", "step 0.25", "call Alerts.SetAlert 5", "step 0.25", "call Alerts.SetAlert 1"}, 3},
-    {"SameIdAfterASecond", {"call Alerts.SetAlert 1", "step 1.1", "call Alerts.SetAlert 1"}, 2},
+     {Raise(alert::kNoMoney), "step 0.25", Raise(alert::kFridgeFull), "step 0.25", Raise(alert::kNoMoney)}, 3},
+    {"SameIdAfterASecond", {Raise(alert::kNoMoney), "step 1.1", Raise(alert::kNoMoney)}, 2},
     {"MoneyNoticesInOneFrame", {"call Alerts.SetPaycheckAlert 5", "call Alerts.SetPaycheckAlert 5"}, 2},
     // Paused, the second of game time never ends: the repeat stays dropped, other ids show.
     {"RepeatWhilePaused",
-     {"press esc", "frames 1", "release esc", "call Alerts.SetAlert 4", "step 3", "call Alerts.SetAlert 4",
-      "call Alerts.SetAlert 6"},
+     {"press esc", "frames 1", "release esc", Raise(alert::kFridgeAtTopLevel), "step 3",
+      Raise(alert::kFridgeAtTopLevel), Raise(alert::kNotHungry)},
      2},
     {"IdsOutsideTheCatalogue", {"call Alerts.SetAlert 17", "call Alerts.SetAlert -1"}, 0},
 };
@@ -43,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Alerts, AlertSequences, ::testing::ValuesIn(kSequences)
 struct Notice {
   const char* name;
   int language;
-  const char* command;
+  std::string command;
   const char* text;
 };
 
@@ -52,8 +55,8 @@ const Notice kNotices[] = {
     {"PaymentEnglish", 0, "call Alerts.SetRemoveBalanceAlert 1234.5", "You paid: -1,234.50$"},
     {"PaycheckRussian", 1, "call Alerts.SetPaycheckAlert 10000", "Поступление средств: +10,000.00$"},
     {"PaymentRussian", 1, "call Alerts.SetRemoveBalanceAlert 0.125", "Списание средств: -0.13$"},
-    {"NumberedEnglish", 0, "call Alerts.SetAlert 16", "Your mood is too low"},
-    {"NumberedRussian", 1, "call Alerts.SetAlert 1", "Недостаточно денег"},
+    {"NumberedEnglish", 0, Raise(alert::kMoodTooLow), "Your mood is too low"},
+    {"NumberedRussian", 1, Raise(alert::kNoMoney), "Недостаточно денег"},
 };
 
 class AlertTexts : public GameTest, public ::testing::WithParamInterface<Notice> {};
@@ -87,18 +90,18 @@ TEST_F(AlertPool, EveryCatalogueIdHasTextsInBothLanguages) {
 TEST_F(AlertPool, NewestGoesLastAndAFullPoolDropsTheRest) {
   const size_t boxes = Boxes();
   ASSERT_GE(boxes, 6u);
-  for (size_t id = 0; id < boxes; ++id) Do("call Alerts.SetAlert " + std::to_string(id));
+  for (size_t id = 0; id < boxes; ++id) Do(Raise(static_cast<int>(id)));
   const auto shown = ShownAlerts();
   ASSERT_EQ(shown.size(), boxes);
   EXPECT_EQ(shown.front(), "Done!");
   EXPECT_EQ(shown.back(), Value::parse(Do("get Alerts.alertTetxtEng"))[boxes - 1].get<std::string>());
-  Do("call Alerts.SetAlert 16");
+  Do(Raise(alert::kMoodTooLow));
   EXPECT_EQ(ShownAlerts(), shown);
 }
 
 // Open, five seconds of time bar, close: then the box is free again and the next alert reuses it.
 TEST_F(AlertPool, ABoxIsShownForItsTimeThenReused) {
-  Do("call Alerts.SetAlert 12");
+  Do(Raise(alert::kNewMessage));
   Do("step 2.5");
   EXPECT_TRUE(Is("AlertBox0:AlertTween.timer", "0.55", 0.02));
   Do("step 2.9");
@@ -106,7 +109,7 @@ TEST_F(AlertPool, ABoxIsShownForItsTimeThenReused) {
   Do("step 0.3");
   EXPECT_EQ(ShownAlerts().size(), 0u);
   EXPECT_TRUE(Is("AlertBox0:AlertTween.timer", "0", 0.01));
-  Do("call Alerts.SetAlert 0");
+  Do(Raise(alert::kDone));
   EXPECT_EQ(Do("active AlertBox0"), "true");
   EXPECT_EQ(Do("active AlertBox1"), "false");
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "money/bank_phone.h"
 #include "phone_fixture.h"
 #include "ui/number_format.h"
 
@@ -100,6 +101,46 @@ TEST_F(BankTest, PurchasesAreNoticedAndOnlyOneKindRings) {
   EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 2.50");
 }
 
+struct Purchase {
+  const char* name;
+  Afford rule;
+  float balance;
+  float price;
+  PaySound sound;
+  bool taken;
+};
+
+// The shops' two rules differ exactly when the price is the whole balance.
+const Purchase kPurchases[] = {
+    {"UnderTheBalance", Afford::kPriceBelowBalance, 10, 9.99f, PaySound::kBuy, true},
+    {"TheWholeBalanceMustStayUnder", Afford::kPriceBelowBalance, 10, 10, PaySound::kBuy, false},
+    {"OverTheBalance", Afford::kPriceBelowBalance, 10, 12, PaySound::kBuy, false},
+    {"NothingIsUnderAnEmptyBalance", Afford::kPriceBelowBalance, 0, 0, PaySound::kBuy, false},
+    {"TheWholeBalanceMayGo", Afford::kPriceUpToBalance, 10, 10, PaySound::kBuy, true},
+    {"ACentOver", Afford::kPriceUpToBalance, 10, 10.01f, PaySound::kBuy, false},
+    {"InDebt", Afford::kPriceUpToBalance, -5, 1, PaySound::kBuy, false},
+    {"Silent", Afford::kPriceUpToBalance, 10, 4, PaySound::kSilent, true},
+    {"SilentRefusal", Afford::kPriceUpToBalance, 3, 4, PaySound::kSilent, false},
+};
+
+class Purchases : public BankTest, public ::testing::WithParamInterface<Purchase> {};
+
+TEST_P(Purchases, TakeThePriceOnlyWhenTheRuleAllows) {
+  const Purchase& p = GetParam();
+  Do("set BankPhone.Balance " + std::to_string(p.balance));
+  BankPhone* bank = BankPhone::Instance();
+  ASSERT_NE(bank, nullptr);
+  EXPECT_EQ(bank->Spend(p.price, p.rule, p.sound), p.taken);
+  EXPECT_FLOAT_EQ(Balance(), p.taken ? p.balance - p.price : p.balance);
+  EXPECT_EQ(Alerted("Not enough money"), !p.taken);
+  EXPECT_EQ(Alerted("You paid: -" + FormatN2(p.price) + "$"), p.taken);
+  EXPECT_EQ(Playing("Purchase"), p.taken && p.sound == PaySound::kBuy ? 1u : 0u);
+  EXPECT_EQ(Do("pref BankBalance") != "null", p.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bank, Purchases, ::testing::ValuesIn(kPurchases),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 TEST_F(BankTest, AHackerTakesAFifthToAllAndSaysHowMuch) {
   Do("set BankPhone.Balance 100");
   Do("call BankPhone.ResetBalance");
@@ -161,6 +202,29 @@ TEST_P(DepositForms, OpenOnlyForAnAmountFromTenToTheBalance) {
 
 INSTANTIATE_TEST_SUITE_P(Bank, DepositForms, ::testing::ValuesIn(kForms),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// The interest, the smallest deposit and the price of a coat, as the game keeps them, in the words
+// of both languages.
+struct Wording {
+  const char* object;
+  const char* english;
+  const char* russian;
+};
+
+const Wording kWordings[] = {
+    {"DepositButton/Terms", "One hour at 9 %. From 10 $.", "Один час под 9 %. От 10 $."},
+    {"DepositScreen/Terms", "One hour at 9 %. From 10 $.", "Один час под 9 %. От 10 $."},
+    {"DepositError", "Enter an amount of at least 10 $", "Введите сумму не меньше 10 $"},
+    {"Palette/Title", "Choose a colour · 5 $ a wall", "Выберите цвет · 5 $ за стену"},
+};
+
+TEST_F(BankTest, TextsStateTheNumbersTheGameKeeps) {
+  for (const Wording& w : kWordings) {
+    const std::string editor = std::string(w.object) + ":LanguageEditor.";
+    EXPECT_EQ(Value::parse(Do("get " + editor + "EnglishArea")), w.english) << w.object;
+    EXPECT_EQ(Value::parse(Do("get " + editor + "RussianArea")), w.russian) << w.object;
+  }
+}
 
 TEST_F(BankTest, TypingAgainHidesTheError) {
   OpenBank();

@@ -24,9 +24,9 @@ class ScreenStandIn : public Component {
 using fl::test::ScreenStandIn;
 
 FL_REGISTER(ScreenStandIn) {
-  c.Op("OnClose", &ScreenStandIn::OnClose);
-  c.Op("Cancel", &ScreenStandIn::Cancel);
-  c.Op("Disable", &ScreenStandIn::Disable);
+  FL_OP(OnClose);
+  FL_OP(Cancel);
+  FL_OP(Disable);
 }
 FL_REGISTER_AT_START(ScreenStandIn);
 

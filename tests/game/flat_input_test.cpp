@@ -3,7 +3,7 @@
 // and the game controller's buttons.
 #include <string>
 
-#include "content/strings.h"
+#include "content/alert_strings.h"
 #include "platform/core/reflection.h"
 #include "player/desktop_controls.h"
 #include "player/input_manager.h"
@@ -27,7 +27,7 @@ class PhoneStandIn : public Component {
 
 using fl::test::PhoneStandIn;
 
-FL_REGISTER(PhoneStandIn) { c.Op("OnClose", &PhoneStandIn::OnClose); }
+FL_REGISTER(PhoneStandIn) { FL_OP(OnClose); }
 FL_REGISTER_AT_START(PhoneStandIn);
 
 namespace fl::test {
@@ -98,7 +98,7 @@ TEST_F(FlatInputTest, ATaskScreenRefusesThePhoneButTheDesktopDoesNot) {
   ASSERT_EQ(Do("call InputManager.Phone"), "ok");
   EXPECT_FALSE(phone.object().activeSelf());
   ASSERT_EQ(ShownAlerts().size(), alerts + 1);
-  EXPECT_EQ(ShownAlerts().back(), std::string(kAlertTexts[2].en));
+  EXPECT_EQ(ShownAlerts().back(), std::string(kAlertTexts[alert::kNotNow].en));
   fridge.SetActive(false);
   desktop.SetActive(true);
   ASSERT_EQ(Do("call InputManager.Phone"), "ok");

@@ -1,6 +1,7 @@
 // The first run in each language, through the interface as a player goes through it.
 #include <string>
 
+#include "content/alert_strings.h"
 #include "game_fixture.h"
 #include "platform/ui/label.h"
 #include "settings/language_editor.h"
@@ -71,7 +72,7 @@ TEST_F(GameTest, UnknownLanguageIndexLeavesTextsAsTheyAre) {
   Do("step 1");
   EXPECT_EQ(Do("text LevelText"), "\"0 LVL\"");
   EXPECT_EQ(Do("text HungerName"), "\"Hunger\"");
-  Do("call Alerts.SetAlert 1");
+  Do("call Alerts.SetAlert " + std::to_string(alert::kNoMoney));
   EXPECT_EQ(ShownAlerts().size(), 1u);
   Do("call LanguageManager.SetLanguage 1");
   EXPECT_EQ(Do("text HungerName"), "\"Голод\"");

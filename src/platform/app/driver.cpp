@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <stdexcept>
 
-#include "platform/app/driver_devices.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/ui_driver.h"
@@ -14,8 +14,14 @@
 namespace fl {
 namespace {
 
-std::map<std::string, Driver::Command, std::less<>>& ModuleCommands() {
-  static std::map<std::string, Driver::Command, std::less<>> commands;
+struct CommandEntry {
+  Driver::Command run;
+  std::string description;
+};
+
+// Filled by static initialisers across the program, so it is made on first use.
+std::map<std::string, CommandEntry, std::less<>>& Commands() {
+  static std::map<std::string, CommandEntry, std::less<>> commands;
   return commands;
 }
 
@@ -81,7 +87,48 @@ Value TreeOf(const SceneObject& o) {
 
 Driver::Driver(Application& app) : app_(app) {}
 
-void Driver::AddCommand(std::string name, Command command) { ModuleCommands()[std::move(name)] = std::move(command); }
+// Two commands of one name would leave it to the order of start-up which one runs.
+void Driver::AddCommand(std::string name, Command command, std::string description) {
+  const bool added = Commands().try_emplace(name, CommandEntry{std::move(command), std::move(description)}).second;
+  if (!added) throw std::logic_error("driver command " + name + " is added twice");
+}
+
+const bool Driver::kOwnCommands = Driver::AddOwnCommands();
+
+bool Driver::AddOwnCommands() {
+  AddCommand("step", &Driver::Step, "S: runs frames until S more seconds of real time have passed (0 to 86400)");
+  AddCommand("frames", &Driver::Frames, "N: runs N frames");
+  AddCommand("fps", &Driver::Fps, "F: the frame rate of later frames, 1 to 1000");
+  AddCommand(
+      "scene", [](Driver& d, std::string_view) { return Json(d.world().sceneName()); }, "the name of the active scene");
+  AddCommand(
+      "timescale", [](Driver& d, std::string_view) { return Json(FloatJson(d.world().time().timeScale)); },
+      "the current time scale");
+  AddCommand("wallclock", &Driver::MoveWallClock, "S: moves the simulated wall clock by S seconds (may be negative)");
+  AddCommand("text", &Driver::Text, "T: the text of label T, or of the first label below T");
+  AddCommand("active", &Driver::Active, "T: whether T is active in the hierarchy");
+  AddCommand("get", &Driver::Get, "T: the value of a field");
+  AddCommand("set", &Driver::Set, "T V: sets a field to the JSON value V");
+  AddCommand("call", &Driver::Call, "T [ARG]: runs a registered operation with an optional JSON number or string");
+  AddCommand("pref", &Driver::Pref, "KEY: the stored value under KEY, or null");
+  AddCommand("setpref", &Driver::SetPref, "KEY int|float|string VALUE: stores a value directly");
+  AddCommand(
+      "prefs", [](Driver& d, std::string_view) { return d.AllPrefs(); }, "every stored key with its value");
+  AddCommand("find", &Driver::FindName, "NAME: the paths of every object with this name");
+  AddCommand("with", &Driver::With, "CLASS: the paths of every object that carries a component of class CLASS");
+  AddCommand("tree", &Driver::Tree, "[T]: the objects under T, or under the scene, with their components");
+  AddCommand(
+      "log", [](Driver& d, std::string_view) { return d.TakeLog(); }, "the debug log lines since the last log");
+  AddCommand(
+      "restart", [](Driver& d, std::string_view) { return d.Restart(); },
+      "leaves the scene as quitting does and starts afresh from the launch scene");
+  AddCommand(
+      "quit", [](Driver& d, std::string_view) { return d.Quit(); }, "leaves as quitting does; no more commands");
+  AddCommand(
+      "help", [](Driver&, std::string_view) { return Help(); }, "every command with its one-line description");
+  AddDeviceCommands();
+  return true;
+}
 
 std::string Driver::Json(const Value& value) { return value.dump(-1, ' ', false, Value::error_handler_t::replace); }
 
@@ -103,37 +150,27 @@ std::optional<std::string> Driver::Execute(std::string_view line) {
 }
 
 std::string Driver::Dispatch(std::string_view command, std::string_view args) {
-  if (command == "step") return Step(args);
-  if (command == "frames") return Frames(args);
-  if (command == "fps") return Fps(args);
-  if (command == "scene") return Json(world().sceneName());
-  if (command == "timescale") return Json(FloatJson(world().time().timeScale));
-  if (command == "wallclock") return MoveWallClock(args);
-  if (command == "text") return Text(args);
-  if (command == "active") return Active(args);
-  if (command == "get") return Get(args);
-  if (command == "set") return Set(args);
-  if (command == "call") return Call(args);
-  if (command == "pref") return Pref(args);
-  if (command == "setpref") return SetPref(args);
-  if (command == "prefs") return AllPrefs();
-  if (command == "find") return FindName(args);
-  if (command == "with") return With(args);
-  if (command == "tree") return Tree(args);
-  if (command == "log") return TakeLog();
-  if (command == "restart") {
-    app_.Restart();
-    return Ok();
-  }
-  if (command == "quit") {
-    app_.Leave();
-    finished_ = true;
-    return Ok();
-  }
-  const auto& modules = ModuleCommands();
-  if (auto it = modules.find(command); it != modules.end()) return it->second(*this, args);
-  if (auto reply = DeviceCommand(*this, command, args)) return *reply;
+  const auto& commands = Commands();
+  if (auto it = commands.find(command); it != commands.end()) return it->second.run(*this, args);
   return Error("unknown command " + std::string(command));
+}
+
+std::string Driver::Restart() {
+  app_.Restart();
+  return Ok();
+}
+
+std::string Driver::Quit() {
+  app_.Leave();
+  finished_ = true;
+  return Ok();
+}
+
+// One line, as every reply: an object of command names, each with its description.
+std::string Driver::Help() {
+  Value list = Value::object();
+  for (const auto& [name, entry] : Commands()) list[name] = entry.description;
+  return Json(list);
 }
 
 void Driver::RunFrame(double seconds) {

@@ -20,10 +20,11 @@ class Driver {
   // The game has been left (quit, or the game quit itself): no more commands.
   bool finished() const { return finished_; }
 
-  // Engine modules add the commands of their devices (pointer, click, press, screenshot, ...).
-  // A command gets the rest of its line and returns its reply line.
+  // The one command table: the driver's own commands, the devices' (pointer, click, press,
+  // screenshot, ...) and the game's, each one entry with the one line that `help` gives for it.
+  // A command gets the rest of its line and returns its reply line. A name is added once.
   using Command = std::function<std::string(Driver&, std::string_view args)>;
-  static void AddCommand(std::string name, Command command);
+  static void AddCommand(std::string name, Command command, std::string description);
 
   // Target resolution, for commands of the modules too.
   SceneObject* ResolveObject(std::string_view target, std::string* error);
@@ -50,6 +51,9 @@ class Driver {
   std::string Dispatch(std::string_view command, std::string_view args);
   void RunFrame(double seconds);
 
+  static bool AddOwnCommands();
+  static const bool kOwnCommands;
+
   std::string Step(std::string_view args);
   std::string Frames(std::string_view args);
   std::string Fps(std::string_view args);
@@ -66,6 +70,9 @@ class Driver {
   std::string With(std::string_view args);
   std::string Tree(std::string_view args);
   std::string TakeLog();
+  std::string Restart();
+  std::string Quit();
+  static std::string Help();
 
   Application& app_;
   double fps_ = 60;
@@ -75,5 +82,8 @@ class Driver {
 // Reads commands from in until it ends or the game is left; replies go to out, one line each,
 // flushed at once.
 void RunDriver(Application& app, std::FILE* in, std::FILE* out);
+
+// The commands that stand in for the player's devices: pointer, keys, sticks, screenshots.
+void AddDeviceCommands();
 
 }  // namespace fl

@@ -1,5 +1,5 @@
-#include "platform/app/driver_devices.h"
-
+// The driver's commands that reach the devices: pointer and widgets, input actions, the on-screen
+// controls, screenshots.
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -49,70 +49,90 @@ std::string TwoNumbers(std::string_view args, const char* usage, std::vector<flo
   return {};
 }
 
+std::string MovePointer(Driver& d, std::string_view args) {
+  std::vector<float> xy;
+  if (auto e = TwoNumbers(args, "pointer needs X Y on the 1920 x 1080 canvas", xy); !e.empty()) return Driver::Error(e);
+  DriverMovePointer(d.world(), {xy[0], xy[1]});
+  return Driver::Ok();
+}
+
+std::string Type(Driver& d, std::string_view args) {
+  const auto [target, text] = Driver::SplitWord(args);
+  if (target.empty()) return Driver::Error("type needs an input field and a text");
+  std::string error;
+  SceneObject* o = d.ResolveObject(target, &error);
+  if (!o) return Driver::Error(error);
+  return Reply(DriverType(d.world(), *o, std::string(text)));
+}
+
+std::string Slide(Driver& d, std::string_view args) {
+  const auto [target, value] = Driver::SplitWord(args);
+  const auto n = Numbers(value);
+  if (target.empty() || !n || n->size() != 1) return Driver::Error("slide needs a slider and a number");
+  std::string error;
+  SceneObject* o = d.ResolveObject(target, &error);
+  if (!o) return Driver::Error(error);
+  return Reply(DriverSlide(d.world(), *o, (*n)[0]));
+}
+
+std::string Press(Driver&, std::string_view args) {
+  const auto [action, values] = Driver::SplitWord(args);
+  const auto n = Numbers(values);
+  if (action.empty() || !n || n->size() > 2) return Driver::Error("press needs ACTION [X [Y]]");
+  std::optional<float> x, y;
+  if (n->size() >= 1) x = (*n)[0];
+  if (n->size() == 2) y = (*n)[1];
+  return Reply(PressAction(action, x, y));
+}
+
+std::string Release(Driver&, std::string_view args) {
+  if (args.empty()) return Driver::Error("release needs an action");
+  return Reply(ReleaseAction(args));
+}
+
+std::string Stick(Driver&, std::string_view args) {
+  std::vector<float> xy;
+  if (auto e = TwoNumbers(args, "stick needs X Y, each -1 to 1", xy); !e.empty()) return Driver::Error(e);
+  if (std::fabs(xy[0]) > 1 || std::fabs(xy[1]) > 1) return Driver::Error("stick needs X Y, each -1 to 1");
+  DriverStick(xy[0], xy[1]);
+  return Driver::Ok();
+}
+
+std::string Drag(Driver&, std::string_view args) {
+  std::vector<float> xy;
+  if (auto e = TwoNumbers(args, "drag needs DX DY in pixels", xy); !e.empty()) return Driver::Error(e);
+  DriverDrag(xy[0], xy[1]);
+  return Driver::Ok();
+}
+
+std::string Screenshot(Driver& d, std::string_view args) {
+  if (args.empty()) return Driver::Error("screenshot needs a file name");
+  Display* display = d.app().display();
+  if (!display) return Driver::Error("nothing is drawn under --headless; use --offscreen");
+  return Reply(display->SaveScreenshot(std::filesystem::path(std::string(args))));
+}
+
+Driver::Command PointerCommand(PointerAction action) {
+  return [action](Driver& d, std::string_view target) { return Pointer(d, action, target); };
+}
+
 }  // namespace
 
-std::optional<std::string> DeviceCommand(Driver& d, std::string_view command, std::string_view args) {
-  if (command == "click") return Pointer(d, PointerAction::Click, args);
-  if (command == "down") return Pointer(d, PointerAction::Down, args);
-  if (command == "up") return Pointer(d, PointerAction::Up, args);
-  if (command == "enter") return Pointer(d, PointerAction::Enter, args);
-  if (command == "exit") return Pointer(d, PointerAction::Exit, args);
-  if (command == "pointer") {
-    std::vector<float> xy;
-    if (auto e = TwoNumbers(args, "pointer needs X Y on the 1920 x 1080 canvas", xy); !e.empty()) return Driver::Error(e);
-    DriverMovePointer(d.world(), {xy[0], xy[1]});
-    return Driver::Ok();
-  }
-  if (command == "type") {
-    const auto [target, text] = Driver::SplitWord(args);
-    if (target.empty()) return Driver::Error("type needs an input field and a text");
-    std::string error;
-    SceneObject* o = d.ResolveObject(target, &error);
-    if (!o) return Driver::Error(error);
-    return Reply(DriverType(d.world(), *o, std::string(text)));
-  }
-  if (command == "slide") {
-    const auto [target, value] = Driver::SplitWord(args);
-    const auto n = Numbers(value);
-    if (target.empty() || !n || n->size() != 1) return Driver::Error("slide needs a slider and a number");
-    std::string error;
-    SceneObject* o = d.ResolveObject(target, &error);
-    if (!o) return Driver::Error(error);
-    return Reply(DriverSlide(d.world(), *o, (*n)[0]));
-  }
-  if (command == "press") {
-    const auto [action, values] = Driver::SplitWord(args);
-    const auto n = Numbers(values);
-    if (action.empty() || !n || n->size() > 2) return Driver::Error("press needs ACTION [X [Y]]");
-    std::optional<float> x, y;
-    if (n->size() >= 1) x = (*n)[0];
-    if (n->size() == 2) y = (*n)[1];
-    return Reply(PressAction(action, x, y));
-  }
-  if (command == "release") {
-    if (args.empty()) return Driver::Error("release needs an action");
-    return Reply(ReleaseAction(args));
-  }
-  if (command == "stick") {
-    std::vector<float> xy;
-    if (auto e = TwoNumbers(args, "stick needs X Y, each -1 to 1", xy); !e.empty()) return Driver::Error(e);
-    if (std::fabs(xy[0]) > 1 || std::fabs(xy[1]) > 1) return Driver::Error("stick needs X Y, each -1 to 1");
-    DriverStick(xy[0], xy[1]);
-    return Driver::Ok();
-  }
-  if (command == "drag") {
-    std::vector<float> xy;
-    if (auto e = TwoNumbers(args, "drag needs DX DY in pixels", xy); !e.empty()) return Driver::Error(e);
-    DriverDrag(xy[0], xy[1]);
-    return Driver::Ok();
-  }
-  if (command == "screenshot") {
-    if (args.empty()) return Driver::Error("screenshot needs a file name");
-    Display* display = d.app().display();
-    if (!display) return Driver::Error("nothing is drawn under --headless; use --offscreen");
-    return Reply(display->SaveScreenshot(std::filesystem::path(std::string(args))));
-  }
-  return std::nullopt;
+void AddDeviceCommands() {
+  Driver::AddCommand("click", PointerCommand(PointerAction::Click),
+                     "T: pointer down, up and click on UI object T at its centre, then one frame");
+  Driver::AddCommand("down", PointerCommand(PointerAction::Down), "T: a pointer down on UI object T, then one frame");
+  Driver::AddCommand("up", PointerCommand(PointerAction::Up), "T: a pointer up on UI object T, then one frame");
+  Driver::AddCommand("enter", PointerCommand(PointerAction::Enter), "T: the pointer enters UI object T, then one frame");
+  Driver::AddCommand("exit", PointerCommand(PointerAction::Exit), "T: the pointer leaves UI object T, then one frame");
+  Driver::AddCommand("pointer", MovePointer, "X Y: moves the pointer to (X, Y) on the 1920 x 1080 canvas");
+  Driver::AddCommand("type", Type, "T TEXT: replaces the text of input field T with TEXT, as typing would");
+  Driver::AddCommand("slide", Slide, "T V: sets slider T to V, as dragging it would");
+  Driver::AddCommand("press", Press, "ACTION [X [Y]]: performs the input action with its value");
+  Driver::AddCommand("release", Release, "ACTION: cancels the input action");
+  Driver::AddCommand("stick", Stick, "X Y: holds the on-screen joystick at (X, Y), each -1 to 1");
+  Driver::AddCommand("drag", Drag, "DX DY: the touch field reports a drag of (DX, DY) pixels in the next frame");
+  Driver::AddCommand("screenshot", Screenshot, "FILE: writes the frame last drawn as a PNG file");
 }
 
 }  // namespace fl

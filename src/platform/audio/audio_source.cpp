@@ -166,9 +166,9 @@ FL_REGISTER(AudioSource) {
   c.Property(
       "time", [](const AudioSource& s) { return s.playbackTime(); },
       [](AudioSource& s, float v) { s.SetPlaybackTime(v); });
-  c.Op("Play", &AudioSource::Play);
-  c.Op("Stop", &AudioSource::Stop);
-  c.Op("Pause", &AudioSource::Pause);
-  c.Op("UnPause", &AudioSource::UnPause);
+  FL_OP(Play);
+  FL_OP(Stop);
+  FL_OP(Pause);
+  FL_OP(UnPause);
   c.Op("PlayOneShot", static_cast<void (AudioSource::*)(AudioClip*)>(&AudioSource::PlayOneShot));
 }

@@ -2,14 +2,18 @@
 // The registry of component classes with their fields and operations by name. Messages, UI
 // button bindings, scene content and the driver all go through it.
 //
-// Each class writes its block once, in its .cpp, and its module's class list names it:
+// Each class writes its block once, in its .cpp, naming each member once, and its module's
+// class list names the class:
 //
 //   FL_REGISTER(Needs) {
-//     c.Field("hunger", &Needs::hunger);
-//     c.Op("ReduceHunger", &Needs::ReduceHunger);
+//     FL_FIELD(hunger);
+//     FL_OP(ReduceHunger);
 //   }
 //
 //   void RegisterLifeClasses() { FL_CLASS(Needs); ... }
+//
+// A member that goes by another name, a computed property or one overload of several is spelled
+// out: c.Field("name", &Needs::member), c.Property(...), c.Op("name", static_cast<...>(...)).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,6 +93,8 @@ void RegisterObjectMembers();
 template <class T>
 class ClassBuilder {
  public:
+  using Class = T;
+
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
   template <class B>
@@ -206,6 +212,10 @@ bool RegisterClass(const char* name, void (*body)(ClassBuilder<T>&)) {
   return true;
 }
 
+// The class a registration body builds, from the type of its builder `c`.
+template <class Builder>
+using BuiltClass = typename std::remove_reference_t<Builder>::Class;
+
 }  // namespace fl
 
 // The registration block of a class, written once in its .cpp at file scope (after
@@ -229,6 +239,13 @@ bool RegisterClass(const char* name, void (*body)(ClassBuilder<T>&)) {
     void ReflectClass(::fl::ClassBuilder<T>&);             \
     ::fl::RegisterClass<T>(#T, &ReflectClass);             \
   } while (false)
+
+// Inside a registration body: a field, an operation, or a const getter read as a read-only
+// field, each under its own name.
+#define FL_FIELD(member) c.Field(#member, &::fl::BuiltClass<decltype(c)>::member)
+#define FL_OP(member) c.Op(#member, &::fl::BuiltClass<decltype(c)>::member)
+#define FL_READ_ONLY(getter) \
+  c.ReadOnly(#getter, [](const ::fl::BuiltClass<decltype(c)>& self) { return self.getter(); })
 
 namespace fl {
 

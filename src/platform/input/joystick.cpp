@@ -77,7 +77,7 @@ FL_REGISTER(Joystick) {
   const std::string refusal = " is read-only; hold the stick with the driver instead";
   c.Reported("Horizontal", [](const Joystick& j) { return FloatJson(j.Horizontal()); }, "Horizontal" + refusal);
   c.Reported("Vertical", [](const Joystick& j) { return FloatJson(j.Vertical()); }, "Vertical" + refusal);
-  c.Field("radius", &Joystick::radius);
-  c.Field("deadZone", &Joystick::deadZone);
-  c.Field("knob", &Joystick::knob);
+  FL_FIELD(radius);
+  FL_FIELD(deadZone);
+  FL_FIELD(knob);
 }

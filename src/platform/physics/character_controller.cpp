@@ -74,13 +74,13 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
 using fl::CharacterController;
 
 FL_REGISTER(CharacterController) {
-  c.Field("center", &CharacterController::center);
-  c.Field("height", &CharacterController::height);
-  c.Field("radius", &CharacterController::radius);
-  c.Field("stepOffset", &CharacterController::stepOffset);
-  c.Field("slopeLimit", &CharacterController::slopeLimit);
-  c.Field("skinWidth", &CharacterController::skinWidth);
-  c.Field("layerMask", &CharacterController::layerMask);
+  FL_FIELD(center);
+  FL_FIELD(height);
+  FL_FIELD(radius);
+  FL_FIELD(stepOffset);
+  FL_FIELD(slopeLimit);
+  FL_FIELD(skinWidth);
+  FL_FIELD(layerMask);
   // Reported, never set: they say what the last move did.
   c.Reported("isGrounded", [](const CharacterController& m) { return m.isGrounded(); },
              "isGrounded is read-only; it follows Move");

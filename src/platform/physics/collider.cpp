@@ -59,23 +59,23 @@ using fl::SphereCollider;
 using fl::CapsuleCollider;
 
 FL_REGISTER(Collider) {
-  c.Field("center", &Collider::center);
-  c.Field("isTrigger", &Collider::isTrigger);
+  FL_FIELD(center);
+  FL_FIELD(isTrigger);
 }
 
 FL_REGISTER(BoxCollider) {
   c.Base<Collider>();
-  c.Field("size", &BoxCollider::size);
+  FL_FIELD(size);
 }
 
 FL_REGISTER(SphereCollider) {
   c.Base<Collider>();
-  c.Field("radius", &SphereCollider::radius);
+  FL_FIELD(radius);
 }
 
 FL_REGISTER(CapsuleCollider) {
   c.Base<Collider>();
-  c.Field("radius", &CapsuleCollider::radius);
-  c.Field("height", &CapsuleCollider::height);
-  c.Field("direction", &CapsuleCollider::direction);
+  FL_FIELD(radius);
+  FL_FIELD(height);
+  FL_FIELD(direction);
 }

@@ -65,10 +65,10 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
 using fl::Camera;
 
 FL_REGISTER(Camera) {
-  c.Field("fieldOfView", &Camera::fieldOfView);
-  c.Field("nearClipPlane", &Camera::nearClipPlane);
-  c.Field("farClipPlane", &Camera::farClipPlane);
-  c.Field("depth", &Camera::depth);
-  c.Field("cullingMask", &Camera::cullingMask);
-  c.Field("backgroundColor", &Camera::backgroundColor);
+  FL_FIELD(fieldOfView);
+  FL_FIELD(nearClipPlane);
+  FL_FIELD(farClipPlane);
+  FL_FIELD(depth);
+  FL_FIELD(cullingMask);
+  FL_FIELD(backgroundColor);
 }

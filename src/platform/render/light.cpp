@@ -24,6 +24,6 @@ RenderSettings& RenderSettings::Current() { return Of(World::Current()); }
 using fl::Light;
 
 FL_REGISTER(Light) {
-  c.Field("color", &Light::color);
-  c.Field("intensity", &Light::intensity);
+  FL_FIELD(color);
+  FL_FIELD(intensity);
 }

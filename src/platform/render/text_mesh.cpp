@@ -48,8 +48,8 @@ const std::vector<TextMesh::Quad>& TextMesh::Quads() {
 using fl::TextMesh;
 
 FL_REGISTER(TextMesh) {
-  c.Field("text", &TextMesh::text);
-  c.Field("color", &TextMesh::color);
-  c.Field("characterSize", &TextMesh::characterSize);
-  c.Field("fontSize", &TextMesh::fontSize);
+  FL_FIELD(text);
+  FL_FIELD(color);
+  FL_FIELD(characterSize);
+  FL_FIELD(fontSize);
 }

@@ -16,5 +16,5 @@ using fl::Button;
 
 FL_REGISTER(Button) {
   c.Base<fl::Selectable>();
-  c.Op("Press", &Button::Press);
+  FL_OP(Press);
 }

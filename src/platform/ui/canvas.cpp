@@ -22,12 +22,12 @@ using fl::Canvas;
 using fl::CanvasGroup;
 using fl::RectMask;
 
-FL_REGISTER(Canvas) { c.Field("sortOrder", &Canvas::sortOrder); }
+FL_REGISTER(Canvas) { FL_FIELD(sortOrder); }
 
 FL_REGISTER(CanvasGroup) {
-  c.Field("alpha", &CanvasGroup::alpha);
-  c.Field("interactable", &CanvasGroup::interactable);
-  c.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+  FL_FIELD(alpha);
+  FL_FIELD(interactable);
+  FL_FIELD(blocksRaycasts);
 }
 
 FL_REGISTER(RectMask) {}

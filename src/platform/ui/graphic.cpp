@@ -20,6 +20,6 @@ void Graphic::ReportOnce(const std::string& problem) {
 using fl::Graphic;
 
 FL_REGISTER(Graphic) {
-  c.Field("color", &Graphic::color);
-  c.Field("raycastTarget", &Graphic::raycastTarget);
+  FL_FIELD(color);
+  FL_FIELD(raycastTarget);
 }

@@ -121,9 +121,9 @@ using fl::Image;
 
 FL_REGISTER(Image) {
   c.Base<fl::Graphic>();
-  c.Field("sprite", &Image::sprite);
+  FL_FIELD(sprite);
   c.Property("fillAmount", [](const Image& i) { return i.fillAmount; }, [](Image& i, float v) { i.SetFillAmount(v); });
-  c.Field("fillOrigin", &Image::fillOrigin);
-  c.Field("fillClockwise", &Image::fillClockwise);
-  c.Field("preserveAspect", &Image::preserveAspect);
+  FL_FIELD(fillOrigin);
+  FL_FIELD(fillClockwise);
+  FL_FIELD(preserveAspect);
 }

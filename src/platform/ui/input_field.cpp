@@ -166,7 +166,7 @@ FL_REGISTER(InputField) {
   c.Base<fl::Selectable>();
   c.Property("text", [](const InputField& f) { return f.text(); },
              [](InputField& f, const std::string& v) { f.SetText(v); });
-  c.Field("characterLimit", &InputField::characterLimit);
-  c.Op("ActivateInputField", &InputField::ActivateInputField);
-  c.Op("DeactivateInputField", &InputField::DeactivateInputField);
+  FL_FIELD(characterLimit);
+  FL_OP(ActivateInputField);
+  FL_OP(DeactivateInputField);
 }

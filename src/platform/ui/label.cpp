@@ -133,9 +133,9 @@ using fl::Label;
 
 FL_REGISTER(Label) {
   c.Base<fl::Graphic>();
-  c.Field("text", &Label::text);
-  c.Field("fontSize", &Label::fontSize);
-  c.Field("fontStyle", &Label::fontStyle);
-  c.Field("alignment", &Label::alignment);
-  c.Field("bestFit", &Label::bestFit);
+  FL_FIELD(text);
+  FL_FIELD(fontSize);
+  FL_FIELD(fontStyle);
+  FL_FIELD(alignment);
+  FL_FIELD(bestFit);
 }

@@ -120,8 +120,8 @@ void ScrollRect::KeepInRange(const CanvasRect& view, uint64_t pass) {
 using fl::ScrollRect;
 
 FL_REGISTER(ScrollRect) {
-  c.Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
-  c.Op("ScrollToTop", &ScrollRect::ScrollToTop);
+  FL_FIELD(scrollSensitivity);
+  FL_OP(ScrollToTop);
   c.Property("verticalNormalizedPosition", [](const ScrollRect& s) { return s.verticalNormalizedPosition(); },
              [](ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(v); });
 }

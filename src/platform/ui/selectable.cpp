@@ -59,4 +59,4 @@ void Selectable::Update() {
 
 using fl::Selectable;
 
-FL_REGISTER(Selectable) { c.Field("interactable", &Selectable::interactable); }
+FL_REGISTER(Selectable) { FL_FIELD(interactable); }

@@ -76,7 +76,7 @@ void VerticalLayout::Arrange(uint64_t pass) {
 using fl::VerticalLayout;
 
 FL_REGISTER(VerticalLayout) {
-  c.Field("spacing", &VerticalLayout::spacing);
-  c.Field("childControlWidth", &VerticalLayout::childControlWidth);
-  c.Field("fitHeight", &VerticalLayout::fitHeight);
+  FL_FIELD(spacing);
+  FL_FIELD(childControlWidth);
+  FL_FIELD(fitHeight);
 }

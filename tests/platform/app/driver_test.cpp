@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "support/driver_fixture.h"
 #include "platform/core/log.h"
 
@@ -35,29 +38,29 @@ class Widget : public Component {
 using fl::test::Gadget;
 
 FL_REGISTER(Gadget) {
-  c.Field("count", &Gadget::count);
-  c.Field("level", &Gadget::level);
-  c.Field("on", &Gadget::on);
-  c.Field("title", &Gadget::title);
-  c.Field("offset", &Gadget::offset);
-  c.Field("tint", &Gadget::tint);
-  c.Field("target", &Gadget::target);
-  c.Field("list", &Gadget::list);
-  c.Field("frames", &Gadget::frames);
+  FL_FIELD(count);
+  FL_FIELD(level);
+  FL_FIELD(on);
+  FL_FIELD(title);
+  FL_FIELD(offset);
+  FL_FIELD(tint);
+  FL_FIELD(target);
+  FL_FIELD(list);
+  FL_FIELD(frames);
   c.Property("wallTicks", [](const Gadget& g) { return static_cast<uint64_t>(g.world().WallTicks()); },
              [](Gadget&, uint64_t) {});
   c.Property("gameTime", [](const Gadget& g) { return g.time().time; }, [](Gadget&, double) {});
   c.Property("realTime", [](const Gadget& g) { return g.time().realtimeSinceStartup; }, [](Gadget&, double) {});
-  c.Op("Bump", &Gadget::Bump);
-  c.Op("Add", &Gadget::Add);
-  c.Op("Rename", &Gadget::Rename);
-  c.Op("Stop", &Gadget::Stop);
+  FL_OP(Bump);
+  FL_OP(Add);
+  FL_OP(Rename);
+  FL_OP(Stop);
 }
 FL_REGISTER_AT_START(Gadget);
 
 using fl::test::Widget;
 
-FL_REGISTER(Widget) { c.Field("size", &Widget::size); }
+FL_REGISTER(Widget) { FL_FIELD(size); }
 FL_REGISTER_AT_START(Widget);
 
 namespace fl::test {
@@ -244,6 +247,27 @@ TEST_F(DriverCommands, QuitEndsTheSessionAndSoDoesTheGameQuittingItself) {
   EXPECT_EQ(Do("call Gadget.Stop"), "ok");
   EXPECT_TRUE(driver().finished());
   Err("scene");
+}
+
+// Every command of the engine, the devices and the game is in the one table, with its line.
+TEST_F(DriverCommands, HelpListsEveryCommandWithItsDescriptionOnOneLine) {
+  const std::string reply = Do("help");
+  EXPECT_EQ(reply.find('\n'), std::string::npos);
+  const Value help = Value::parse(reply);
+  ASSERT_TRUE(help.is_object()) << reply;
+  for (const char* name : {"step", "frames", "fps", "scene", "timescale", "wallclock", "press", "release", "stick",
+                           "drag", "pointer", "click", "down", "up", "enter", "exit", "type", "slide", "aim", "use",
+                           "text", "active", "get", "set", "call", "pref", "setpref", "prefs", "alerts", "find",
+                           "with", "tree", "log", "screenshot", "restart", "quit", "help"}) {
+    ASSERT_TRUE(help.contains(name)) << name;
+    EXPECT_TRUE(help[name].is_string() && !help[name].get<std::string>().empty()) << name;
+  }
+}
+
+TEST_F(DriverCommands, ANameIsAddedOnceAndTheFirstCommandStays) {
+  EXPECT_THROW(Driver::AddCommand("step", [](Driver&, std::string_view) { return std::string("stepped"); }, "again"),
+               std::logic_error);
+  EXPECT_EQ(Do("step 0.5"), "ok");
 }
 
 }  // namespace

@@ -33,22 +33,22 @@ using fl::test::MsgDoor;
 using fl::test::MsgManager;
 
 FL_REGISTER(MsgDoor) {
-  c.Field("speed", &MsgDoor::speed);
-  c.Field("label", &MsgDoor::label);
-  c.Field("target", &MsgDoor::target);
-  c.Op("Action", &MsgDoor::Action);
+  FL_FIELD(speed);
+  FL_FIELD(label);
+  FL_FIELD(target);
+  FL_OP(Action);
 }
 FL_REGISTER_AT_START(MsgDoor);
 
-FL_REGISTER(MsgManager) { c.Field("value", &MsgManager::value); }
+FL_REGISTER(MsgManager) { FL_FIELD(value); }
 FL_REGISTER_AT_START(MsgManager);
 
 using fl::test::MsgWall;
 
 FL_REGISTER(MsgWall) {
-  c.Field("colour", &MsgWall::colour);
-  c.Op("Action", &MsgWall::Action);
-  c.Op("Paint", &MsgWall::Paint);
+  FL_FIELD(colour);
+  FL_OP(Action);
+  FL_OP(Paint);
 }
 FL_REGISTER_AT_START(MsgWall);
 

@@ -117,7 +117,7 @@ TEST_F(CoreTest, DelayedCallsRunOnGameTimeAndCanBeCancelled) {
     void Ring() { ++rings; }
   };
   static const bool registered = RegisterClass<Delayed>("CoreTestDelayed", [](ClassBuilder<Delayed>& c) {
-    c.Op("Ring", &Delayed::Ring);
+    FL_OP(Ring);
   });
   ASSERT_TRUE(registered);
   auto& d = world.CreateObject("D").AddComponent<Delayed>();

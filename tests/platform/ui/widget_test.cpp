@@ -22,9 +22,9 @@ class Wallet : public Component {
 
 using fl::test::Wallet;
 FL_REGISTER(Wallet) {
-  c.Op("Deposit", &Wallet::Deposit);
-  c.Op("Add", &Wallet::Add);
-  c.Op("Note", &Wallet::Note);
+  FL_OP(Deposit);
+  FL_OP(Add);
+  FL_OP(Note);
 }
 FL_REGISTER_AT_START(Wallet);
 
