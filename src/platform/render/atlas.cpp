@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/detail/gl.h"
+
 namespace fl {
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/core/math.h"
-#include "platform/render/gl.h"
+#include "platform/render/gpu_name.h"
 #include "platform/render/image_data.h"
 
 namespace fl {
@@ -23,7 +23,7 @@ class Atlas {
   // Makes the texture in the current GL context before anything is laid out for a frame (a new
   // context starts the atlas over).
   void Prepare();
-  GLuint GlId() const { return gl_.Valid() ? gl_.id : 0; }
+  uint32_t GlId() const { return gl_.Valid() ? gl_.id : 0; }
 
   // Room for a w x h block; false when even an empty atlas could not hold it.
   bool Place(int w, int h, int& x, int& y);

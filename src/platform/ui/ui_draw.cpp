@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/render/atlas.h"
 #include "platform/render/font.h"
+#include "platform/render/ui_pass.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_events.h"
@@ -256,5 +257,8 @@ void BuildUiDrawList(World& world, UiDrawList& out) {
   // The glyph atlas filled up and started over while painting: paint again with the new places.
   if (Fonts::Get().atlas().epoch() != epoch) Paint(frame, out);
 }
+
+// The renderer draws whatever interface it is handed; this module is the one that hands it.
+[[maybe_unused]] const bool kUiPassRegistered = (SetUiListBuilder(&BuildUiDrawList), true);
 
 }  // namespace fl
