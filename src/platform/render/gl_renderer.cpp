@@ -162,10 +162,10 @@ bool GlRenderer::Draw(World& world) {
   targetsRefused_ = false;
   // The interface is laid out first: its glyph and sprite uploads then never wait for the scene.
   BuildUiPass(world, uiList_);
-  const uint64_t epoch = Atlas::Get().epoch();
+  const uint64_t stamp = Atlas::Get().layoutStamp();
   DrawScene(world);
-  // 3D text filled the atlas and it started over: the interface takes its new places.
-  if (Atlas::Get().epoch() != epoch) BuildUiPass(world, uiList_);
+  // 3D text grew the atlas or made it start over: the interface takes its new texture coordinates.
+  if (Atlas::Get().layoutStamp() != stamp) BuildUiPass(world, uiList_);
   Resolve();
   // A software renderer starts drawing only when flushed: the scene is drawn while the interface
   // is still being handed over.

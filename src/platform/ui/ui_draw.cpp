@@ -252,10 +252,11 @@ void Paint(const UiFrame& frame, UiDrawList& out) {
 
 void BuildUiDrawList(World& world, UiDrawList& out) {
   const UiFrame& frame = CurrentUiFrame(world);
-  const uint64_t epoch = Fonts::Get().atlas().epoch();
+  const uint64_t stamp = Fonts::Get().atlas().layoutStamp();
   Paint(frame, out);
-  // The glyph atlas filled up and started over while painting: paint again with the new places.
-  if (Fonts::Get().atlas().epoch() != epoch) Paint(frame, out);
+  // The atlas grew or started over while painting: paint again with the new texture coordinates
+  // (labels keep their blocks when it grew, so this composes nothing again).
+  if (Fonts::Get().atlas().layoutStamp() != stamp) Paint(frame, out);
 }
 
 // The renderer draws whatever interface it is handed; this module is the one that hands it.
