@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game_session.h"
-#include "platform/render/gl.h"
+#include "platform/render/gl_renderer.h"
 
 namespace fl {
 namespace {
@@ -35,11 +35,11 @@ void BM_DrawnFrame(benchmark::State& state) {
   }
   game.Do("step 1");  // a second for the scene to settle
   game.Frame();
-  glFinish();
+  FinishDrawing();
   for (auto _ : state) {
     DriverDrag(1, 0);
     game.Frame();
-    glFinish();  // the frame is done only when the software renderer has drawn it
+    FinishDrawing();  // the frame is done only when the software renderer has drawn it
   }
 }
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);

@@ -1,7 +1,7 @@
 // Frame cost of drawing the flat with a busy interface, off-screen on whatever GL is here (Mesa's
 // software renderer on a machine without a GPU): 200 meshes (furniture-like: half boxes, a third
 // cylinders, a sixth spheres, default tessellation) under 1,000 UI elements, a third of them
-// labels, at 1280 x 720. Each frame ends with glFinish, so the time is the drawing's, not a queue's.
+// labels, at 1280 x 720. Each frame ends with FinishDrawing, so the time is the drawing's, not a queue's.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,7 +10,6 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
-#include "platform/render/gl.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
@@ -100,7 +99,7 @@ class Fixture {
   }
   void Frame() {
     world.Frame(1.0 / 60);
-    glFinish();  // the frame is done only when the software renderer has drawn it
+    FinishDrawing();  // the frame is done only when the software renderer has drawn it
   }
   Display display;
   World world;

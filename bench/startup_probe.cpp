@@ -4,7 +4,6 @@
 
 #include "platform/core/world.h"
 #include "platform/render/display.h"
-#include "platform/render/gl.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
@@ -33,6 +32,6 @@ int main() {
   label.alignment = fl::TextAnchor::MiddleCenter;
   world.Frame(1.0 / 60);
   display.Present();
-  glFinish();
+  fl::FinishDrawing();
   return 0;
 }

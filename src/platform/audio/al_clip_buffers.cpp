@@ -1,4 +1,4 @@
-#include "platform/audio/al_clip_buffers.h"
+#include "platform/audio/detail/al_clip_buffers.h"
 
 #include "platform/audio/audio_clip.h"
 

@@ -1,4 +1,4 @@
-#include "platform/audio/al_context.h"
+#include "platform/audio/detail/al_context.h"
 
 #include <AL/alext.h>
 

@@ -1,4 +1,4 @@
-#include "platform/audio/al_output.h"
+#include "platform/audio/detail/al_output.h"
 
 #include <AL/alext.h>
 

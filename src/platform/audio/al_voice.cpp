@@ -1,11 +1,11 @@
-#include "platform/audio/al_voice.h"
+#include "platform/audio/detail/al_voice.h"
 
 #include <AL/alext.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/al_clip_buffers.h"
+#include "platform/audio/detail/al_clip_buffers.h"
 #include "platform/audio/audio_clip.h"
 
 namespace fl {

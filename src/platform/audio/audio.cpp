@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/audio/al_output.h"
+#include "platform/audio/detail/al_output.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_spatial.h"
 #include "platform/core/log.h"

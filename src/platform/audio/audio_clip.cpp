@@ -1,21 +1,16 @@
 #include "platform/audio/audio_clip.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 #include "platform/core/log.h"
+#include "platform/core/named_resources.h"
 
 namespace fl {
 namespace {
 
-struct ClipRegistry {
-  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
-  AudioClipProvider provider;
-};
-
-ClipRegistry& Registry() {
-  static ClipRegistry registry;
+NamedResources<AudioClip>& Clips() {
+  static NamedResources<AudioClip> registry;
   return registry;
 }
 
@@ -59,9 +54,7 @@ AudioClipData AudioClipData::Streamed(int sampleRate, int channels, size_t frame
 
 AudioClip::AudioClip(std::string name, AudioClipData data) : name_(std::move(name)), data_(std::move(data)) {}
 
-AudioClip* AudioClip::Register(std::string name, AudioClipData data) {
-  auto& clips = Registry().clips;
-  if (auto it = clips.find(name); it != clips.end()) return it->second.get();
+std::unique_ptr<AudioClip> AudioClip::Make(const std::string& name, AudioClipData data) {
   if (const std::string why = Invalidity(data); !why.empty()) {
     Log("Sound " + name + " is not playable: " + why);
     return nullptr;
@@ -70,22 +63,25 @@ AudioClip* AudioClip::Register(std::string name, AudioClipData data) {
     const size_t samples = data.owned.empty() ? data.borrowed.size() : data.owned.size();
     data.frames = samples / static_cast<size_t>(data.channels);
   }
-  std::unique_ptr<AudioClip> clip(new AudioClip(name, std::move(data)));
-  AudioClip* made = clip.get();
-  clips.emplace(std::move(name), std::move(clip));
-  return made;
+  return std::unique_ptr<AudioClip>(new AudioClip(name, std::move(data)));
 }
 
-AudioClip* AudioClip::FindByName(std::string_view name) {
-  ClipRegistry& r = Registry();
-  if (auto it = r.clips.find(name); it != r.clips.end()) return it->second.get();
-  if (!r.provider) return nullptr;
-  std::optional<AudioClipData> data = r.provider(name);
-  if (!data) return nullptr;
-  return Register(std::string(name), std::move(*data));
+AudioClip* AudioClip::Register(std::string name, AudioClipData data) {
+  if (AudioClip* taken = Clips().Registered(name)) return taken;
+  std::unique_ptr<AudioClip> clip = Make(name, std::move(data));
+  return Clips().Add(std::move(name), std::move(clip));
 }
 
-void AudioClip::SetProvider(AudioClipProvider provider) { Registry().provider = std::move(provider); }
+AudioClip* AudioClip::FindByName(std::string_view name) { return Clips().Find(name); }
+
+void AudioClip::SetProvider(AudioClipProvider provider) {
+  if (!provider) return Clips().SetProvider(nullptr);
+  Clips().SetProvider([provider = std::move(provider)](std::string_view name) -> std::unique_ptr<AudioClip> {
+    std::optional<AudioClipData> data = provider(name);
+    if (!data) return nullptr;
+    return Make(std::string(name), std::move(*data));
+  });
+}
 
 float AudioClip::length() const { return static_cast<float>(static_cast<double>(data_.frames) / data_.sampleRate); }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +57,8 @@ class AudioClip {
 
  private:
   AudioClip(std::string name, AudioClipData data);
+  // The clip, or nullptr (and the reason in the log) when the data is not playable.
+  static std::unique_ptr<AudioClip> Make(const std::string& name, AudioClipData data);
 
   std::string name_;
   AudioClipData data_;

@@ -1,4 +1,4 @@
-#include "platform/physics/body_shape.h"
+#include "platform/physics/detail/body_shape.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
 #include "platform/core/world.h"
-#include "platform/physics/body_shape.h"
-#include "platform/physics/character_motion.h"
+#include "platform/physics/detail/body_shape.h"
+#include "platform/physics/detail/character_motion.h"
 #include "platform/physics/physics.h"
 
 namespace fl {

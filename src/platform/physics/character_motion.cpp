@@ -1,4 +1,4 @@
-#include "platform/physics/character_motion.h"
+#include "platform/physics/detail/character_motion.h"
 
 #include <algorithm>
 #include <array>

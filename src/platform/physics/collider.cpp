@@ -1,7 +1,7 @@
 #include "platform/physics/collider.h"
 
 #include "platform/core/reflection.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 
 namespace fl {
 

@@ -1,7 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include "platform/core/world.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 
 namespace fl {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 
 #include <algorithm>
 #include <unordered_map>
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
-#include "platform/physics/body_shape.h"
+#include "platform/physics/detail/body_shape.h"
 #include "platform/physics/collider.h"
 
 namespace fl {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/core/object.h"
-#include "platform/physics/body_shape.h"
+#include "platform/physics/detail/body_shape.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 
 namespace fl {
 namespace {

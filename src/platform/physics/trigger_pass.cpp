@@ -5,7 +5,7 @@
 
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 
 namespace fl {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/core/log.h"
 #include "platform/prefs/move_aside.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/prefs/sqlite_prefs.h"
-#include "platform/prefs/store_format.h"
+#include "platform/prefs/detail/sqlite_prefs.h"
+#include "platform/prefs/detail/store_format.h"
 
 namespace fl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/prefs/sqlite_handle.h"
+#include "platform/prefs/detail/sqlite_handle.h"
 
 namespace fl {
 

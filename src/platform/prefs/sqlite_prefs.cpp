@@ -1,7 +1,7 @@
-#include "platform/prefs/sqlite_prefs.h"
+#include "platform/prefs/detail/sqlite_prefs.h"
 
 #include "platform/core/log.h"
-#include "platform/prefs/store_format.h"
+#include "platform/prefs/detail/store_format.h"
 
 namespace fl {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/prefs/store_format.h"
+#include "platform/prefs/detail/store_format.h"
 
 #include <array>
 #include <bit>

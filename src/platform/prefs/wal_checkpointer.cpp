@@ -1,4 +1,4 @@
-#include "platform/prefs/wal_checkpointer.h"
+#include "platform/prefs/detail/wal_checkpointer.h"
 
 namespace fl {
 namespace {

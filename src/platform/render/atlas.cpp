@@ -3,13 +3,67 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/detail/gl.h"
+
 namespace fl {
 namespace {
 
 constexpr int kPadding = 1;
 constexpr int kWhite = 4;
 
+GLuint NewAtlasTexture(int size) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size, size);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+// Copies the top-left size x size texels of one texture into another, on the GPU.
+void CopyTexels(GLuint from, GLuint to, int size) {
+  GLint readBound = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBound);
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+  glBindTexture(GL_TEXTURE_2D, to);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size, size);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBound));
+  glDeleteFramebuffers(1, &fbo);
+}
+
 }  // namespace
+
+void Atlas::MakeTexture() {
+  if (gl_.Valid()) glDeleteTextures(1, &gl_.id);
+  gl_ = {NewAtlasTexture(size_), GlContextGeneration()};
+}
+
+int Atlas::LargestSize() const {
+  if (!gl_.Valid()) return kLargestSize;
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  return std::min(kLargestSize, static_cast<int>(largest));
+}
+
+bool Atlas::Grow() {
+  const int grown = size_ * 2;
+  if (grown > LargestSize()) return false;
+  if (gl_.Valid()) {
+    const GLuint bigger = NewAtlasTexture(grown);
+    CopyTexels(gl_.id, bigger, size_);
+    glDeleteTextures(1, &gl_.id);
+    gl_.id = bigger;
+  }
+  size_ = grown;
+  ++layoutStamp_;
+  return true;
+}
 
 Atlas& Atlas::Get() {
   static Atlas atlas;
@@ -22,20 +76,9 @@ void Atlas::Prepare() {
   Reset();
 }
 
-void Atlas::MakeTexture() {
-  if (gl_.Valid()) glDeleteTextures(1, &gl_.id);
-  gl_ = {0, GlContextGeneration()};
-  glGenTextures(1, &gl_.id);
-  glBindTexture(GL_TEXTURE_2D, gl_.id);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size_, size_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
 void Atlas::Reset() {
   ++epoch_;
+  ++layoutStamp_;
   started_ = true;
   shelfX_ = kWhite + kPadding;
   shelfY_ = 0;
@@ -46,28 +89,33 @@ void Atlas::Reset() {
 
 bool Atlas::Place(int w, int h, int& x, int& y) {
   const int pw = w + kPadding, ph = h + kPadding;
-  if (w <= 0 || h <= 0 || pw > kLargestSize || ph > kLargestSize - kWhite - kPadding) return false;
+  if (w <= 0 || h <= 0) return false;
   if (!started_) Reset();
-  if (shelfX_ + pw > size_) {
-    shelfY_ += shelfHeight_;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
-  }
-  if (shelfY_ + ph > size_ || pw > size_) {
-    if (size_ < kLargestSize) {
-      size_ = kLargestSize;
-      if (gl_.Valid()) MakeTexture();
-    }
-    Reset();
-    shelfY_ += shelfHeight_;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
+  if (!FindRoom(pw, ph)) {
+    Reset();  // even the largest atlas is full: everything is placed anew from here on
+    if (!FindRoom(pw, ph)) return false;
   }
   x = shelfX_;
   y = shelfY_;
   shelfX_ += pw;
   shelfHeight_ = std::max(shelfHeight_, ph);
   return true;
+}
+
+bool Atlas::FindRoom(int pw, int ph) {
+  for (;;) {
+    const bool fitsShelf = shelfX_ + pw <= size_;
+    if (fitsShelf && shelfY_ + std::max(shelfHeight_, ph) <= size_) return true;
+    if (!fitsShelf && shelfY_ + shelfHeight_ + ph <= size_) {
+      shelfY_ += shelfHeight_;
+      shelfX_ = 0;
+      shelfHeight_ = 0;
+      continue;
+    }
+    // A shelf runs on to the right edge, which moves out as the atlas grows; the rows above it in
+    // the new right half stay unused, which keeps placing simple.
+    if (!Grow()) return false;
+  }
 }
 
 void Atlas::Upload(int x, int y, int w, int h, const uint8_t* rgba) {

@@ -1,29 +1,35 @@
 #pragma once
 // One RGBA texture shared by the interface and 3D text: glyphs, small sprites and a patch of
 // white for plain colour, so that a whole canvas draws with one texture and usually one call.
-// Pixels are premultiplied. When it is full it grows or starts over: epoch() changes and
-// everything placed before must be placed again (glyphs and sprites do so on their next use).
+// Pixels are premultiplied. When it fills up it doubles in size, keeping everything where it was
+// (texel places stay valid, so labels never compose again for it); only when even the largest
+// size is full does it start over: epoch() changes and everything placed before must be placed
+// again (glyphs, labels and sprites do so on their next use).
 #include <cstdint>
 
 #include "platform/core/math.h"
-#include "platform/render/gl.h"
+#include "platform/render/gpu_name.h"
 #include "platform/render/image_data.h"
 
 namespace fl {
 
 class Atlas {
  public:
-  // It starts small and grows once, to the largest size, when it fills up.
+  // It starts small and doubles when it fills up, up to the largest size (or the largest texture
+  // the GPU takes, if that is smaller).
   static constexpr int kFirstSize = 1024;
-  static constexpr int kLargestSize = 2048;
+  static constexpr int kLargestSize = 8192;
   static Atlas& Get();
   int size() const { return size_; }
 
   uint64_t epoch() const { return epoch_; }
+  // Changes whenever texture coordinates made before are no longer right: the atlas started over
+  // (places changed) or grew (the same places are a smaller share of it).
+  uint64_t layoutStamp() const { return layoutStamp_; }
   // Makes the texture in the current GL context before anything is laid out for a frame (a new
   // context starts the atlas over).
   void Prepare();
-  GLuint GlId() const { return gl_.Valid() ? gl_.id : 0; }
+  uint32_t GlId() const { return gl_.Valid() ? gl_.id : 0; }
 
   // Room for a w x h block; false when even an empty atlas could not hold it.
   bool Place(int w, int h, int& x, int& y);
@@ -39,11 +45,17 @@ class Atlas {
   Atlas() = default;
   void Reset();
   void MakeTexture();
+  // Doubles the size, the texture's old contents copied into the new one; false at the largest.
+  bool Grow();
+  // Moves on to a shelf with room for a pw x ph block, growing as needed; false if none has.
+  bool FindRoom(int pw, int ph);
+  int LargestSize() const;
   void Upload(int x, int y, int w, int h, const uint8_t* rgba);
 
   int size_ = kFirstSize;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   uint64_t epoch_ = 1;
+  uint64_t layoutStamp_ = 1;
   bool started_ = false;
   GlName gl_;
 };

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/render/gl.h"
+#include "platform/render/detail/gl.h"
 #include "platform/render/png_file.h"
 
 namespace fl {

@@ -1,4 +1,4 @@
-#include "platform/render/frame_targets.h"
+#include "platform/render/detail/frame_targets.h"
 
 #include <algorithm>
 #include <cmath>

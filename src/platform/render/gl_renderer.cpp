@@ -5,13 +5,13 @@
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/render/atlas.h"
+#include "platform/render/detail/render_pipeline.h"
+#include "platform/render/detail/shader.h"
+#include "platform/render/detail/shader_sources.h"
 #include "platform/render/display.h"
-#include "platform/render/render_pipeline.h"
 #include "platform/render/screen.h"
-#include "platform/render/shader.h"
-#include "platform/render/shader_sources.h"
+#include "platform/render/ui_pass.h"
 #include "platform/render/world_slot.h"
-#include "platform/ui/ui_draw.h"
 
 namespace fl {
 namespace {
@@ -54,6 +54,10 @@ void UninstallRenderer(World& world) {
 bool RenderFrame(World& world) {
   auto* slot = FindWorldSlot<RendererSlot>(world, kSlot);
   return slot && slot->renderer && slot->renderer->Draw(world);
+}
+
+void FinishDrawing() {
+  if (GlContextAlive()) glFinish();
 }
 
 GlRenderer::GlRenderer(Display& display) : display_(display), alive_(display.aliveToken()) {}
@@ -157,11 +161,11 @@ bool GlRenderer::Draw(World& world) {
   }
   targetsRefused_ = false;
   // The interface is laid out first: its glyph and sprite uploads then never wait for the scene.
-  BuildUiDrawList(world, uiList_);
-  const uint64_t epoch = Atlas::Get().epoch();
+  BuildUiPass(world, uiList_);
+  const uint64_t stamp = Atlas::Get().layoutStamp();
   DrawScene(world);
-  // 3D text filled the atlas and it started over: the interface takes its new places.
-  if (Atlas::Get().epoch() != epoch) BuildUiDrawList(world, uiList_);
+  // 3D text grew the atlas or made it start over: the interface takes its new texture coordinates.
+  if (Atlas::Get().layoutStamp() != stamp) BuildUiPass(world, uiList_);
   Resolve();
   // A software renderer starts drawing only when flushed: the scene is drawn while the interface
   // is still being handed over.

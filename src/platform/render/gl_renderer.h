@@ -14,5 +14,8 @@ void InstallRenderer(World& world, Display& display);
 void UninstallRenderer(World& world);
 // Draws one frame now, as the Draw system does. False when there is no display to draw into.
 bool RenderFrame(World& world);
+// Waits until the GPU has drawn everything asked of it so far: a software renderer may still be
+// drawing a frame that was handed over. Does nothing without a GL context.
+void FinishDrawing();
 
 }  // namespace fl

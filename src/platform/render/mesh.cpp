@@ -7,6 +7,8 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/detail/gl.h"
+
 namespace fl {
 
 Mesh::Mesh(std::string meshName) : name(std::move(meshName)) {}

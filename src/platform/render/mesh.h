@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/render/gl.h"
+#include "platform/render/gpu_name.h"
 
 namespace fl {
 

@@ -10,7 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
-#include "platform/render/render_pipeline.h"
+#include "platform/render/detail/render_pipeline.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/texture.h"

@@ -1,4 +1,4 @@
-#include "platform/render/shader.h"
+#include "platform/render/detail/shader.h"
 
 #include <vector>
 

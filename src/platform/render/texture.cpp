@@ -1,21 +1,16 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/core/log.h"
+#include "platform/core/named_resources.h"
+#include "platform/render/detail/gl.h"
 
 namespace fl {
 namespace {
 
-struct Registry {
-  std::map<std::string, std::unique_ptr<Texture>, std::less<>> byName;
-  std::map<std::string, bool, std::less<>> unknown;  // names the provider did not know
-  ImageSource source;
-};
-
-Registry& Textures() {
-  static Registry registry;
+NamedResources<Texture>& Textures() {
+  static NamedResources<Texture> registry;
   return registry;
 }
 
@@ -26,8 +21,7 @@ bool AnyTranslucent(const ImageData& image) {
   return false;
 }
 
-}  // namespace
-
+// Uploads an RGBA picture as a premultiplied, mipmapped texture; returns 0 if GL refuses it.
 GLuint UploadRgbaTexture(const ImageData& image, TextureWrap wrap) {
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
@@ -53,6 +47,8 @@ GLuint UploadRgbaTexture(const ImageData& image, TextureWrap wrap) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   return id;
 }
+
+}  // namespace
 
 Texture::Texture(std::string name, ImageData image, TextureWrap wrap)
     : name_(std::move(name)), wrap_(wrap) {
@@ -81,7 +77,7 @@ void Texture::ReleaseGl() {
   gl_ = {};
 }
 
-GLuint Texture::GlId() {
+uint32_t Texture::GlId() {
   if (!usable_ || !GlContextAlive()) return 0;
   if (gl_.Valid()) return gl_.id;
   gl_ = {UploadRgbaTexture(image_, wrap_), GlContextGeneration()};
@@ -93,31 +89,23 @@ GLuint Texture::GlId() {
 }
 
 Texture* Texture::Register(std::string name, ImageData image) {
-  auto& slot = Textures().byName[name];
-  if (slot) {
-    slot->Reset(std::move(image));
-  } else {
-    slot = std::make_unique<Texture>(name, std::move(image));
+  if (Texture* taken = Textures().Registered(name)) {
+    taken->Reset(std::move(image));
+    return taken;
   }
-  Textures().unknown.erase(name);
-  return slot.get();
+  auto made = std::make_unique<Texture>(name, std::move(image));
+  return Textures().Add(std::move(name), std::move(made));
 }
 
-Texture* Texture::FindByName(std::string_view name) {
-  Registry& r = Textures();
-  if (auto it = r.byName.find(name); it != r.byName.end()) return it->second.get();
-  if (!r.source || r.unknown.count(name)) return nullptr;
-  ImageData image;
-  if (!r.source(name, image)) {
-    r.unknown.emplace(std::string(name), true);
-    return nullptr;
-  }
-  return Register(std::string(name), std::move(image));
-}
+Texture* Texture::FindByName(std::string_view name) { return Textures().Find(name); }
 
 void Texture::SetSource(ImageSource source) {
-  Textures().source = std::move(source);
-  Textures().unknown.clear();
+  if (!source) return Textures().SetProvider(nullptr);
+  Textures().SetProvider([source = std::move(source)](std::string_view name) -> std::unique_ptr<Texture> {
+    ImageData image;
+    if (!source(name, image)) return nullptr;
+    return std::make_unique<Texture>(std::string(name), std::move(image));
+  });
 }
 
 }  // namespace fl

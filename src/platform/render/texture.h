@@ -1,11 +1,12 @@
 #pragma once
 // A named RGBA texture for materials, uploaded to the GPU on first use.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/render/gl.h"
+#include "platform/render/gpu_name.h"
 #include "platform/render/image_data.h"
 
 namespace fl {
@@ -28,9 +29,9 @@ class Texture {
   // Replaces the picture in place, so everything that points at this texture sees the new one.
   void Reset(ImageData image);
 
-  // The GL texture in the current context, uploaded on first use; 0 when there is no context or
-  // the picture cannot be used.
-  GLuint GlId();
+  // The GL texture name in the current context, uploaded on first use; 0 when there is no context
+  // or the picture cannot be used.
+  uint32_t GlId();
 
   // Named textures: registered ones first, then the provider, which is asked once per name.
   static Texture* Register(std::string name, ImageData image);
@@ -53,8 +54,5 @@ class Texture {
 
   void ReleaseGl();
 };
-
-// Uploads an RGBA picture as a premultiplied, mipmapped texture; returns 0 if GL refuses it.
-GLuint UploadRgbaTexture(const ImageData& image, TextureWrap wrap);
 
 }  // namespace fl

@@ -1,9 +1,23 @@
 // The interface part of a frame: the canvases' triangles, usually in one draw call.
+#include "platform/render/ui_pass.h"
+
 #include "platform/render/atlas.h"
-#include "platform/render/render_pipeline.h"
+#include "platform/render/detail/render_pipeline.h"
 #include "platform/render/texture.h"
 
 namespace fl {
+namespace {
+
+UiListBuilder registeredBuilder = nullptr;
+
+}  // namespace
+
+void SetUiListBuilder(UiListBuilder build) { registeredBuilder = build; }
+
+void BuildUiPass(World& world, UiDrawList& out) {
+  if (!registeredBuilder) return out.Clear();
+  registeredBuilder(world, out);
+}
 
 void GlRenderer::DrawUi() {
   if (uiList_.indices.empty()) return;

@@ -6,6 +6,13 @@
 #include "platform/core/reflection.h"
 
 namespace fl {
+namespace {
+
+uint64_t compositions = 0;
+
+}  // namespace
+
+uint64_t Label::CompositionCount() { return compositions; }
 
 TextSettings Label::SettingsFor(const Key& key, int pixels) const {
   TextSettings s;
@@ -82,6 +89,7 @@ bool Label::AtlasBlock(Block& out) {
 // label already holds when the new text fits (a ticking clock keeps its place).
 bool Label::Compose() {
   constexpr int kLargestBlock = 1024;
+  ++compositions;
   Atlas& atlas = Atlas::Get();
   Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
   for (const PlacedGlyph& g : layout_.glyphs) {

@@ -49,6 +49,8 @@ class Label : public Graphic {
     Vec2 origin{0, 0};  // where its top-left lies in the layout, pixels
   };
   bool AtlasBlock(Block& out);
+  // How many blocks all labels have composed so far: a frame where no label changed adds none.
+  static uint64_t CompositionCount();
 
   // An input field's caret: shown before code point `index` when visible.
   void SetCaret(int index, bool visible) {

@@ -1,18 +1,12 @@
 #include "platform/ui/sprite.h"
 
-#include <map>
+#include "platform/core/named_resources.h"
 
 namespace fl {
 namespace {
 
-struct Registry {
-  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> byName;
-  std::map<std::string, bool, std::less<>> unknown;
-  ImageSource source;
-};
-
-Registry& Sprites() {
-  static Registry registry;
+NamedResources<Sprite>& Sprites() {
+  static NamedResources<Sprite> registry;
   return registry;
 }
 
@@ -22,29 +16,16 @@ Sprite::Sprite(std::string name, ImageData image)
     : name_(name), texture_("sprite " + name, std::move(image), TextureWrap::Clamp) {}
 
 Sprite* Sprite::Register(std::string name, ImageData image) {
-  Registry& r = Sprites();
-  r.unknown.erase(name);
-  auto& slot = r.byName[name];
-  if (slot) {
-    slot->texture_.Reset(std::move(image));
-    slot->atlasEpoch_ = 0;
-  } else {
-    slot = std::make_unique<Sprite>(name, std::move(image));
+  if (Sprite* taken = Sprites().Registered(name)) {
+    taken->texture_.Reset(std::move(image));
+    taken->atlasEpoch_ = 0;
+    return taken;
   }
-  return slot.get();
+  auto made = std::make_unique<Sprite>(name, std::move(image));
+  return Sprites().Add(std::move(name), std::move(made));
 }
 
-Sprite* Sprite::FindByName(std::string_view name) {
-  Registry& r = Sprites();
-  if (auto it = r.byName.find(name); it != r.byName.end()) return it->second.get();
-  if (!r.source || r.unknown.count(name)) return nullptr;
-  ImageData image;
-  if (!r.source(name, image)) {
-    r.unknown.emplace(std::string(name), true);
-    return nullptr;
-  }
-  return Register(std::string(name), std::move(image));
-}
+Sprite* Sprite::FindByName(std::string_view name) { return Sprites().Find(name); }
 
 bool Sprite::AtlasTexels(Vec2& topLeft, Vec2& bottomRight) {
   if (!InAtlas()) return false;
@@ -60,8 +41,12 @@ bool Sprite::AtlasTexels(Vec2& topLeft, Vec2& bottomRight) {
 }
 
 void Sprite::SetSource(ImageSource source) {
-  Sprites().source = std::move(source);
-  Sprites().unknown.clear();
+  if (!source) return Sprites().SetProvider(nullptr);
+  Sprites().SetProvider([source = std::move(source)](std::string_view name) -> std::unique_ptr<Sprite> {
+    ImageData image;
+    if (!source(name, image)) return nullptr;
+    return std::make_unique<Sprite>(std::string(name), std::move(image));
+  });
 }
 
 }  // namespace fl

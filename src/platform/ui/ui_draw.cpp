@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/render/atlas.h"
 #include "platform/render/font.h"
+#include "platform/render/ui_pass.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_events.h"
@@ -251,10 +252,14 @@ void Paint(const UiFrame& frame, UiDrawList& out) {
 
 void BuildUiDrawList(World& world, UiDrawList& out) {
   const UiFrame& frame = CurrentUiFrame(world);
-  const uint64_t epoch = Fonts::Get().atlas().epoch();
+  const uint64_t stamp = Fonts::Get().atlas().layoutStamp();
   Paint(frame, out);
-  // The glyph atlas filled up and started over while painting: paint again with the new places.
-  if (Fonts::Get().atlas().epoch() != epoch) Paint(frame, out);
+  // The atlas grew or started over while painting: paint again with the new texture coordinates
+  // (labels keep their blocks when it grew, so this composes nothing again).
+  if (Fonts::Get().atlas().layoutStamp() != stamp) Paint(frame, out);
 }
+
+// The renderer draws whatever interface it is handed; this module is the one that hands it.
+[[maybe_unused]] const bool kUiPassRegistered = (SetUiListBuilder(&BuildUiDrawList), true);
 
 }  // namespace fl

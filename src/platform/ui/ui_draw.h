@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace fl {
 

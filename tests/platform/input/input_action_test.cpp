@@ -10,14 +10,14 @@ using ActionTest = InputWorld;
 
 TEST_F(ActionTest, AKeyPerformsOnceWhenPressedAndCancelsWhenLetGo) {
   Listening use(Action("Action"));
-  Send(KeyEvent(SDL_SCANCODE_E, true));
+  Send(KeyEvent("e", true));
   Frame();
   EXPECT_EQ(use.Take(), (Heard{"started 1", "performed 1"}));
   EXPECT_TRUE(Action("Action").IsPressed());
   Frame();
   Frame();
   EXPECT_EQ(use.Take(), Heard{});
-  Send(KeyEvent(SDL_SCANCODE_E, false));
+  Send(KeyEvent("e", false));
   Frame();
   EXPECT_EQ(use.Take(), Heard{"cancelled"});
   EXPECT_FALSE(Action("Action").IsPressed());
@@ -25,7 +25,7 @@ TEST_F(ActionTest, AKeyPerformsOnceWhenPressedAndCancelsWhenLetGo) {
 
 TEST_F(ActionTest, EitherShiftRuns) {
   Listening run(Action("Run"));
-  for (SDL_Scancode shift : {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT}) {
+  for (std::string_view shift : {"leftShift", "rightShift"}) {
     Send(KeyEvent(shift, true));
     Frame();
     Send(KeyEvent(shift, false));
@@ -36,8 +36,8 @@ TEST_F(ActionTest, EitherShiftRuns) {
 
 TEST_F(ActionTest, APressShorterThanAFrameStillActs) {
   Listening jump(Action("Jump"));
-  Send(KeyEvent(SDL_SCANCODE_SPACE, true));
-  Send(KeyEvent(SDL_SCANCODE_SPACE, false));
+  Send(KeyEvent("space", true));
+  Send(KeyEvent("space", false));
   Frame();
   EXPECT_EQ(jump.Take(), (Heard{"started 1", "performed 1", "cancelled"}));
   Frame();
@@ -45,23 +45,23 @@ TEST_F(ActionTest, APressShorterThanAFrameStillActs) {
 }
 
 struct Keys {
-  std::vector<SDL_Scancode> held;
+  std::vector<std::string_view> held;
   Vec2 move;
 };
 
 TEST_F(ActionTest, WasdGivesItsVectorAsTheKeysStand) {
   const Keys cases[] = {
-      {{SDL_SCANCODE_W}, {0, 1}},
-      {{SDL_SCANCODE_A}, {-1, 0}},
-      {{SDL_SCANCODE_W, SDL_SCANCODE_D}, {1, 1}},  // analog mode: not normalised
-      {{SDL_SCANCODE_S, SDL_SCANCODE_A}, {-1, -1}},
-      {{SDL_SCANCODE_W, SDL_SCANCODE_S}, {0, 0}},
+      {{"w"}, {0, 1}},
+      {{"a"}, {-1, 0}},
+      {{"w", "d"}, {1, 1}},  // analog mode: not normalised
+      {{"s", "a"}, {-1, -1}},
+      {{"w", "s"}, {0, 0}},
   };
   for (const Keys& k : cases) {
-    for (SDL_Scancode key : k.held) Send(KeyEvent(key, true));
+    for (std::string_view key : k.held) Send(KeyEvent(key, true));
     Frame();
     EXPECT_EQ(Action("Move").ReadValue<Vec2>(), k.move) << k.held.size() << " keys from " << k.held[0];
-    for (SDL_Scancode key : k.held) Send(KeyEvent(key, false));
+    for (std::string_view key : k.held) Send(KeyEvent(key, false));
     Frame();
     EXPECT_EQ(Action("Move").ReadValue<Vec2>(), Vec2(0, 0));
   }
@@ -69,12 +69,12 @@ TEST_F(ActionTest, WasdGivesItsVectorAsTheKeysStand) {
 
 TEST_F(ActionTest, APassThroughActionIsPerformedOnEveryChangeBackToRest) {
   Listening move(Action("Move"));
-  Send(KeyEvent(SDL_SCANCODE_W, true));
+  Send(KeyEvent("w", true));
   Frame();
-  Send(KeyEvent(SDL_SCANCODE_D, true));
+  Send(KeyEvent("d", true));
   Frame();
-  Send(KeyEvent(SDL_SCANCODE_W, false));
-  Send(KeyEvent(SDL_SCANCODE_D, false));
+  Send(KeyEvent("w", false));
+  Send(KeyEvent("d", false));
   Frame();
   EXPECT_EQ(move.Take(), (Heard{"performed 0,1", "performed 1,1", "performed 0,0"}));
 }
@@ -84,8 +84,8 @@ TEST_F(ActionTest, ADigitalVectorIsNormalised) {
       actions->AddActionMap("Walking").AddAction("Walk", InputActionType::Value, InputControlType::Vector2);
   walk.AddCompositeBinding("2DVector").With("up", "<Keyboard>/upArrow").With("right", "<Keyboard>/rightArrow");
   walk.Enable();
-  Send(KeyEvent(SDL_SCANCODE_UP, true));
-  Send(KeyEvent(SDL_SCANCODE_RIGHT, true));
+  Send(KeyEvent("upArrow", true));
+  Send(KeyEvent("rightArrow", true));
   Frame();
   EXPECT_NEAR(walk.ReadValue<Vec2>().x, 0.70710678f, 1e-6);
   EXPECT_NEAR(walk.ReadValue<Vec2>().y, 0.70710678f, 1e-6);
@@ -135,19 +135,19 @@ TEST_F(ActionTest, AControllerStickHasADeadZone) {
   // Dead zone 0.125 to 0.925: below reads as centred, above as full, linear between.
   const StickCase cases[] = {{0.1f, 0}, {0.525f, 0.5f}, {0.95f, 1}, {-1, -1}};
   for (const StickCase& c : cases) {
-    Send(PadAxisEvent(3, SDL_CONTROLLER_AXIS_RIGHTX, c.raw));
+    Send(PadAxisEvent(3, PadAxis::RightX, c.raw));
     Frame();
     EXPECT_NEAR(Action("Look").ReadValue<Vec2>().x, c.look, 1e-3) << c.raw;
   }
-  Send(PadAxisEvent(3, SDL_CONTROLLER_AXIS_RIGHTX, 0));
-  Send(PadAxisEvent(3, SDL_CONTROLLER_AXIS_RIGHTY, 1));  // SDL's down is the game's -Y
+  Send(PadAxisEvent(3, PadAxis::RightX, 0));
+  Send(PadAxisEvent(3, PadAxis::RightY, 1));  // SDL's down is the game's -Y
   Frame();
   EXPECT_NEAR(Action("Look").ReadValue<Vec2>().y, -1, 1e-3);
 }
 
 TEST_F(ActionTest, AControllerPulledOutLetsGoOfItsControls) {
   Listening look(Action("Look"));
-  Send(PadAxisEvent(5, SDL_CONTROLLER_AXIS_RIGHTX, 1));
+  Send(PadAxisEvent(5, PadAxis::RightX, 1));
   Frame();
   Send(PadRemovedEvent(5));
   Frame();
@@ -158,7 +158,7 @@ TEST_F(ActionTest, AControllerPulledOutLetsGoOfItsControls) {
 TEST_F(ActionTest, DisabledActionsIgnoreTheirControls) {
   Listening use(Action("Action"));
   Action("Action").Disable();
-  Send(KeyEvent(SDL_SCANCODE_E, true));
+  Send(KeyEvent("e", true));
   Frame();
   EXPECT_EQ(use.Take(), Heard{});
   EXPECT_EQ(Action("Action").phase(), InputActionPhase::Disabled);
@@ -170,7 +170,7 @@ TEST_F(ActionTest, DisabledActionsIgnoreTheirControls) {
   actions->FindActionMap("Gameplay")->Disable();  // disabling a held action cancels it
   EXPECT_EQ(use.Take(), Heard{"cancelled"});
   EXPECT_FALSE(actions->FindActionMap("Gameplay")->enabled());
-  Send(KeyEvent(SDL_SCANCODE_E, false));
+  Send(KeyEvent("e", false));
   Frame();
   EXPECT_EQ(use.Take(), Heard{});
 }
@@ -182,8 +182,8 @@ TEST_F(ActionTest, ABindingMaskLeavesOnlyItsGroup) {
   EXPECT_TRUE(actions->FindControlScheme("Keyboard")->SupportsDevices(InputDevices::Get()));
 
   actions->SetBindingMask(gamepad->bindingGroup);  // no binding is in the Gamepad group
-  Send(KeyEvent(SDL_SCANCODE_W, true));
-  Send(PadAxisEvent(1, SDL_CONTROLLER_AXIS_RIGHTX, 1));
+  Send(KeyEvent("w", true));
+  Send(PadAxisEvent(1, PadAxis::RightX, 1));
   Frame();
   EXPECT_TRUE(gamepad->SupportsDevices(InputDevices::Get()));
   EXPECT_EQ(Action("Move").ReadValue<Vec2>(), Vec2(0, 0));
@@ -197,7 +197,7 @@ TEST_F(ActionTest, ABindingMaskLeavesOnlyItsGroup) {
 
 TEST_F(ActionTest, LosingFocusLetsGoOfEveryKey) {
   Listening run(Action("Run"));
-  Send(KeyEvent(SDL_SCANCODE_LSHIFT, true));
+  Send(KeyEvent("leftShift", true));
   Frame();
   Send(FocusLostEvent());
   Frame();
@@ -206,16 +206,16 @@ TEST_F(ActionTest, LosingFocusLetsGoOfEveryKey) {
 
 TEST_F(ActionTest, TypingIntoTheInterfaceDoesNotPlay) {
   Listening move(Action("Move"));
-  Send(KeyEvent(SDL_SCANCODE_W, true));
+  Send(KeyEvent("w", true));
   Frame();
   SetTextInputActive(true);
-  Send(KeyEvent(SDL_SCANCODE_E, true));
+  Send(KeyEvent("e", true));
   Frame();
   EXPECT_EQ(move.Take(), (Heard{"performed 0,1", "performed 0,0"}));
   EXPECT_FALSE(Action("Action").IsPressed());
   SetTextInputActive(false);
-  Send(KeyEvent(SDL_SCANCODE_E, false));
-  Send(KeyEvent(SDL_SCANCODE_E, true));
+  Send(KeyEvent("e", false));
+  Send(KeyEvent("e", true));
   Frame();
   EXPECT_TRUE(Action("Action").IsPressed());
 }
@@ -225,7 +225,7 @@ TEST_F(ActionTest, AListenerMayDestroyItsActionSet) {
   auto other = GameActions();
   other->Enable();
   Listening otherEsc(*other->FindAction("esc"));
-  Send(KeyEvent(SDL_SCANCODE_ESCAPE, true));
+  Send(KeyEvent("escape", true));
   Frame();
   EXPECT_EQ(actions, nullptr);
   EXPECT_EQ(otherEsc.Take(), (Heard{"started 1", "performed 1"}));
@@ -237,7 +237,7 @@ TEST_F(ActionTest, AnUnknownControlIsReportedAndBindsNothing) {
   odd.AddBinding("<Keyboard>/nosuchkey").AddBinding("<Joystick>/trigger");
   odd.AddCompositeBinding("1DAxis").With("up", "<Keyboard>/w");
   EXPECT_EQ(TakeLogLines().size(), 3u);
-  Send(KeyEvent(SDL_SCANCODE_W, true));
+  Send(KeyEvent("w", true));
   odd.Enable();
   Frame();
   EXPECT_FALSE(odd.IsPressed());

@@ -1,15 +1,16 @@
 #pragma once
-// A world with the input system, the game's own action set, and synthetic SDL events.
-#include <SDL2/SDL_events.h>
+// A world with the input system, the game's own action set, and synthetic device events.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/input/device_event.h"
 #include "platform/input/input_action_asset.h"
 #include "platform/input/input_system.h"
 
@@ -45,55 +46,12 @@ inline std::unique_ptr<InputActionAsset> GameActions() {
   return asset;
 }
 
-inline SDL_Event KeyEvent(SDL_Scancode code, bool down) {
-  SDL_Event e{};
-  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  e.key.keysym.scancode = code;
-  return e;
-}
-
-inline SDL_Event MotionEvent(int x, int y, int dx, int dy) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
-  e.motion.xrel = dx;
-  e.motion.yrel = dy;
-  return e;
-}
-
-inline SDL_Event WheelEvent(float notches) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEWHEEL;
-  e.wheel.y = static_cast<Sint32>(notches);
-  e.wheel.preciseY = notches;
-  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-  return e;
-}
-
-inline SDL_Event PadAxisEvent(SDL_JoystickID pad, SDL_GameControllerAxis axis, float value) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERAXISMOTION;
-  e.caxis.which = pad;
-  e.caxis.axis = static_cast<Uint8>(axis);
-  e.caxis.value = static_cast<Sint16>(value * 32767);
-  return e;
-}
-
-inline SDL_Event PadRemovedEvent(SDL_JoystickID pad) {
-  SDL_Event e{};
-  e.type = SDL_CONTROLLERDEVICEREMOVED;
-  e.cdevice.which = pad;
-  return e;
-}
-
-inline SDL_Event FocusLostEvent() {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  return e;
-}
+inline DeviceEvent KeyEvent(std::string_view key, bool down) { return DeviceEvent::Key(key, down); }
+inline DeviceEvent MotionEvent(int x, int y, int dx, int dy) { return DeviceEvent::MouseMotion(x, y, dx, dy); }
+inline DeviceEvent WheelEvent(float notches) { return DeviceEvent::Wheel(notches); }
+inline DeviceEvent PadAxisEvent(int pad, PadAxis axis, float value) { return DeviceEvent::PadMotion(pad, axis, value); }
+inline DeviceEvent PadRemovedEvent(int pad) { return DeviceEvent::PadRemoved(pad); }
+inline DeviceEvent FocusLostEvent() { return DeviceEvent::FocusLost(); }
 
 // What an action told its listeners, one line per call: "performed 1", "performed 0,1".
 class Listening {
@@ -131,7 +89,7 @@ class InputWorld : public ::testing::Test {
   }
   void TearDown() override { ResetInput(); }
 
-  void Send(const SDL_Event& e) { HandleInputEvent(e); }
+  void Send(const DeviceEvent& e) { HandleInputEvent(e); }
   void Frame() { world.Frame(1.0 / 60); }
   InputAction& Action(std::string_view name) { return *actions->FindAction(name); }
 

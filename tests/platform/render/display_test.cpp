@@ -1,11 +1,10 @@
 // The display: screenshots of the last frame, settings changed at run time, and a clear refusal
 // where no display can be had.
-#include <SDL2/SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/input/device_event.h"
 #include "platform/render/render_fixture.h"
 
 namespace fl::test {
@@ -50,9 +49,7 @@ TEST_F(DisplayTest, F12SavesIntoTheScreenshotFolder) {
   MakeCamera({0, 0, -5});
   Draw();
   display.SetScreenshotFolder(dir / "Screenshots");
-  SDL_Event press{};
-  press.type = SDL_KEYDOWN;
-  press.key.keysym.sym = SDLK_F12;
+  const DeviceEvent press = DeviceEvent::Key("f12", true);
   EXPECT_TRUE(display.HandleEvent(press));
   EXPECT_TRUE(display.HandleEvent(press));
   int files = 0;

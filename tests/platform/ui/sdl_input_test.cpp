@@ -1,9 +1,6 @@
-// SDL's events as the app hands them over: touches, text and editing keys reach the interface.
-#include <SDL2/SDL.h>
-
-#include <cstdio>
-
+// Device events as the app hands them over: touches, text and editing keys reach the interface.
 #include "platform/core/reflection.h"
+#include "platform/input/device_event.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_fixture.h"
@@ -14,14 +11,7 @@ namespace {
 
 class SdlInputTest : public UiTest {
  protected:
-  void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    HandleSdlEvent(world, e);
-  }
+  void Finger(bool down, long long id, float x, float y) { HandleSdlEvent(world, DeviceEvent::Finger(id, down, x, y)); }
 };
 
 TEST_F(SdlInputTest, ATapOnTheScreenIsAClickWhereItLanded) {
@@ -29,12 +19,12 @@ TEST_F(SdlInputTest, ATapOnTheScreenIsAClickWhereItLanded) {
   // The top-left quarter of the screen.
   SceneObject& b = Panel(*canvas, "Corner", {-480, 270}, {960, 540});
   b.AddComponent<Button>().onClick.AddListener([&] { ++pressed; });
-  Finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f);
-  Finger(SDL_FINGERUP, 77, 0.25f, 0.25f);
+  Finger(true, 77, 0.25f, 0.25f);
+  Finger(false, 77, 0.25f, 0.25f);
   Frame();
   EXPECT_EQ(pressed, 1);
-  Finger(SDL_FINGERDOWN, 78, 0.75f, 0.75f);
-  Finger(SDL_FINGERUP, 78, 0.75f, 0.75f);
+  Finger(true, 78, 0.75f, 0.75f);
+  Finger(false, 78, 0.75f, 0.75f);
   Frame();
   EXPECT_EQ(pressed, 1) << "a tap elsewhere misses it";
 }
@@ -42,20 +32,14 @@ TEST_F(SdlInputTest, ATapOnTheScreenIsAClickWhereItLanded) {
 TEST_F(SdlInputTest, TextAndKeysGoToTheFocusedFieldOnly) {
   SceneObject& o = Panel(*canvas, "Name", {0, 0}, {400, 60});
   InputField& field = o.AddComponent<InputField>();
-  SDL_Event text{};
-  text.type = SDL_TEXTINPUT;
-  std::snprintf(text.text.text, sizeof text.text.text, "%s", "Аня");
+  const DeviceEvent text = DeviceEvent::Text("Аня");
   HandleSdlEvent(world, text);
   Frame();
   EXPECT_EQ(field.text(), "") << "no field has the focus";
   field.ActivateInputField();
   HandleSdlEvent(world, text);
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.sym = SDLK_BACKSPACE;
-  HandleSdlEvent(world, key);
-  key.key.keysym.sym = SDLK_RETURN;
-  HandleSdlEvent(world, key);
+  HandleSdlEvent(world, DeviceEvent::Key("backspace", true));
+  HandleSdlEvent(world, DeviceEvent::Key("enter", true));
   Frame();
   EXPECT_EQ(field.text(), "Ан");
   EXPECT_FALSE(field.isFocused());

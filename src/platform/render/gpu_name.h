@@ -1,8 +1,7 @@
 #pragma once
-// The one place that includes the OpenGL ES 3.0 header. GL objects remember the context they
-// were made in: a Display opened again gets a fresh context and everything is uploaded anew.
-#include <GLES3/gl3.h>
-
+// Names of GPU objects as the engine hands them out: plain integers tagged with the GL context
+// they were made in. A Display opened again gets a fresh context, so a name from an older one is
+// no longer valid and everything is uploaded anew. Only the renderer's own files speak GL itself.
 #include <cstdint>
 
 namespace fl {
@@ -15,7 +14,7 @@ void GlContextEnded();
 
 // A GL object name tagged with the context it belongs to.
 struct GlName {
-  GLuint id = 0;
+  uint32_t id = 0;
   uint32_t generation = 0;
   bool Valid() const { return id != 0 && generation == GlContextGeneration() && GlContextAlive(); }
 };

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/frame_targets.h"
-#include "platform/render/gl.h"
+#include "platform/render/detail/frame_targets.h"
+#include "platform/render/detail/gl.h"
 #include "platform/render/mesh.h"
-#include "platform/ui/ui_draw_list.h"
+#include "platform/render/ui_draw_list.h"
 
 namespace fl {
 

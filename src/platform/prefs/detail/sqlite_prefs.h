@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/prefs/cached_prefs.h"
-#include "platform/prefs/sqlite_handle.h"
-#include "platform/prefs/wal_checkpointer.h"
+#include "platform/prefs/detail/sqlite_handle.h"
+#include "platform/prefs/detail/wal_checkpointer.h"
 
 namespace fl {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/render/gl.h"
+#include "platform/render/detail/gl.h"
 
 namespace fl {
 

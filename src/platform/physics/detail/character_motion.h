@@ -3,7 +3,7 @@
 // ground, and the drop back down, each a chain of capsule sweeps that slide along what they hit.
 #include "platform/core/math.h"
 #include "platform/physics/character_controller.h"
-#include "platform/physics/physics_scene.h"
+#include "platform/physics/detail/physics_scene.h"
 
 namespace fl {
 

@@ -2,7 +2,7 @@
 // Where a frame is drawn: the 3D scene into a target of its own when the quality level asks for a
 // smaller one (low) or multisampling (high), then everything ends in the frame target, which also
 // keeps the last frame for screenshots.
-#include "platform/render/gl.h"
+#include "platform/render/detail/gl.h"
 
 namespace fl {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/prefs/sqlite_handle.h"
+#include "platform/prefs/detail/sqlite_handle.h"
 
 namespace fl {
 

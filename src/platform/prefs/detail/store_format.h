@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/prefs/pref_store.h"
-#include "platform/prefs/sqlite_handle.h"
+#include "platform/prefs/detail/sqlite_handle.h"
 
 namespace fl {
 
