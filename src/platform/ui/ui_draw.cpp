@@ -7,7 +7,6 @@
 #include "platform/core/world.h"
 #include "platform/render/atlas.h"
 #include "platform/render/font.h"
-#include "platform/render/ui_pass.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_events.h"
@@ -258,8 +257,5 @@ void BuildUiDrawList(World& world, UiDrawList& out) {
   // (labels keep their blocks when it grew, so this composes nothing again).
   if (Fonts::Get().atlas().layoutStamp() != stamp) Paint(frame, out);
 }
-
-// The renderer draws whatever interface it is handed; this module is the one that hands it.
-[[maybe_unused]] const bool kUiPassRegistered = (SetUiListBuilder(&BuildUiDrawList), true);
 
 }  // namespace fl

@@ -7,10 +7,12 @@
 #include "platform/core/world.h"
 #include "platform/render/light.h"
 #include "platform/render/screen.h"
+#include "platform/render/ui_pass.h"
 #include "platform/render/world_slot.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_draw.h"
 #include "platform/ui/ui_state.h"
 
 namespace fl {
@@ -203,6 +205,8 @@ void InstallUi(World& world) {
   UiState& state = UiStateOf(world);
   if (state.installed) return;
   state.installed = true;
+  // The renderer draws whatever interface it is handed; this module is the one that hands it.
+  SetUiListBuilder(&BuildUiDrawList);
   ScreenOf(world);
   RenderSettings::Of(world);
   world.AddSystem(Phase::Pointer, "ui", [](World& w) { ProcessUiInput(w); });
