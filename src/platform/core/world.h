@@ -75,6 +75,14 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // How many times the world has been searched whole (FindAll, Find by name, FindObjectOfType
+  // and FindObjectsOfType). A frame makes none: what it needs to find every frame keeps a list
+  // that its members join and leave.
+  uint64_t sceneScans() const { return sceneScans_; }
+
+  // The topmost objects whose pose changed since the last call: everything at or below them may
+  // stand elsewhere now. The collision world reads them to move only the colliders that moved.
+  void TakeMovedObjects(std::vector<SceneObject*>& out);
 
   // Building: activation calls wait until the outermost build ends, so builders can create
   // objects and wire their fields before any Awake runs.
@@ -109,6 +117,8 @@ class World {
 
   // Called by objects and components.
   void OnComponentAttached(Component& c);
+  void ListMoved(SceneObject& o);
+  void UnlistMoved(SceneObject& o);
   void OnActivated(SceneObject& o);
   void OnDeactivated(SceneObject& o);
   void ActivateComponent(Component& c);
@@ -152,7 +162,9 @@ class World {
   void ReplaceScene(const std::string& name);
   void DestroyNow(SceneObject& object);
   void ForgetComponent(Component& c);
+  void CompactComponents();
   bool ResumeRoutine(RoutineEntry& entry);
+  void EndRoutine(RoutineEntry& entry);
 
   Time time_;
   Random random_;
@@ -162,6 +174,8 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   bool componentsHaveHoles_ = false;
+  std::vector<SceneObject*> moved_;  // null where a listed object has gone
+  mutable uint64_t sceneScans_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingActivation_;
   std::vector<SceneObject*> pendingDestroy_;
@@ -182,6 +196,7 @@ class World {
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
+  ++sceneScans_;
   T* inactive = nullptr;
   for (Component* c : components_) {
     if (!c || c->destroyed()) continue;
@@ -195,6 +210,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  ++sceneScans_;
   std::vector<T*> out;
   for (Component* c : components_) {
     if (!c || c->destroyed()) continue;

@@ -163,8 +163,8 @@ void LayOutUi(World& world, UiFrame& frame) {
   frame.scale = CanvasScaleFor(screen.width, screen.height);
 
   std::vector<Canvas*> canvases;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-    if (c->isActiveAndEnabled() && !UnderCanvas(c->object())) canvases.push_back(c);
+  for (Canvas* c : Canvas::Enabled()) {
+    if (&c->world() == &world && c->isActiveAndEnabled() && !UnderCanvas(c->object())) canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
