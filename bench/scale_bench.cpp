@@ -3,7 +3,7 @@
 // boxes, labels and buttons under the heads-up display, and one extra walker (a character
 // controller that walks round its copy of the flat) per copy. Three figures at each factor: the
 // headless game frame, the UI layout pass and the physics of a frame (every walker's move, then
-// the Physics-phase pass). At the end a table gives each figure's ratio to its 1x cost; cost that
+// the Physics-phase pass); and the unload of the whole scene. At the end a table gives each figure's ratio to its 1x cost; cost that
 // grows with the scene and no faster keeps the 16x ratio near 16.
 #include <benchmark/benchmark.h>
 
@@ -247,9 +247,36 @@ void BM_ScalePhysics(benchmark::State& state) {
   Count(state, *game);
 }
 
+// Leaving the padded game scene for an empty one: every object deactivated, told and freed.
+void BM_ScaleTeardown(benchmark::State& state) {
+  static const bool registered = [] {
+    RegisterScene("ScaleBenchEmpty", [](World&) {});
+    return true;
+  }();
+  (void)registered;
+  double fastest = 0;  // each unload is one long call: the quickest is the least disturbed
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = Game(state);
+    if (!game->error.empty()) return;
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    World::Current().LoadSceneNow("ScaleBenchEmpty");
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fastest = fastest == 0 ? took : std::min(fastest, took);
+    state.PauseTiming();
+    Count(state, *game);
+    game.reset();
+    state.ResumeTiming();
+  }
+  Record(state, "scene teardown", static_cast<int>(state.range(0)),
+         fastest * static_cast<double>(state.iterations()));
+}
+
 BENCHMARK(BM_ScaleFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->MinTime(1);
 BENCHMARK(BM_ScaleLayout)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(BM_ScalePhysics)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(BM_ScaleTeardown)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 void PrintTable() {
   std::printf("\n%-16s %12s %10s %10s\n", "figure", "1x (us)", "4x / 1x", "16x / 1x");
