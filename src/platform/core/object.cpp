@@ -11,6 +11,7 @@ SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(
 
 SceneObject::~SceneObject() {
   if (movedSlot_ != kNotMoved) world_.UnlistMoved(*this);
+  world_.OnObjectFreed(*this);
 }
 
 void SceneObject::ListMoved() { world_.ListMoved(*this); }

@@ -105,6 +105,7 @@ std::vector<std::unique_ptr<SceneObject>>& World::OwnerListOf(SceneObject& root)
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   auto owned = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& o = *owned;
+  live_.insert(&o);
   o.parent_ = parent;
   o.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   if (parent) {
@@ -221,6 +222,8 @@ void World::ForgetComponent(Component& c) {
     std::replace(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &c, static_cast<Component*>(nullptr));
   }
 }
+
+void World::OnObjectFreed(const SceneObject& o) { live_.erase(&o); }
 
 void World::ListMoved(SceneObject& o) {
   o.movedSlot_ = moved_.size();

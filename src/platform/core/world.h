@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -67,6 +68,9 @@ class World {
   void DestroyImmediate(SceneObject& object);
   void DontDestroyOnLoad(SceneObject& object);  // its root survives scene loads
   std::vector<SceneObject*> Roots() const;      // persistent first, then the scene's
+  // Whether the object is one of this world's and not yet freed (a pointer kept by a binding
+  // may outlive its object).
+  bool Holds(const SceneObject* object) const { return live_.count(object) > 0; }
   std::vector<SceneObject*> FindAll(std::string_view name) const;
   // A path from a root ("A/B/C"), or a name unique among the loaded objects.
   SceneObject* Find(std::string_view pathOrName, std::string* error = nullptr) const;
@@ -119,6 +123,7 @@ class World {
   void OnComponentAttached(Component& c);
   void ListMoved(SceneObject& o);
   void UnlistMoved(SceneObject& o);
+  void OnObjectFreed(const SceneObject& o);
   void OnActivated(SceneObject& o);
   void OnDeactivated(SceneObject& o);
   void ActivateComponent(Component& c);
@@ -175,6 +180,7 @@ class World {
   std::vector<Component*> components_;  // creation order; null once destroyed
   bool componentsHaveHoles_ = false;
   std::vector<SceneObject*> moved_;  // null where a listed object has gone
+  std::unordered_set<const SceneObject*> live_;
   mutable uint64_t sceneScans_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingActivation_;
