@@ -1,10 +1,10 @@
 // How the game's cost grows with its scene: the real game scene padded by a factor (1, 4, 16) with
 // copies of the flat's furniture beside it (drawn and solid, as the flat's own are), UI panels of
-// boxes, labels and buttons under the heads-up display, and one extra walker (a character
-// controller that walks round its copy of the flat) per copy. Three figures at each factor: the
-// headless game frame, the UI layout pass and the physics of a frame (every walker's move, then
-// the Physics-phase pass); and the unload of the whole scene. At the end a table gives each figure's ratio to its 1x cost; cost that
-// grows with the scene and no faster keeps the 16x ratio near 16.
+// boxes, labels and buttons under the heads-up display, and a walker (a character controller that
+// walks round its flat) in the flat and in every copy. Four figures at each factor: the headless
+// game frame, the UI layout pass, the physics of a frame (every walker's move, then the
+// Physics-phase pass) and the unload of the whole scene. At the end a table gives each figure's
+// ratio to its 1x cost; cost that grows with the scene and no faster keeps the 16x ratio near 16.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

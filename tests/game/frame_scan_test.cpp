@@ -41,11 +41,14 @@ TEST_P(FrameScanTest, AHundredFramesSearchNothing) {
   EXPECT_EQ(ScansWhileWalking(100), 0u) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FrameScanTest,
-                         ::testing::Values(ScanCase{"walking", {}},
-                                           ScanCase{"paused", {"call InputManager.Paused"}},
-                                           ScanCase{"settings", {"call InputManager.Paused", "call Pause.SettingsOpen"}},
-                                           ScanCase{"phone", {"call InputManager.Phone"}}),
+const ScanCase kScreens[] = {
+    {"walking", {}},
+    {"paused", {"call InputManager.Paused"}},
+    {"settings", {"call InputManager.Paused", "call Pause.SettingsOpen"}},
+    {"phone", {"call InputManager.Phone"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FrameScanTest, ::testing::ValuesIn(kScreens),
                          [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -219,7 +219,8 @@ void World::ForgetComponent(Component& c) {
   if (c.pendingStart_) std::erase(pendingStart_, &c);
   if (buildDepth_ > 0 || !pendingActivation_.empty()) std::erase(pendingActivation_, &c);
   if (c.destroyQueued_) {
-    std::replace(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &c, static_cast<Component*>(nullptr));
+    Component* const none = nullptr;
+    std::replace(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &c, none);
   }
 }
 
