@@ -1,6 +1,7 @@
 #pragma once
 // A component: a behaviour attached to a scene object. The world calls its lifecycle hooks at
 // fixed moments of the frame (see World::Frame for the order).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ class Component {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool destroyed() const { return destroyed_; }
+  // Grows with every component a world takes in: sorting by it gives the order of creation.
+  uint64_t serial() const { return serial_; }
   // The registered class name, or "" for an unregistered class.
   std::string_view ClassName() const;
 
@@ -80,6 +83,10 @@ class Component {
   friend class SceneObject;
   friend class World;
   SceneObject* object_ = nullptr;
+  uint64_t serial_ = 0;
+  size_t slot_ = 0;           // where the world lists it, so that it leaves in constant time
+  uint32_t routines_ = 0;     // live routines it owns
+  uint32_t invocations_ = 0;  // delayed calls of it still to come
   uint32_t hooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -87,6 +94,7 @@ class Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool pendingStart_ = false;
+  bool destroyQueued_ = false;  // Destroy(component) waits for the end of the frame
 };
 
 }  // namespace fl

@@ -9,7 +9,12 @@ namespace fl {
 
 SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+  if (movedSlot_ != kNotMoved) world_.UnlistMoved(*this);
+  world_.OnObjectFreed(*this);
+}
+
+void SceneObject::ListMoved() { world_.ListMoved(*this); }
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -54,6 +59,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     SetPosition(worldPos);
     SetRotation(worldRot);
   }
+  NoteMoved();  // under a new parent it stands elsewhere, or keeps its place with a new local pose
   UpdateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -118,13 +124,18 @@ Quat SceneObject::rotation() const {
 
 void SceneObject::SetPosition(const Vec3& worldPosition) {
   localPosition_ = parent_ ? Vec3(glm::inverse(parent_->WorldMatrix()) * Vec4(worldPosition, 1)) : worldPosition;
+  NoteMoved();
 }
 
 void SceneObject::SetRotation(const Quat& worldRotation) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation);
+  NoteMoved();
 }
 
-void SceneObject::Rotate(const Vec3& degrees) { localRotation_ = glm::normalize(localRotation_ * EulerToQuat(degrees)); }
+void SceneObject::Rotate(const Vec3& degrees) {
+  localRotation_ = glm::normalize(localRotation_ * EulerToQuat(degrees));
+  NoteMoved();
+}
 
 Vec3 SceneObject::TransformPoint(const Vec3& local) const { return Vec3(WorldMatrix() * Vec4(local, 1)); }
 

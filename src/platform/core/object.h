@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: a named node of the scene tree that owns its children and its components.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,11 +60,23 @@ class SceneObject {
   Vec3 localPosition() const { return localPosition_; }
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    NoteMoved();
+  }
+  void SetLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    NoteMoved();
+  }
+  void SetLocalScale(const Vec3& s) {
+    localScale_ = s;
+    NoteMoved();
+  }
   Vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+  void SetLocalEulerAngles(const Vec3& degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    NoteMoved();
+  }
 
   Mat4 LocalMatrix() const;
   Mat4 WorldMatrix() const;
@@ -107,10 +120,19 @@ class SceneObject {
   bool SendMessage(std::string_view operation, int argument);
 
   bool destroyed() const { return destroyed_; }
+  // Whether its pose changed since the world last handed out the moved objects (see
+  // World::TakeMovedObjects).
+  bool moved() const { return movedSlot_ != kNotMoved; }
 
  private:
   friend class World;
   friend class Component;
+  static constexpr size_t kNotMoved = static_cast<size_t>(-1);
+  // Every change of the local pose lands here: the world lists the object once until it is read.
+  void NoteMoved() {
+    if (movedSlot_ == kNotMoved) ListMoved();
+  }
+  void ListMoved();
   void AttachComponent(std::unique_ptr<Component> component);
   void UpdateActiveInHierarchy(bool parentActive);
   void MarkDestroyed();
@@ -129,6 +151,7 @@ class SceneObject {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   std::unique_ptr<RectTransform> rect_;
+  size_t movedSlot_ = kNotMoved;  // its place in the world's list of moved objects
 };
 
 }  // namespace fl

@@ -11,6 +11,7 @@ namespace fl {
 namespace {
 
 World* gCurrent = nullptr;
+uint64_t gNextSerial = 1;  // across worlds, so that creation order holds in every list
 
 // Frame times add up with rounding: a wait of 1 s over 60 frames of 1/60 s ends on the 60th.
 constexpr double kTimeSlack = 1e-6;
@@ -93,6 +94,7 @@ std::vector<std::unique_ptr<SceneObject>>& World::OwnerListOf(SceneObject& root)
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   auto owned = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& o = *owned;
+  live_.insert(&o);
   o.parent_ = parent;
   o.activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
   if (parent) {
@@ -104,6 +106,8 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 }
 
 void World::OnComponentAttached(Component& c) {
+  c.serial_ = gNextSerial++;
+  c.slot_ = components_.size();
   components_.push_back(&c);
   if (c.object().activeInHierarchy()) ActivateComponent(c);
 }
@@ -183,6 +187,7 @@ void World::Destroy(SceneObject& object) {
 void World::Destroy(Component& component) {
   if (component.destroyed_) return;
   component.destroyed_ = true;
+  component.destroyQueued_ = true;
   pendingComponentDestroy_.push_back(&component);
 }
 
@@ -194,13 +199,48 @@ void World::DestroyImmediate(SceneObject& object) {
 void World::ForgetComponent(Component& c) {
   StopRoutines(c);
   CancelInvoke(c, {});
-  auto it = std::find(components_.begin(), components_.end(), &c);
-  if (it != components_.end()) {
-    *it = nullptr;
+  if (c.slot_ < components_.size() && components_[c.slot_] == &c) {
+    components_[c.slot_] = nullptr;
     componentsHaveHoles_ = true;
   }
-  std::erase(pendingStart_, &c);
-  std::erase(pendingActivation_, &c);
+  // Constant time for what a scene's teardown meets: the waiting lists are searched only for a
+  // component that is on them.
+  if (c.pendingStart_) std::erase(pendingStart_, &c);
+  if (buildDepth_ > 0 || !pendingActivation_.empty()) std::erase(pendingActivation_, &c);
+  if (c.destroyQueued_) {
+    Component* const none = nullptr;
+    std::replace(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), &c, none);
+  }
+}
+
+void World::OnObjectFreed(const SceneObject& o) { live_.erase(&o); }
+
+void World::ListMoved(SceneObject& o) {
+  o.movedSlot_ = moved_.size();
+  moved_.push_back(&o);
+}
+
+void World::UnlistMoved(SceneObject& o) {
+  moved_[o.movedSlot_] = nullptr;
+  o.movedSlot_ = SceneObject::kNotMoved;
+}
+
+void World::TakeMovedObjects(std::vector<SceneObject*>& out) {
+  out.clear();
+  // An object under a moved parent needs no entry of its own: the parent's subtree covers it.
+  auto parentMoved = [](const SceneObject& o) {
+    for (const SceneObject* p = o.parent_; p; p = p->parent_) {
+      if (p->moved()) return true;
+    }
+    return false;
+  };
+  for (SceneObject* o : moved_) {
+    if (o && !parentMoved(*o)) out.push_back(o);
+  }
+  for (SceneObject* o : moved_) {
+    if (o) o->movedSlot_ = SceneObject::kNotMoved;
+  }
+  moved_.clear();
 }
 
 // Deactivates, tells OnDestroy and frees an object with its subtree.
@@ -224,10 +264,11 @@ void World::DestroyNow(SceneObject& object) {
   tweens_.DropOwnersUnder(object);
   std::erase(pendingDestroy_, &object);
   auto& siblings = object.parent_ ? object.parent_->children_ : OwnerListOf(object);
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
-  if (it != siblings.end()) {
+  // From the back: a scene's teardown takes the last root first, so each is found at once.
+  auto it = std::find_if(siblings.rbegin(), siblings.rend(), [&](const auto& p) { return p.get() == &object; });
+  if (it != siblings.rend()) {
     std::unique_ptr<SceneObject> doomed = std::move(*it);
-    siblings.erase(it);
+    siblings.erase(std::next(it).base());
   }
 }
 
@@ -252,6 +293,7 @@ std::vector<SceneObject*> World::Roots() const {
 }
 
 std::vector<SceneObject*> World::FindAll(std::string_view name) const {
+  ++sceneScans_;
   std::vector<SceneObject*> out;
   std::vector<SceneObject*> stack;
   const auto roots = Roots();
@@ -381,18 +423,26 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
     return {id};
   }
   routines_.push_back(RoutineEntry{id, &owner, h});
+  ++owner.routines_;
   return {id};
+}
+
+void World::EndRoutine(RoutineEntry& entry) {
+  if (entry.dead) return;
+  entry.dead = true;
+  --entry.owner->routines_;
 }
 
 void World::StopRoutine(RoutineHandle handle) {
   for (auto& r : routines_) {
-    if (r.id == handle.id) r.dead = true;
+    if (r.id == handle.id) EndRoutine(r);
   }
 }
 
 void World::StopRoutines(const Component& owner) {
+  if (owner.routines_ == 0) return;
   for (auto& r : routines_) {
-    if (r.owner == &owner) r.dead = true;
+    if (r.owner == &owner) EndRoutine(r);
   }
 }
 
@@ -428,7 +478,7 @@ void World::RunRoutines() {
     if (routines_[i].dead) continue;
     // Copy: a resumed routine may start others and grow the list.
     RoutineEntry entry = routines_[i];
-    if (ResumeRoutine(entry) && entry.handle.done()) routines_[i].dead = true;
+    if (ResumeRoutine(entry) && entry.handle.done()) EndRoutine(routines_[i]);
   }
   for (auto& r : routines_) {
     if (r.dead && r.handle && r.id != runningRoutine_) {
@@ -442,11 +492,16 @@ void World::RunRoutines() {
 void World::Invoke(Component& owner, std::string_view operation, float delay) {
   invocations_.push_back(Invocation{&owner, std::string(operation), time_.time + std::max(0.0f, delay),
                                     time_.frameCount});
+  ++owner.invocations_;
 }
 
 void World::CancelInvoke(const Component& owner, std::string_view operation) {
+  if (owner.invocations_ == 0) return;
   for (auto& inv : invocations_) {
-    if (inv.owner == &owner && (operation.empty() || inv.operation == operation)) inv.owner = nullptr;
+    if (inv.owner == &owner && (operation.empty() || inv.operation == operation)) {
+      --inv.owner->invocations_;
+      inv.owner = nullptr;
+    }
   }
 }
 
@@ -462,6 +517,7 @@ void World::RunInvocations() {
     Invocation& inv = invocations_[i];
     if (!inv.owner || inv.frame >= time_.frameCount || time_.time + kTimeSlack < inv.at) continue;
     Component* owner = std::exchange(inv.owner, nullptr);
+    --owner->invocations_;
     const std::string op = inv.operation;
     if (owner->destroyed_) continue;
     const std::string error = CallOperation(*owner, op, nullptr);
@@ -500,19 +556,36 @@ void World::RunUpdates(bool late) {
 }
 
 void World::FlushDestroyed() {
-  for (Component* c : std::exchange(pendingComponentDestroy_, {})) {
-    if (std::find(components_.begin(), components_.end(), c) == components_.end()) continue;
+  // A queued component that went with its object is null here already (ForgetComponent); those
+  // queued by these OnDestroy calls wait for the next frame.
+  const size_t queued = pendingComponentDestroy_.size();
+  for (size_t i = 0; i < queued; ++i) {
+    Component* c = std::exchange(pendingComponentDestroy_[i], nullptr);
+    if (!c) continue;
+    c->destroyQueued_ = false;
+    if (c->slot_ >= components_.size() || components_[c->slot_] != c) continue;
     DeactivateComponent(*c);
     if (c->awoken_) c->OnDestroy();
     ForgetComponent(*c);
     auto& list = c->object().components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
   }
+  pendingComponentDestroy_.erase(pendingComponentDestroy_.begin(),
+                                 pendingComponentDestroy_.begin() + static_cast<std::ptrdiff_t>(queued));
   while (!pendingDestroy_.empty()) DestroyNow(*pendingDestroy_.back());
-  if (componentsHaveHoles_) {
-    std::erase(components_, nullptr);
-    componentsHaveHoles_ = false;
+  if (componentsHaveHoles_) CompactComponents();
+}
+
+// Closes the gaps destroyed components left, once a frame, keeping the order of creation.
+void World::CompactComponents() {
+  size_t kept = 0;
+  for (Component* c : components_) {
+    if (!c) continue;
+    c->slot_ = kept;
+    components_[kept++] = c;
   }
+  components_.resize(kept);
+  componentsHaveHoles_ = false;
 }
 
 // The frame, in order. Everything that happens in a frame happens at one of these steps.

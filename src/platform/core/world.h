@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -64,6 +65,9 @@ class World {
   void DestroyImmediate(SceneObject& object);
   void DontDestroyOnLoad(SceneObject& object);  // its root survives scene loads
   std::vector<SceneObject*> Roots() const;      // persistent first, then the scene's
+  // Whether the object is one of this world's and not yet freed (a pointer kept by a binding
+  // may outlive its object).
+  bool Holds(const SceneObject* object) const { return live_.count(object) > 0; }
   std::vector<SceneObject*> FindAll(std::string_view name) const;
   // A path from a root ("A/B/C"), or a name unique among the loaded objects.
   SceneObject* Find(std::string_view pathOrName, std::string* error = nullptr) const;
@@ -72,6 +76,14 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // How many times the world has been searched whole (FindAll, Find by name, FindObjectOfType
+  // and FindObjectsOfType). A frame makes none: what it needs to find every frame keeps a list
+  // that its members join and leave.
+  uint64_t sceneScans() const { return sceneScans_; }
+
+  // The topmost objects whose pose changed since the last call: everything at or below them may
+  // stand elsewhere now. The collision world reads them to move only the colliders that moved.
+  void TakeMovedObjects(std::vector<SceneObject*>& out);
 
   // Building: activation calls wait until the outermost build ends, so builders can create
   // objects and wire their fields before any Awake runs.
@@ -106,6 +118,9 @@ class World {
 
   // Called by objects and components.
   void OnComponentAttached(Component& c);
+  void ListMoved(SceneObject& o);
+  void UnlistMoved(SceneObject& o);
+  void OnObjectFreed(const SceneObject& o);
   void OnActivated(SceneObject& o);
   void OnDeactivated(SceneObject& o);
   void ActivateComponent(Component& c);
@@ -149,7 +164,9 @@ class World {
   void ReplaceScene(const std::string& name);
   void DestroyNow(SceneObject& object);
   void ForgetComponent(Component& c);
+  void CompactComponents();
   bool ResumeRoutine(RoutineEntry& entry);
+  void EndRoutine(RoutineEntry& entry);
 
   Time time_;
   Random random_;
@@ -159,6 +176,9 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> sceneRoots_;
   std::vector<Component*> components_;  // creation order; null once destroyed
   bool componentsHaveHoles_ = false;
+  std::vector<SceneObject*> moved_;  // null where a listed object has gone
+  std::unordered_set<const SceneObject*> live_;
+  mutable uint64_t sceneScans_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingActivation_;
   std::vector<SceneObject*> pendingDestroy_;
@@ -179,6 +199,7 @@ class World {
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
+  ++sceneScans_;
   T* inactive = nullptr;
   for (Component* c : components_) {
     if (!c || c->destroyed()) continue;
@@ -192,6 +213,7 @@ T* World::FindObjectOfType(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  ++sceneScans_;
   std::vector<T*> out;
   for (Component* c : components_) {
     if (!c || c->destroyed()) continue;

@@ -41,6 +41,7 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
   if (!isActiveAndEnabled() || !scene()) return CollisionFlags::None;
   PhysicsScene& physics = *scene();
   physics.Sync();
+  physics.SyncOne(bodyId());  // its own capsule as sized now
   const Body* body = physics.Find(bodyId());
   if (!body) return CollisionFlags::None;
   const auto& capsule = static_cast<const btCapsuleShape&>(*body->btShape);

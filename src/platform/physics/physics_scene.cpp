@@ -22,7 +22,16 @@ std::unordered_map<const World*, std::weak_ptr<PhysicsScene>>& Registry() {
   return scenes;
 }
 
-bool IdBefore(const std::unique_ptr<Body>& body, uint64_t id) { return body->id < id; }
+// The flat's queries meet a few contacts at a time (a trigger's touches, the character's
+// overlaps); Bullet's defaults set aside room for thousands of each at start. Past the pool
+// Bullet allocates as it goes.
+btDefaultCollisionConstructionInfo FlatSizedPools() {
+  constexpr int kContactsAtOnce = 32;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kContactsAtOnce;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kContactsAtOnce;
+  return info;
+}
 
 }  // namespace
 
@@ -43,8 +52,9 @@ PhysicsScene* PhysicsScene::Lookup(const World& world) {
   return it->second.lock().get();
 }
 
-PhysicsScene::PhysicsScene(const World& world)
+PhysicsScene::PhysicsScene(World& world)
     : world_(&world),
+      configuration_(FlatSizedPools()),
       dispatcher_(&configuration_),
       collisionWorld_(&dispatcher_, &broadphase_, &configuration_),
       noPairs_(std::make_unique<NoPairs>()) {
@@ -77,40 +87,72 @@ uint64_t PhysicsScene::Add(Collider& collider) {
   collisionWorld_.addCollisionObject(body->btObject.get(), btBroadphaseProxy::DefaultFilter,
                                      btBroadphaseProxy::AllFilter);
   const uint64_t id = body->id;
+  ++addedSinceBalance_;
+  body->slot = bodies_.size();
+  byId_[id] = body.get();
+  byObject_[body->object].push_back(body.get());
   bodies_.push_back(std::move(body));
   return id;
 }
 
 void PhysicsScene::Remove(uint64_t id) {
-  const auto it = std::lower_bound(bodies_.begin(), bodies_.end(), id, IdBefore);
-  if (it == bodies_.end() || (*it)->id != id) return;
-  collisionWorld_.removeCollisionObject((*it)->btObject.get());
-  bodies_.erase(it);
+  const auto found = byId_.find(id);
+  if (found == byId_.end()) return;
+  Body* body = found->second;
+  byId_.erase(found);
+  collisionWorld_.removeCollisionObject(body->btObject.get());
+  if (auto on = byObject_.find(body->object); on != byObject_.end()) {
+    std::erase(on->second, body);
+    if (on->second.empty()) byObject_.erase(on);
+  }
+  const size_t slot = body->slot;
+  std::swap(bodies_[slot], bodies_.back());
+  bodies_[slot]->slot = slot;
+  bodies_.pop_back();
 }
 
 Body* PhysicsScene::FindMutable(uint64_t id) {
-  const auto it = std::lower_bound(bodies_.begin(), bodies_.end(), id, IdBefore);
-  return it != bodies_.end() && (*it)->id == id ? it->get() : nullptr;
+  const auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
 }
 
 const Body* PhysicsScene::Find(uint64_t id) const { return const_cast<PhysicsScene*>(this)->FindMutable(id); }
 
-// Colliders of one piece of furniture sit side by side under one parent: its world matrix is
-// worked out once for all of them (nothing moves while this runs).
+// Only what moved: the world lists the topmost objects whose pose changed since the last sync.
 void PhysicsScene::Sync() {
-  const SceneObject* lastParent = nullptr;
-  Mat4 parentMatrix{1};
+  world_->TakeMovedObjects(moved_);
+  for (const SceneObject* top : moved_) SyncMovedBelow(*top);
+}
+
+// Everything below a moved object moved with it; each matrix is worked out once on the way down.
+void PhysicsScene::SyncMovedBelow(const SceneObject& top) {
+  walk_.clear();
+  walk_.emplace_back(&top, top.parent() ? top.parent()->WorldMatrix() : Mat4(1));
+  while (!walk_.empty()) {
+    const auto [object, parentMatrix] = walk_.back();
+    walk_.pop_back();
+    const Mat4 matrix = parentMatrix * object->LocalMatrix();
+    if (const auto on = byObject_.find(object); on != byObject_.end()) {
+      for (Body* body : on->second) SyncBody(*body, matrix);
+    }
+    for (const auto& child : object->children()) walk_.emplace_back(child.get(), matrix);
+  }
+}
+
+// Bodies join the broadphase tree one by one as a scene is built, which leaves it lopsided: every
+// ray and sweep then walks far more of it than it needs to. Once a scene's worth has come in, the
+// tree is rebuilt whole (top down), at the next pass.
+void PhysicsScene::BalanceAfterLoad() {
+  if (addedSinceBalance_ * 4 < bodies_.size() + 16) return;
+  addedSinceBalance_ = 0;
+  broadphase_.optimize();
+}
+
+// Shapes and roles are plain fields of the colliders: once a frame every body takes them up.
+void PhysicsScene::RefreshShapes() {
   for (auto& body : bodies_) {
-    const SceneObject* parent = body->object->parent();
-    if (!parent) {
-      SyncBody(*body, body->object->LocalMatrix());
-      continue;
-    }
-    if (parent != lastParent) {
-      lastParent = parent;
-      parentMatrix = parent->WorldMatrix();
-    }
-    SyncBody(*body, parentMatrix * body->object->LocalMatrix());
+    body->role = body->collider->Role();
+    if (!(body->collider->Shape() == body->shape)) SyncBody(*body, body->object->WorldMatrix());
   }
 }
 

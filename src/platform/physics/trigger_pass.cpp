@@ -59,6 +59,8 @@ void PhysicsScene::TouchingOf(const Body& trigger, std::vector<Pair>& out) const
 
 void PhysicsScene::Step() {
   Sync();
+  RefreshShapes();
+  BalanceAfterLoad();
   std::vector<Pair> now;
   for (const auto& body : bodies_) {
     if (body->role == ColliderRole::Trigger && body->Live()) TouchingOf(*body, now);

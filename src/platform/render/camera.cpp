@@ -5,10 +5,25 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/enabled_list.h"
 #include "platform/core/reflection.h"
 #include "platform/render/screen.h"
 
 namespace fl {
+namespace {
+
+EnabledList<Camera>& EnabledCameras() {
+  static EnabledList<Camera> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+Camera::~Camera() { EnabledCameras().Leave(*this); }
+
+void Camera::OnEnable() { EnabledCameras().Join(*this); }
+
+void Camera::OnDisable() { EnabledCameras().Leave(*this); }
 
 void Camera::MakeMain() {
   for (Camera* other : world().FindObjectsOfType<Camera>(true)) other->isMain = false;
@@ -17,8 +32,8 @@ void Camera::MakeMain() {
 
 Camera* Camera::Active(World& w) {
   Camera* best = nullptr;
-  for (Camera* c : w.FindObjectsOfType<Camera>()) {
-    if (!c->isActiveAndEnabled()) continue;
+  for (Camera* c : EnabledCameras().members()) {
+    if (&c->world() != &w || !c->isActiveAndEnabled()) continue;
     if (c->isMain) return c;
     if (!best || c->depth > best->depth) best = c;
   }

@@ -21,6 +21,10 @@ class Camera : public Component {
   Color backgroundColor{0.55f, 0.7f, 0.85f, 1};
   bool isMain = false;
 
+  ~Camera() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Marks this camera main and every other camera of the world not.
   void MakeMain();
   bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u); }

@@ -13,6 +13,10 @@ class Light : public Component {
   Color color{1, 0.96f, 0.9f, 1};
   float intensity = 1;
 
+  ~Light() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
   // The light that shines on the world: the brightest enabled one, or nullptr.
   static Light* Main(World& world);
   Vec3 direction() const;

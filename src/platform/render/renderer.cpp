@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "platform/core/enabled_list.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
+namespace {
+
+EnabledList<MeshRenderer>& EnabledMeshRenderers() {
+  static EnabledList<MeshRenderer> renderers;
+  return renderers;
+}
+
+}  // namespace
+
+MeshRenderer::~MeshRenderer() { EnabledMeshRenderers().Leave(*this); }
+
+void MeshRenderer::OnEnable() { EnabledMeshRenderers().Join(*this); }
+
+void MeshRenderer::OnDisable() { EnabledMeshRenderers().Leave(*this); }
+
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() { return EnabledMeshRenderers().members(); }
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {
   if (materials_.empty()) {

@@ -47,6 +47,12 @@ class MeshRenderer : public Renderer {
   void SetMesh(MeshPtr mesh);
   Mesh* mesh() const;
   bool WorldBounds(Vec3& centre, float& radius) const override;
+
+  ~MeshRenderer() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The enabled mesh renderers of every world, in the order they were made.
+  static const std::vector<MeshRenderer*>& Enabled();
 };
 
 // Registers the drawing module's component classes with the reflection registry.

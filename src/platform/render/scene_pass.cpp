@@ -43,8 +43,8 @@ void GlRenderer::Gather(World& world, const Camera& camera, const Mat4& view, co
   opaque_.clear();
   transparent_.clear();
   const Planes planes = FrustumPlanes(viewProjection);
-  for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-    if (!r->isActiveAndEnabled() || !camera.Sees(r->object().layer())) continue;
+  for (MeshRenderer* r : MeshRenderer::Enabled()) {
+    if (&r->world() != &world || !r->isActiveAndEnabled() || !camera.Sees(r->object().layer())) continue;
     Vec3 centre;
     float radius = 0;
     if (!r->WorldBounds(centre, radius) || !SphereVisible(planes, centre, radius)) continue;
@@ -65,8 +65,9 @@ void GlRenderer::Gather(World& world, const Camera& camera, const Mat4& view, co
       }
     }
   }
-  for (TextMesh* t : world.FindObjectsOfType<TextMesh>()) {
-    if (!t->isActiveAndEnabled() || t->text.empty() || !camera.Sees(t->object().layer())) continue;
+  for (TextMesh* t : TextMesh::Enabled()) {
+    if (&t->world() != &world || !t->isActiveAndEnabled() || t->text.empty()) continue;
+    if (!camera.Sees(t->object().layer())) continue;
     const Mat4 model = t->object().WorldMatrix();
     const Vec3 origin = Vec3(model[3]);
     if (!SphereVisible(planes, origin, t->characterSize * static_cast<float>(t->text.size()) + 1)) continue;

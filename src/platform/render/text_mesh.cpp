@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "platform/core/enabled_list.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
+namespace {
+
+EnabledList<TextMesh>& EnabledTextMeshes() {
+  static EnabledList<TextMesh> meshes;
+  return meshes;
+}
+
+}  // namespace
+
+TextMesh::~TextMesh() { EnabledTextMeshes().Leave(*this); }
+
+void TextMesh::OnEnable() { EnabledTextMeshes().Join(*this); }
+
+void TextMesh::OnDisable() { EnabledTextMeshes().Leave(*this); }
+
+const std::vector<TextMesh*>& TextMesh::Enabled() { return EnabledTextMeshes().members(); }
 
 const std::vector<TextMesh::Quad>& TextMesh::Quads() {
   Atlas& atlas = Atlas::Get();

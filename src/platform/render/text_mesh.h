@@ -29,6 +29,12 @@ class TextMesh : public Component {
   // The glyph quads, laid out again when the text or its settings changed.
   const std::vector<Quad>& Quads();
 
+  ~TextMesh() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The enabled text meshes of every world, in the order they were made.
+  static const std::vector<TextMesh*>& Enabled();
+
  private:
   struct Key {
     std::string text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/enabled_list.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/ui_events.h"
 
@@ -14,7 +15,24 @@ CanvasScale CanvasScaleFor(int pixelWidth, int pixelHeight) {
   return {scale, {w / scale, h / scale}};
 }
 
+namespace {
+
+EnabledList<Canvas>& EnabledCanvases() {
+  static EnabledList<Canvas> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+Canvas::~Canvas() { EnabledCanvases().Leave(*this); }
+
 void Canvas::Awake() { InstallUi(world()); }
+
+void Canvas::OnEnable() { EnabledCanvases().Join(*this); }
+
+void Canvas::OnDisable() { EnabledCanvases().Leave(*this); }
+
+const std::vector<Canvas*>& Canvas::Enabled() { return EnabledCanvases().members(); }
 
 }  // namespace fl
 

@@ -4,6 +4,8 @@
 // width / 1920 and height / 1080, and the canvas grows past 1920 x 1080 along the longer side. On
 // 16:9 the canvas is exactly the reference; on other shapes stretched anchors take up the extra
 // room and centred panels stay whole.
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -21,7 +23,13 @@ CanvasScale CanvasScaleFor(int pixelWidth, int pixelHeight);
 class Canvas : public Component {
  public:
   int sortOrder = 0;  // canvases draw in increasing order; the last is on top
+  ~Canvas() override;
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The enabled canvases of every world, in the order they were made.
+  static const std::vector<Canvas*>& Enabled();
 };
 
 // Fades and switches off a whole subtree.

@@ -8,17 +8,7 @@ namespace fl {
 namespace {
 
 // Whether the object is still part of the world (a binding may outlive its target).
-bool Alive(const World& world, const SceneObject* target) {
-  std::vector<const SceneObject*> stack;
-  for (SceneObject* root : world.Roots()) stack.push_back(root);
-  while (!stack.empty()) {
-    const SceneObject* o = stack.back();
-    stack.pop_back();
-    if (o == target) return !o->destroyed();
-    for (const auto& child : o->children()) stack.push_back(child.get());
-  }
-  return false;
-}
+bool Alive(const World& world, const SceneObject* target) { return world.Holds(target) && !target->destroyed(); }
 
 // Runs op on one component: with the fixed argument, or with the event's value, or bare.
 bool RunOn(Component& c, const UiBinding& b, const Value* eventValue, std::string* why) {

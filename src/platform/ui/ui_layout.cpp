@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/world.h"
 #include "platform/render/screen.h"
@@ -35,6 +38,23 @@ bool UnderCanvas(const SceneObject& o) {
   return false;
 }
 
+// What the layout looks for in a component, worked out once per class: a cast per component and
+// element each frame costs more than the layout itself.
+enum LayoutRole : uint8_t { kGroup = 1, kScroll = 2, kMask = 4, kArranges = 8 };
+
+uint8_t RoleOf(const Component& c) {
+  static std::unordered_map<const std::type_info*, uint8_t> roles;
+  const std::type_info* type = &typeid(c);
+  if (const auto it = roles.find(type); it != roles.end()) return it->second;
+  uint8_t role = 0;
+  if (dynamic_cast<const CanvasGroup*>(&c)) role |= kGroup;
+  if (dynamic_cast<const ScrollRect*>(&c)) role |= kScroll;
+  if (dynamic_cast<const RectMask*>(&c)) role |= kMask;
+  if (dynamic_cast<const VerticalLayout*>(&c)) role |= kArranges;
+  roles.emplace(type, role);
+  return role;
+}
+
 struct Walker {
   UiFrame& frame;
   uint64_t pass;
@@ -43,7 +63,12 @@ struct Walker {
 
   void Visit(SceneObject& o, const Affine2& parentToCanvas, const CanvasRect& parentRect, int parent, int clip,
              float alpha, bool interactable, bool blocks) {
-    if (auto* layout = o.GetComponent<VerticalLayout>(); layout && layout->enabled()) layout->Arrange(pass);
+    for (const auto& owned : o.components()) {
+      // The first layout group arranges, as a lookup by class would find it.
+      if (owned->destroyed() || !(RoleOf(*owned) & kArranges)) continue;
+      if (owned->enabled()) static_cast<VerticalLayout*>(owned.get())->Arrange(pass);
+      break;
+    }
     Affine2 local;
     CanvasRect rect;
     if (parent < 0) {
@@ -62,15 +87,16 @@ struct Walker {
     for (const auto& owned : o.components()) {
       Component* c = owned.get();
       if (c->destroyed()) continue;
-      if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->enabled()) {
+      const uint8_t role = RoleOf(*c);
+      if (auto* group = role & kGroup ? static_cast<CanvasGroup*>(c) : nullptr; group && group->enabled()) {
         alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
         interactable = interactable && group->interactable;
         blocks = blocks && group->blocksRaycasts;
       }
-      if (auto* scroll = dynamic_cast<ScrollRect*>(c); scroll && scroll->enabled()) {
+      if (auto* scroll = role & kScroll ? static_cast<ScrollRect*>(c) : nullptr; scroll && scroll->enabled()) {
         viewports.emplace_back(scroll->viewport ? scroll->viewport : &o, scroll);
       }
-      if (dynamic_cast<RectMask*>(c) && c->enabled()) masks = true;
+      if ((role & kMask) && c->enabled()) masks = true;
       if (c->enabled() && c->TakesPointer()) node.takesPointer = true;
     }
     node.alpha = alpha;
@@ -163,8 +189,8 @@ void LayOutUi(World& world, UiFrame& frame) {
   frame.scale = CanvasScaleFor(screen.width, screen.height);
 
   std::vector<Canvas*> canvases;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-    if (c->isActiveAndEnabled() && !UnderCanvas(c->object())) canvases.push_back(c);
+  for (Canvas* c : Canvas::Enabled()) {
+    if (&c->world() == &world && c->isActiveAndEnabled() && !UnderCanvas(c->object())) canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@ class World;
 
 struct Body {
   uint64_t id = 0;
+  size_t slot = 0;  // its place in the scene's list of bodies
   Collider* collider = nullptr;
   SceneObject* object = nullptr;
   ColliderRole role = ColliderRole::Solid;
@@ -60,7 +62,7 @@ class PhysicsScene {
   static std::shared_ptr<PhysicsScene> Acquire(World& world);
   static PhysicsScene* Lookup(const World& world);
 
-  explicit PhysicsScene(const World& world);
+  explicit PhysicsScene(World& world);
   ~PhysicsScene();
   PhysicsScene(const PhysicsScene&) = delete;
   PhysicsScene& operator=(const PhysicsScene&) = delete;
@@ -70,9 +72,12 @@ class PhysicsScene {
   const Body* Find(uint64_t id) const;
   size_t bodyCount() const { return bodies_.size(); }
 
+  // Brings the colliders of every object that moved since the last sync to their objects.
   void Sync();
+  // One body to its object and its collider's shape as they are now.
   void SyncOne(uint64_t id);
-  // The Physics-phase pass: colliders to their objects, then the trigger entries of the frame.
+  // The Physics-phase pass: colliders to their objects and to their shapes and roles (game code may
+  // resize a collider or make it a trigger), then the trigger entries of the frame.
   void Step();
 
   bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, bool hitTriggers,
@@ -90,19 +95,27 @@ class PhysicsScene {
   using Pair = std::pair<uint64_t, uint64_t>;  // trigger body, other body
 
   Body* FindMutable(uint64_t id);
+  void SyncMovedBelow(const SceneObject& top);
+  void RefreshShapes();
+  void BalanceAfterLoad();
   void SyncBody(Body& body, const Mat4& matrix);
   void Place(Body& body, const Mat4& matrix);
   void TouchingOf(const Body& trigger, std::vector<Pair>& out) const;
   void Deliver(const Pair& entry);
 
-  const World* world_;
+  World* world_;
   btDefaultCollisionConfiguration configuration_;
   btCollisionDispatcher dispatcher_;
   btDbvtBroadphase broadphase_;
   mutable btCollisionWorld collisionWorld_;  // its contact tests change nothing but are not const
   std::unique_ptr<btOverlapFilterCallback> noPairs_;
-  std::vector<std::unique_ptr<Body>> bodies_;  // by id
+  std::vector<std::unique_ptr<Body>> bodies_;  // in no order: one leaves by swapping with the last
+  std::unordered_map<uint64_t, Body*> byId_;
+  std::unordered_map<const SceneObject*, std::vector<Body*>> byObject_;
+  std::vector<SceneObject*> moved_;  // reused by every sync
+  std::vector<std::pair<const SceneObject*, Mat4>> walk_;  // objects to visit with their parents' matrices
   uint64_t nextId_ = 1;
+  size_t addedSinceBalance_ = 0;  // bodies added since the broadphase tree was last rebuilt
   std::vector<Pair> touching_;  // trigger contacts as of the last pass
 };
 
