@@ -22,7 +22,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics.h"
-#include "platform/physics/physics_scene.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_layout.h"
 
@@ -231,16 +230,11 @@ void BM_ScalePhysics(benchmark::State& state) {
   auto game = Game(state);
   if (!game->error.empty()) return;
   World& w = World::Current();
-  PhysicsScene* scene = PhysicsScene::Lookup(w);
-  if (!scene) {
-    state.SkipWithError("no collision world");
-    return;
-  }
   double total = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     for (Walker* walker : game->walkers) walker->Walk();
-    scene->Step();
+    Physics::Step(w);
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   Record(state, "physics step", static_cast<int>(state.range(0)), total);

@@ -43,6 +43,10 @@ std::vector<RaycastHit> Physics::RaycastAll(World& world, Vec3 origin, Vec3 dire
 
 void Physics::SyncTransforms(World& world) { SyncedScene(world); }
 
+void Physics::Step(World& world) {
+  if (PhysicsScene* scene = PhysicsScene::Lookup(world)) scene->Step();
+}
+
 void InstallPhysics(World& world) {
   world.AddSystem(Phase::Physics, "physics", [scene = PhysicsScene::Acquire(world)](World&) { scene->Step(); });
 }

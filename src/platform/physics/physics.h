@@ -42,6 +42,9 @@ class Physics {
 
   // Brings every collider of the world to its object's pose now. Queries do this themselves.
   static void SyncTransforms(World& world);
+  // Runs the Physics-phase pass of the world now: colliders follow their objects, trigger entries
+  // are delivered.
+  static void Step(World& world);
 };
 
 // Adds the Physics-phase pass to a world: colliders follow their objects, trigger entries are
