@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "money/alerts.h"
-#include "assembly/game.h"
-#include "platform/app/driver.h"
-#include "platform/core/log.h"
+#include "support/game_session.h"
 
 namespace fl::test {
 
@@ -40,33 +38,20 @@ inline ::testing::AssertionResult JsonNear(const std::string& actual, const std:
 class GameTest : public ::testing::Test {
  public:
   GameTest() : GameTest(RunMode::Headless) {}
-  explicit GameTest(RunMode mode) : dir_(MakeDir()), app_(Options(dir_, mode), FlatlifeGame()), driver_(app_) {
-    SetLogEcho(false);
-    EXPECT_EQ(app_.Start(), "");
-  }
-  ~GameTest() override {
-    SetLogEcho(true);
-    std::filesystem::remove_all(dir_);
-  }
+  explicit GameTest(RunMode mode) : session_(mode, "game-" + TestName()) { EXPECT_EQ(session_.started, ""); }
 
  protected:
   // Runs frame by frame until the named scene is up, so the caller stands at the frame in which
   // it started.
   void RunUntilScene(const std::string& name, int maxFrames = 600) {
-    const std::string wanted = "\"" + name + "\"";
-    for (int i = 0; i < maxFrames && Do("scene") != wanted; ++i) Do("frames 1");
-    ASSERT_EQ(Do("scene"), wanted);
+    ASSERT_TRUE(session_.RunUntilScene(name, maxFrames)) << "scene " << name << " did not come up; " << Do("scene");
   }
 
   // From the title screen into the game, with a language already chosen and the welcome
   // message read, so that no first-run notice comes between a test and what it watches.
   void EnterGame(int language = 0) {
-    Do("setpref Lang int " + std::to_string(language));
-    Do("setpref FirstMessage string readed");
-    Do("setpref 0 string readed");
-    Do("restart");
-    ASSERT_EQ(Do("call LaunchControl.LoadMenu"), "ok");
-    RunUntilScene("Game");
+    const std::string lang = "setpref Lang int " + std::to_string(language);
+    ASSERT_EQ(session_.EnterGame({lang, "setpref FirstMessage string readed", "setpref 0 string readed"}), "");
   }
 
   // `get TARGET`, compared as JSON.
@@ -87,34 +72,18 @@ class GameTest : public ::testing::Test {
 
   size_t CountOf(const std::string& className) { return Value::parse(Do("with " + className)).size(); }
 
-  std::string Do(std::string_view line) { return driver_.Execute(line).value_or("<no reply>"); }
-  Application& app() { return app_; }
-  World& world() { return app_.world(); }
-  const std::filesystem::path& dir() const { return dir_; }
+  std::string Do(std::string_view line) { return session_.Do(line); }
+  Application& app() { return session_.app(); }
+  World& world() { return session_.world(); }
+  const std::filesystem::path& dir() const { return session_.dir(); }
 
  private:
-  static std::filesystem::path MakeDir() {
+  static std::string TestName() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '-';
-    }
-    auto d = std::filesystem::temp_directory_path() / ("flatlife-game-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(d);
-    return d;
-  }
-  static AppOptions Options(const std::filesystem::path& dir, RunMode mode) {
-    AppOptions o;
-    o.mode = mode;
-    o.dataDir = dir;
-    o.seed = 1;
-    o.wallclock = 638000000000000000ULL;
-    return o;
+    return std::string(info->test_suite_name()) + "-" + info->name();
   }
 
-  std::filesystem::path dir_;
-  Application app_;
-  Driver driver_;
+  GameSession session_;
 };
 
 }  // namespace fl::test
