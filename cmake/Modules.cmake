@@ -38,10 +38,14 @@ function(fl_library name)
   fl_warnings(${name})
 endfunction()
 
-# One test executable per folder of tests, run by CTest under its label.
+# One test executable per group of test folders, run by CTest under its label.
 function(fl_tests name)
-  cmake_parse_arguments(A "" "DIR;LABEL" "DEPS;SOURCES" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${A_DIR}/*.cpp)
+  cmake_parse_arguments(A "" "LABEL" "DIRS;DEPS;SOURCES" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS A_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   list(TRANSFORM A_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
   if(NOT sources)
     return()

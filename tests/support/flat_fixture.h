@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "player/controller.h"

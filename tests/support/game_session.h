@@ -23,6 +23,7 @@ class GameSession {
   GameSession(RunMode mode, const std::string& name, uint64_t seed = 1)
       : dir_(MakeDir(name)), app_(Options(mode, dir_, seed), FlatlifeGame()), driver_(app_) {
     SetLogEcho(false);
+    TakeLogLines();  // the session's log starts with its own game
     started = app_.Start();
   }
   ~GameSession() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "phone_fixture.h"
+#include "support/phone_fixture.h"
 
 namespace fl::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "game/game_fixture.h"
+#include "support/game_fixture.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "ui/audio_ui_source.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "kit/pref_keys.h"
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 #include "platform/core/reflection.h"
 
 namespace fl::test {

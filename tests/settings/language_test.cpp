@@ -2,7 +2,7 @@
 #include <string>
 
 #include "content/alert_strings.h"
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 #include "platform/ui/label.h"
 #include "settings/language_editor.h"
 

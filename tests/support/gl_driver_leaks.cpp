@@ -1,4 +1,4 @@
-#include "gl_driver_leaks.h"
+#include "support/gl_driver_leaks.h"
 
 #include <dlfcn.h>
 #include <link.h>

@@ -2,8 +2,8 @@
 // sky of its hour, the walls take the light of the day, and a lit lamp warms its room at night.
 #include <string>
 
-#include "game/game_fixture.h"
-#include "game/gl_driver_leaks.h"
+#include "support/game_fixture.h"
+#include "support/gl_driver_leaks.h"
 #include "platform/render/display.h"
 #include "platform/ui/canvas.h"
 #include "player/controller.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "money/bank_phone.h"
-#include "phone_fixture.h"
+#include "support/phone_fixture.h"
 #include "ui/number_format.h"
 
 namespace fl::test {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/alert_strings.h"
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/web_link.h"
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 #include "platform/prefs/pref_store.h"
 
 namespace fl::test {

@@ -6,7 +6,7 @@
 #include "content/paint_colors.h"
 #include "player/controller.h"
 #include "player/on_screen_controls_hider.h"
-#include "selector_fixture.h"
+#include "support/selector_fixture.h"
 
 namespace fl::test {
 namespace {

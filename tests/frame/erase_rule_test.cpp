@@ -1,6 +1,6 @@
 // Erasing progress keeps only the player's language, volume and sensitivity, each only if set.
 #include "frame/erase_rule.h"
-#include "prefs_test_support.h"
+#include "platform/prefs/prefs_test_support.h"
 
 namespace fl::test {
 namespace {

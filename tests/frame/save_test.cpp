@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frame/save_system.h"
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "frame/save_system.h"
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {

@@ -2,7 +2,7 @@
 // the toggle's wait, the app icons and the dial pad's press effect.
 #include <string>
 
-#include "phone_fixture.h"
+#include "support/phone_fixture.h"
 #include "player/controller.h"
 
 namespace fl::test {

@@ -1,5 +1,5 @@
 // The shared player of interface sounds and the panel and button animations.
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "ui/audio_ui_source.h"

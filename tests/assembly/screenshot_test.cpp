@@ -9,8 +9,8 @@
 #include <string>
 
 #include "kit/palette.h"
-#include "game_fixture.h"
-#include "gl_driver_leaks.h"
+#include "support/game_fixture.h"
+#include "support/gl_driver_leaks.h"
 
 namespace fl::test {
 namespace {

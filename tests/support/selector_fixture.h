@@ -3,7 +3,7 @@
 // chore needs.
 #include <string>
 
-#include "phone_fixture.h"
+#include "support/phone_fixture.h"
 
 namespace fl::test {
 

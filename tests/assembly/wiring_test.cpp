@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 #include "kit/messages.h"
 #include "kit/scene_parts.h"
 #include "platform/core/reflection.h"

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "kit/pref_keys.h"
-#include "prefs_test_support.h"
+#include "platform/prefs/prefs_test_support.h"
 
 namespace fl::test {
 namespace {

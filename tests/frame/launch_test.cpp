@@ -1,7 +1,7 @@
 // The title screen and the way into the game.
 #include <cmath>
 
-#include "game_fixture.h"
+#include "support/game_fixture.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
 

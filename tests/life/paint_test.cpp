@@ -5,7 +5,7 @@
 
 #include "content/paint_colors.h"
 #include "life/wall_paint.h"
-#include "selector_fixture.h"
+#include "support/selector_fixture.h"
 
 namespace fl::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "life/dirtiness.h"
 #include "platform/render/renderer.h"
-#include "selector_fixture.h"
+#include "support/selector_fixture.h"
 
 namespace fl::test {
 namespace {
