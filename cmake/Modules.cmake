@@ -1,4 +1,5 @@
 # Helpers that keep the top-level list short: each library is every .cpp of its folders.
+include(${CMAKE_CURRENT_LIST_DIR}/BuildSpeed.cmake)
 
 function(fl_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
@@ -38,6 +39,7 @@ function(fl_library name)
   endforeach()
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   fl_warnings(${name})
+  fl_precompile(${name} library)
 endfunction()
 
 # One test executable per folder of tests, run by CTest under its label.
@@ -52,6 +54,7 @@ function(fl_tests name)
   fl_link(${name} ${A_DEPS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   fl_warnings(${name})
+  fl_precompile(${name} tests <gtest/gtest.h> <gmock/gmock.h>)
   # One CTest entry per executable: its cases share one process (and the assets it makes),
   # which keeps a whole run short on small machines.
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

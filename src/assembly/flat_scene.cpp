@@ -65,7 +65,7 @@ void WireFlatPart(SceneParts& parts) {
 
 namespace {
 
-const bool kRegistered = [] {
+const bool kFlatSceneRegistered = [] {
   RegisterScenePart("Game", "flat", {kFlatOrder, BuildFlatPart, WireFlatPart});
   return true;
 }();

@@ -45,7 +45,7 @@ void BuildLanguage(SceneParts& parts) { parts.world().CreateObject("LanguageMana
 
 void BuildSound(SceneParts& parts) { parts.Put("UISound", BuildUiSoundPlayer(parts.world())); }
 
-const bool kRegistered = [] {
+const bool kGameSceneRegistered = [] {
   RegisterSceneOfParts("Game");
   RegisterScenePart("Game", "sound", {order::kSound, BuildSound, nullptr});
   RegisterScenePart("Game", "language", {order::kLanguage, BuildLanguage, nullptr});

@@ -166,7 +166,7 @@ void BuildLaunchScene(World& world) {
   languages.AddComponent<LanguageManager>([&](LanguageManager& m) { m.indexLanguageScreen = &chooser; });
 }
 
-const bool kRegistered = [] {
+const bool kLaunchSceneRegistered = [] {
   RegisterScene("Launch", BuildLaunchScene);
   SetLaunchScene("Launch");
   return true;

@@ -50,7 +50,7 @@ void WireSave(SceneParts& parts) {
   JoinButton(pause->FindPath("PauseScreen/PauseButtons/LoadButton"), handler, "Load", note);
 }
 
-const bool kRegistered = [] {
+const bool kSaveSceneRegistered = [] {
   RegisterScenePart("Game", "save", {order::kSave, nullptr, WireSave});
   return true;
 }();

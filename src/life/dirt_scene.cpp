@@ -51,7 +51,7 @@ void BuildDirtPart(SceneParts& parts) {
   }
 }
 
-const bool kRegistered = [] {
+const bool kDirtSceneRegistered = [] {
   RegisterScenePart("Game", "dirt", {order::kChores, BuildDirtPart, nullptr});
   return true;
 }();

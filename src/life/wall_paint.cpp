@@ -12,7 +12,7 @@
 namespace fl {
 namespace {
 
-constexpr int kAlertNoMoney = 1;
+constexpr int kAlertNoPaintMoney = 1;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void WallPaint::Action(int _color) {
   }
   BankPhone* bank = BankPhone::Instance();
   if (!bank || bank->Balance < kCoatPrice) {
-    if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(kAlertNoMoney);
+    if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(kAlertNoPaintMoney);
     return;
   }
   bank->RemoveBalanceWithSound(kCoatPrice);

@@ -60,7 +60,7 @@ void WirePaintPart(SceneParts& parts) {
   }
 }
 
-const bool kRegistered = [] {
+const bool kWallPaintSceneRegistered = [] {
   RegisterScenePart("Game", "paint", {order::kChores, nullptr, WirePaintPart});
   return true;
 }();

@@ -5,7 +5,7 @@
 namespace fl {
 namespace {
 
-const bool kRegistered = [] {
+const bool kAlertsDriverRegistered = [] {
   Driver::AddCommand("alerts", [](Driver&, std::string_view) {
     Value texts = Value::array();
     if (const Alerts* alerts = Alerts::Instance()) {

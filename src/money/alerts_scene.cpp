@@ -51,7 +51,7 @@ void BuildAlerts(SceneParts& parts) {
   }
 }
 
-const bool kRegistered = [] {
+const bool kAlertsSceneRegistered = [] {
   RegisterScenePart("Game", "alerts", {order::kAlerts, BuildAlerts, nullptr});
   return true;
 }();

@@ -159,7 +159,7 @@ void WirePhonePart(SceneParts& parts) {
   if (input && button) Ui(*button).Calls(*input, "Phone");
 }
 
-const bool kRegistered = [] {
+const bool kPhoneSceneRegistered = [] {
   RegisterScenePart("Game", "phone", {order::kPhone, BuildPhonePart, WirePhonePart});
   return true;
 }();

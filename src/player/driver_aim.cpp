@@ -37,7 +37,7 @@ std::string UseCommand(Driver& driver, std::string_view args) {
   return Driver::Ok();
 }
 
-const bool kRegistered = [] {
+const bool kDriverAimRegistered = [] {
   Driver::AddCommand("aim", AimCommand);
   Driver::AddCommand("use", UseCommand);
   return true;

@@ -17,11 +17,11 @@ constexpr float kLookScale = 10;
 
 bool IsUp(const SceneObject* o) { return o && o->activeInHierarchy(); }
 
-void Show(SceneObject* o, bool shown) {
+void ShowControls(SceneObject* o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void RaiseAlert(int id) {
+void RaiseInputAlert(int id) {
   if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
 }
 
@@ -86,7 +86,7 @@ InputMode InputManager::Mode() const {
 void InputManager::SelectorOpen() {
   if (!UserSelector || UserSelector->activeSelf()) return;
   UserSelector->SetActive(true);
-  Show(JoySticks, false);
+  ShowControls(JoySticks, false);
 }
 
 bool InputManager::TaskScreenBlocksPhone() const {
@@ -95,7 +95,7 @@ bool InputManager::TaskScreenBlocksPhone() const {
 
 void InputManager::Phone() {
   if (TaskScreenBlocksPhone()) {
-    RaiseAlert(kAlertNotNow);
+    RaiseInputAlert(kAlertNotNow);
     return;
   }
   if (time().time <= PhoneRate) return;
@@ -103,7 +103,7 @@ void InputManager::Phone() {
   if (!_PhoneObject) return;
   if (_PhoneObject->activeInHierarchy()) {
     _PhoneObject->SendMessage("OnClose");
-    Show(JoySticks, true);
+    ShowControls(JoySticks, true);
   } else {
     _PhoneObject->SetActive(true);
   }
@@ -117,7 +117,7 @@ void InputManager::Paused() {
   } else if (IsUp(SleepScreen) || IsUp(WashingScreen) || IsUp(ToiletScreen)) {
     SceneObject* task = IsUp(SleepScreen) ? SleepScreen : (IsUp(WashingScreen) ? WashingScreen : ToiletScreen);
     task->SendMessage("Cancel");
-    RaiseAlert(kAlertTaskCancelled);
+    RaiseInputAlert(kAlertTaskCancelled);
   } else if (IsUp(FridgeScreen)) {
     FridgeScreen->SendMessage("OnClose");
   } else if (IsUp(UserSelector)) {
@@ -142,7 +142,7 @@ void InputManager::TogglePause() {
       pause->UnPause();
     }
   }
-  Show(JoySticks, !GameIsPaused);
+  ShowControls(JoySticks, !GameIsPaused);
 }
 
 // While a loading screen is up the scene is on its way out: escape must not pause or resume it.

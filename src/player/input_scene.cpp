@@ -30,7 +30,7 @@ void WireInput(SceneParts& parts) {
   input->DesktopScreen = parts.Get("DesktopScreen");
 }
 
-const bool kRegistered = [] {
+const bool kInputSceneRegistered = [] {
   RegisterScenePart("Game", "input", {order::kInput, BuildInput, WireInput});
   return true;
 }();

@@ -11,7 +11,7 @@ namespace {
 constexpr float kSwitchPitch = 1.25f;
 constexpr float kSwitchVolume = 1;
 
-void Show(SceneObject* o, bool shown) {
+void ShowLights(SceneObject* o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
@@ -19,8 +19,8 @@ void Show(SceneObject* o, bool shown) {
 
 void LightSwitchers::Action() {
   active = !active;
-  Show(ActiveLightObjects, active);
-  Show(UnactiveLightObjects, !active);
+  ShowLights(ActiveLightObjects, active);
+  ShowLights(UnactiveLightObjects, !active);
   PlayUiSound(switcherClip, kSwitchPitch, kSwitchVolume);
 }
 

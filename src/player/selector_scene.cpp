@@ -217,7 +217,7 @@ void WireSelectorPart(SceneParts& parts) {
   if (button && input) Ui(*button).Calls(input->object(), "SelectorOpen");
 }
 
-const bool kRegistered = [] {
+const bool kSelectorSceneRegistered = [] {
   RegisterScenePart("Game", "selector", {order::kSelector, BuildSelectorPart, WireSelectorPart});
   return true;
 }();

@@ -5,14 +5,14 @@
 namespace fl {
 namespace {
 
-struct Registry {
+struct SpriteRegistry {
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> byName;
   std::map<std::string, bool, std::less<>> unknown;
   ImageSource source;
 };
 
-Registry& Sprites() {
-  static Registry registry;
+SpriteRegistry& Sprites() {
+  static SpriteRegistry registry;
   return registry;
 }
 
@@ -22,7 +22,7 @@ Sprite::Sprite(std::string name, ImageData image)
     : name_(name), texture_("sprite " + name, std::move(image), TextureWrap::Clamp) {}
 
 Sprite* Sprite::Register(std::string name, ImageData image) {
-  Registry& r = Sprites();
+  SpriteRegistry& r = Sprites();
   r.unknown.erase(name);
   auto& slot = r.byName[name];
   if (slot) {
@@ -35,7 +35,7 @@ Sprite* Sprite::Register(std::string name, ImageData image) {
 }
 
 Sprite* Sprite::FindByName(std::string_view name) {
-  Registry& r = Sprites();
+  SpriteRegistry& r = Sprites();
   if (auto it = r.byName.find(name); it != r.byName.end()) return it->second.get();
   if (!r.source || r.unknown.count(name)) return nullptr;
   ImageData image;
