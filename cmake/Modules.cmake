@@ -1,4 +1,5 @@
 # Helpers that keep the top-level list short: each library is every .cpp of its folders.
+include(${CMAKE_CURRENT_LIST_DIR}/BuildSpeed.cmake)
 
 function(fl_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
@@ -36,6 +37,7 @@ function(fl_library name)
   target_compile_definitions(${name} PUBLIC FLATLIFE_FONT_DIR="${FLATLIFE_FONT_DIR}")
   target_link_libraries(${name} PUBLIC ${A_DEPS} ${A_LIBS})
   fl_warnings(${name})
+  fl_precompile(${name} library)
 endfunction()
 
 # One test executable per group of test folders, run by CTest under its label.
@@ -55,6 +57,7 @@ function(fl_tests name)
   fl_link(${name} ${A_DEPS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   fl_warnings(${name})
+  fl_precompile(${name} tests <gtest/gtest.h> <gmock/gmock.h>)
   # One CTest entry per executable: its cases share one process (and the assets it makes),
   # which keeps a whole run short on small machines.
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

@@ -17,11 +17,11 @@ struct WindowPlan {
   Vec2 size;
 };
 
-constexpr float kFace = kWall / 2;
+constexpr float kWindowFace = kWall / 2;
 constexpr WindowPlan kWindows[] = {
-    {"WindowMain", {3.6f, 1.65f, kDepth - kFace}, 0, {1.4f, 1.2f}},
-    {"WindowKitchen", {kFace, 1.6f, 3.3f}, -90, {1.1f, 1.2f}},
-    {"WindowBath", {6.85f, 1.95f, kDepth - kFace}, 0, {0.7f, 0.55f}},
+    {"WindowMain", {3.6f, 1.65f, kDepth - kWindowFace}, 0, {1.4f, 1.2f}},
+    {"WindowKitchen", {kWindowFace, 1.6f, 3.3f}, -90, {1.1f, 1.2f}},
+    {"WindowBath", {6.85f, 1.95f, kDepth - kWindowFace}, 0, {0.7f, 0.55f}},
 };
 
 void Frame(SceneObject& window, const Vec2& size, const Flat& f) {

@@ -34,7 +34,7 @@ float SaneStoredTime(float stored) {
   return folded;
 }
 
-void Write(Label* label, const std::string& text) {
+void WriteClock(Label* label, const std::string& text) {
   if (label) label->text = text;
 }
 
@@ -74,7 +74,7 @@ std::string Clock::Text() const {
 
 void Clock::ShowTime() const {
   const std::string text = Text();
-  for (Label* label : {PhoneClock, PhoneBlockClock, SleepScreenClock, DesktopClock}) Write(label, text);
+  for (Label* label : {PhoneClock, PhoneBlockClock, SleepScreenClock, DesktopClock}) WriteClock(label, text);
   if (alarmClock) alarmClock->text = text;
 }
 

@@ -22,11 +22,11 @@ constexpr float kButtonHeight = 84;
 constexpr float kSettingsAway = -1600;
 
 const TextStyle kTitle{64, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
-const TextStyle kButtonText{34, TextAnchor::MiddleCenter, palette::kText, FontStyle::Normal};
+const TextStyle kPauseButtonText{34, TextAnchor::MiddleCenter, palette::kText, FontStyle::Normal};
 
 Ui MenuButton(Ui panel, const char* name, const LocalText& caption, float y, const Color& color) {
   return panel.Child(name).Anchor(0.5f, 1).At(0, y).Size(kButtonWidth, kButtonHeight).Button(color, Feedback::SoundOnly)
-      .Caption(caption, kButtonText);
+      .Caption(caption, kPauseButtonText);
 }
 
 // The position file's two buttons share a row; what they did shows in the note beneath the panel.

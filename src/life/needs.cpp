@@ -29,7 +29,7 @@ constexpr float kMiddlingMood = 35;
 constexpr int kExpPerLevel = 100;
 constexpr int kHighestExp = 999;
 
-enum Face : size_t { kGood = 0, kMiddling = 1, kBad = 2 };
+enum Mood : size_t { kGood = 0, kMiddling = 1, kBad = 2 };
 
 }  // namespace
 

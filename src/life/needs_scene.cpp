@@ -17,7 +17,7 @@ constexpr Color kIconFull{1, 1, 1, 1};
 constexpr Color kIconLow{1, 0.35f, 0.35f, 0.3f};
 constexpr float kPanelWidth = 470;
 constexpr float kRowTop = -132;
-constexpr float kRowStep = 50;
+constexpr float kNeedRowStep = 50;
 
 struct NeedRow {
   const char* name;
@@ -42,7 +42,7 @@ Image& Meter(Ui parent, const std::string& name, float x, float y, float width, 
 }
 
 void BuildRow(Ui panel, Needs& needs, const NeedRow& row, int index) {
-  const float y = kRowTop - kRowStep * static_cast<float>(index);
+  const float y = kRowTop - kNeedRowStep * static_cast<float>(index);
   const std::string name = row.name;
   needs.*row.iconImage = &panel.Child(name + "Icon").Anchor(0, 1).At(24, y + 6).Size(44, 44).Icon(row.icon).image();
   panel.Child(name + "Name").Anchor(0, 1).At(80, y).Size(130, 32).Text(

@@ -18,12 +18,12 @@ constexpr float kCardWidth = 420;
 constexpr Color kMoney = Color::FromBytes(45, 140, 100);
 constexpr Color kError = Color::FromBytes(200, 60, 60);
 constexpr Color kQuiet = Color::FromBytes(226, 229, 238);
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kBankWhite{1, 1, 1, 1};
 constexpr int kDesktopLayer = 12;
 
 const TextStyle kCaption{24, TextAnchor::MiddleCenter, phone::kAppTextDim};
 const TextStyle kLine{25, TextAnchor::MiddleCenter, phone::kAppText};
-const TextStyle kButtonText{30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold};
+const TextStyle kButtonText{30, TextAnchor::MiddleCenter, kBankWhite, FontStyle::Bold};
 
 // The terms as the bank keeps them: its interest in percent, then its smallest deposit.
 FilledText Terms() {
@@ -65,7 +65,7 @@ void BuildRunningDeposit(Ui content, BankPhone& bank) {
 }
 
 InputField& BuildField(Ui form) {
-  Ui field = form.Child("DepositField").Anchor(0.5f, 1).At(0, -170).Size(400, 84).Box(kWhite);
+  Ui field = form.Child("DepositField").Anchor(0.5f, 1).At(0, -170).Size(400, 84).Box(kBankWhite);
   field.Child("Frame").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 4).Box(kMoney).Passive();
   Ui shown = field.Child("Text").Stretch(18).Words("", {36, TextAnchor::MiddleLeft, phone::kAppText});
   Ui placeholder = field.Child("Placeholder").Stretch(18).Text(

@@ -17,12 +17,12 @@
 namespace fl::phone {
 namespace {
 
-constexpr float kBoxHeight = 270;
+constexpr float kMessageBoxHeight = 270;
 constexpr Color kTipColor = Color::FromBytes(26, 30, 42, 240);
 
-SceneObject& BuildBox(Ui list, size_t id) {
+SceneObject& BuildMessageBox(Ui list, size_t id) {
   const MessageText& message = kMessageTexts[id];
-  Ui box = list.Child(std::to_string(id)).Size(0, kBoxHeight).Button(kCard, Feedback::SoundOnly);
+  Ui box = list.Child(std::to_string(id)).Size(0, kMessageBoxHeight).Button(kCard, Feedback::SoundOnly);
   box.Child("Stripe").Anchors({0, 0}, {0, 1}).Pivot(0, 0.5f).Size(6, 0).Box(palette::kAccent).Passive();
   Ui sender = box.Child("Sender").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(4, -14).Size(-44, 40);
   sender.Text(message.sender, {28, TextAnchor::MiddleLeft, kAppText, FontStyle::Bold});
@@ -50,7 +50,7 @@ Messages& BuildMessagesApp(Ui content, Ui holder) {
   view.Add<ScrollRect>([&](ScrollRect& s) { s.content = &list.object(); });
   view.Add<RectMask>();
   std::vector<SceneObject*> boxes(kMessageTexts.size(), nullptr);
-  for (size_t id = kMessageTexts.size(); id-- > 0;) boxes[id] = &BuildBox(list, id);
+  for (size_t id = kMessageTexts.size(); id-- > 0;) boxes[id] = &BuildMessageBox(list, id);
   SceneObject* screen = content.object().parent();
   Ui(*screen).Add<MessageTextUpdate>([&](MessageTextUpdate& u) { u.scrollContent = &list.object(); });
   Ui(*screen).Add<ScrollTopOnShow>([&](ScrollTopOnShow& s) { s.rect = &list.object(); });

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kSwipePitch = 2.5f;
 constexpr Vec3 kSmall{0.75f, 0.75f, 0.75f};
-constexpr Vec3 kFull{1, 1, 1};
+constexpr Vec3 kFullScale{1, 1, 1};
 
 void SetControllerEnabled(bool enabled) {
   if (Controller* controller = Controller::Instance()) controller->SetEnabled(enabled);
@@ -30,7 +30,7 @@ void PhoneTween::OnEnable() {
 }
 
 void PhoneTween::OnCompleteOpen() {
-  Replace(world().tweens().Scale(object(), kFull, _duration).SetDelay(_delay).SetEase(inType).id());
+  Replace(world().tweens().Scale(object(), kFullScale, _duration).SetDelay(_delay).SetEase(inType).id());
 }
 
 void PhoneTween::OnClose() {
@@ -61,7 +61,7 @@ void PhoneTween::PlaySwipe() const {
 void PhoneTween::Relock() const {
   if (!BlockLockScreen) return;
   world().tweens().Cancel(BlockLockScreen);
-  BlockLockScreen->SetLocalScale(kFull);
+  BlockLockScreen->SetLocalScale(kFullScale);
   BlockLockScreen->SetActive(true);
 }
 

@@ -20,7 +20,7 @@ namespace fl {
 namespace {
 
 constexpr int kPlayerLayer = 8;
-constexpr float kHeight = 1.8f;
+constexpr float kPlayerHeight = 1.8f;
 constexpr float kSkin = 0.02f;
 constexpr Vec3 kEyes{0, 0.7f, 0};  // above the capsule's centre: 1.6 above the feet
 constexpr float kCrosshairSize = 48;
@@ -43,10 +43,10 @@ SceneObject& Body(World& world, const SceneObject* spawn) {
   player.SetTag("Player");
   player.SetLayer(kPlayerLayer);
   const Vec3 feet = spawn ? spawn->position() : Vec3(0, 0, 0);
-  player.SetPosition(feet + Vec3(0, kHeight / 2 + kSkin, 0));
+  player.SetPosition(feet + Vec3(0, kPlayerHeight / 2 + kSkin, 0));
   player.SetEulerAngles({0, spawn ? spawn->eulerAngles().y : 0.0f, 0});
   player.AddComponent<CharacterController>([](CharacterController& c) {
-    c.height = kHeight;
+    c.height = kPlayerHeight;
     c.radius = 0.3f;
     c.stepOffset = 0.3f;
     c.skinWidth = kSkin;

@@ -11,7 +11,7 @@
 namespace fl::test {
 namespace {
 
-struct Rgb {
+struct FlatRgb {
   int r = 0, g = 0, b = 0;
   int Brightness() const { return (r + g + b) / 3; }
 };
@@ -40,20 +40,20 @@ class FlatScreenshotTest : public GameTest {
     ASSERT_EQ(frame_.height, 720);
   }
 
-  Rgb At(int x, int y) const {
+  FlatRgb At(int x, int y) const {
     const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(frame_.width) + static_cast<size_t>(x)) * 4;
     return {frame_.rgba[i], frame_.rgba[i + 1], frame_.rgba[i + 2]};
   }
 
   // The pane right of the window's middle bar, and the sage wall right of the window.
-  Rgb Pane() const { return At(724, 324); }
-  Rgb Wall() const { return At(1027, 340); }
+  FlatRgb Pane() const { return At(724, 324); }
+  FlatRgb Wall() const { return At(1027, 340); }
 
  private:
   ImageData frame_;
 };
 
-::testing::AssertionResult Near(const Rgb& a, const Rgb& e, int tolerance = 6) {
+::testing::AssertionResult NearFlat(const FlatRgb& a, const FlatRgb& e, int tolerance = 6) {
   if (std::abs(a.r - e.r) <= tolerance && std::abs(a.g - e.g) <= tolerance && std::abs(a.b - e.b) <= tolerance) {
     return ::testing::AssertionSuccess();
   }
@@ -63,23 +63,23 @@ class FlatScreenshotTest : public GameTest {
 
 TEST_F(FlatScreenshotTest, ByDayTheWindowShowsTheSkyAndTheWallsAreLit) {
   LookAtTheWindowAt(0.5f);
-  EXPECT_TRUE(Near(Pane(), {168, 212, 246}));
-  const Rgb wall = Wall();
+  EXPECT_TRUE(NearFlat(Pane(), {168, 212, 246}));
+  const FlatRgb wall = Wall();
   EXPECT_GT(wall.Brightness(), 90);
   EXPECT_GT(wall.g, wall.r) << "the sage wall";
 }
 
 TEST_F(FlatScreenshotTest, ByNightTheWindowIsDarkAndALampWarmsTheRoom) {
   LookAtTheWindowAt(0.5f);
-  const Rgb day = Wall();
+  const FlatRgb day = Wall();
   LookAtTheWindowAt(0.0f);
-  EXPECT_TRUE(Near(Pane(), {18, 24, 52}));
-  const Rgb night = Wall();
+  EXPECT_TRUE(NearFlat(Pane(), {18, 24, 52}));
+  const FlatRgb night = Wall();
   EXPECT_LT(night.Brightness(), day.Brightness() / 2);
   EXPECT_GT(night.b, night.r) << "moonlight is blue";
   ASSERT_EQ(Do("call LightSwitchMain:LightSwitchers.Action"), "ok");
   LookAtTheWindowAt(0.0f);
-  const Rgb lamp = Wall();
+  const FlatRgb lamp = Wall();
   EXPECT_GT(lamp.Brightness(), night.Brightness() + 40);
   EXPECT_GT(lamp.r - lamp.b, night.r - night.b) << "lamplight is warm";
 }

@@ -5,7 +5,7 @@
 namespace fl::test {
 namespace {
 
-struct EraseCase {
+struct StoreEraseCase {
   const char* name;
   std::vector<PrefEntry> before;
   std::vector<PrefEntry> after;
@@ -23,7 +23,7 @@ std::vector<PrefEntry> WithProgress(std::vector<PrefEntry> settings) {
   return settings;
 }
 
-const EraseCase kCases[] = {
+const StoreEraseCase kCases[] = {
     {"LanguageAndVolumeWithoutSensitivity", WithProgress({IntEntry("Lang", 1), FloatEntry("Vol", 0.8f)}),
      {IntEntry("Lang", 1), FloatEntry("Vol", 0.8f)}},
     {"AllThreeSettings",
@@ -34,7 +34,7 @@ const EraseCase kCases[] = {
     {"EmptyStoreStaysEmpty", {}, {}},
 };
 
-class EraseProgressRule : public PrefsTest, public ::testing::WithParamInterface<EraseCase> {};
+class EraseProgressRule : public PrefsTest, public ::testing::WithParamInterface<StoreEraseCase> {};
 
 TEST_P(EraseProgressRule, LeavesExactlyTheRememberedSettings) {
   std::unique_ptr<PrefStore> memory = MakeMemoryPrefs();
@@ -56,7 +56,7 @@ TEST_P(EraseProgressRule, ReachesTheFileWhenTheFrameEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EraseProgressRule, ::testing::ValuesIn(kCases),
-                         CaseName<EraseCase>);
+                         CaseName<StoreEraseCase>);
 
 }  // namespace
 }  // namespace fl::test

@@ -13,7 +13,7 @@ struct EraseCase {
   const char* afterwards;           // every key left, as the driver lists them
 };
 
-const EraseCase kCases[] = {
+const EraseCase kEraseCases[] = {
     {"KeepsLanguageVolumeAndSensitivity",
      {"Lang int 1", "Vol float 0.3", "Sens float 1.5", "NeedHunger float 50", "NeedExp int 40",
       "BankBalance float 99", "2WatchRegister string Login"},
@@ -32,7 +32,7 @@ TEST_P(EraseThroughTheButton, LeavesOnlyTheSettings) {
   EXPECT_EQ(Do("active DeleteSavesButton"), "false");
 }
 
-INSTANTIATE_TEST_SUITE_P(Erase, EraseThroughTheButton, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Erase, EraseThroughTheButton, ::testing::ValuesIn(kEraseCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(GameTest, EraseWithNothingToKeepEmptiesTheStore) {

@@ -23,7 +23,7 @@ struct NeedsCase {
   std::vector<Stage> stages;
 };
 
-const NeedsCase kCases[] = {
+const NeedsCase kNeedsCases[] = {
     {"FreshPlayer",
      {{{},
        {{"get Needs.hunger", "100"},
@@ -98,7 +98,7 @@ TEST_P(NeedsCases, FollowTheRules) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Needs, NeedsCases, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Needs, NeedsCases, ::testing::ValuesIn(kNeedsCases),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // The store is read on the first frame, after the first pass: the bars catch up one pass later.

@@ -8,7 +8,7 @@
 namespace fl {
 namespace {
 
-constexpr float kPressPoint = 0.5f;
+constexpr float kCompositePressPoint = 0.5f;
 
 struct Parameter {
   std::string_view key;
@@ -103,7 +103,7 @@ Vec2 Composite::Read(const InputDevices& devices, bool withTaps) const {
     const bool digital = mode != Vector2DMode::Analog;
     const auto side = [&](std::string_view name) {
       const float v = role(name);
-      return digital ? (v >= kPressPoint ? 1.0f : 0.0f) : v;
+      return digital ? (v >= kCompositePressPoint ? 1.0f : 0.0f) : v;
     };
     Vec2 v(side("right") - side("left"), side("up") - side("down"));
     if (mode == Vector2DMode::DigitalNormalized && glm::length(v) > 0) v = glm::normalize(v);

@@ -13,7 +13,9 @@ namespace {
 // Headroom for touch reaches: Bullet reports gaps up to this, the callback keeps those in reach.
 constexpr float kMaxTouchReach = 0.25f;
 
-const Body& BodyOf(const btCollisionObject* object) { return *static_cast<const Body*>(object->getUserPointer()); }
+const Body& TriggerBodyOf(const btCollisionObject* object) {
+  return *static_cast<const Body*>(object->getUserPointer());
+}
 
 // Static geometry that sits in a zone from the start is no news; a touch counts when the other
 // side is a character or something game code has moved. An object never touches what it carries.
@@ -30,13 +32,13 @@ class Touches : public btCollisionWorld::ContactResultCallback {
  public:
   explicit Touches(const Body& trigger) : trigger_(trigger) { m_closestDistanceThreshold = kMaxTouchReach; }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
-    return Counts(trigger_, BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+    return Counts(trigger_, TriggerBodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
   }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     const btCollisionObject* otherObject = a->getCollisionObject() == trigger_.btObject.get() ? b->getCollisionObject()
                                                                                               : a->getCollisionObject();
-    const Body& other = BodyOf(otherObject);
+    const Body& other = TriggerBodyOf(otherObject);
     const float reach = std::min(std::max(other.shape.touchReach, 0.0f), kMaxTouchReach);
     if (point.getDistance() <= reach) found.push_back(other.id);
     return 0;

@@ -12,7 +12,7 @@
 namespace fl {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacementChar = 0xFFFD;
 
 uint64_t GlyphKey(FontStyle style, int pixelSize, char32_t codePoint) {
   return (static_cast<uint64_t>(style) << 40) | (static_cast<uint64_t>(pixelSize) << 24) | codePoint;
@@ -89,7 +89,7 @@ Glyph* Fonts::GlyphFor(FontStyle style, int pixelSize, char32_t codePoint) {
 
   FT_Face face = impl_->faces[static_cast<int>(style)];
   FT_UInt index = FT_Get_Char_Index(face, codePoint);
-  if (index == 0) index = FT_Get_Char_Index(face, kReplacement);
+  if (index == 0) index = FT_Get_Char_Index(face, kReplacementChar);
   if (!impl_->SetSize(style, pixelSize)) return nullptr;
   if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) return nullptr;
   const FT_GlyphSlot slot = face->glyph;

@@ -13,7 +13,7 @@
 namespace fl::test {
 namespace {
 
-class Ticker : public Component {
+class OrderTicker : public Component {
  public:
   std::vector<std::string>* out = nullptr;
   void Update() override { out->push_back(object().name()); }
@@ -21,8 +21,8 @@ class Ticker : public Component {
 
 class SceneListsTest : public CoreTest {
  protected:
-  Ticker& Add(const std::string& name, SceneObject* parent = nullptr) {
-    return world.CreateObject(name, parent).AddComponent<Ticker>([&](Ticker& t) { t.out = &ticks; });
+  OrderTicker& Add(const std::string& name, SceneObject* parent = nullptr) {
+    return world.CreateObject(name, parent).AddComponent<OrderTicker>([&](OrderTicker& t) { t.out = &ticks; });
   }
   std::vector<SceneObject*> Moved() {
     std::vector<SceneObject*> out;
@@ -33,7 +33,7 @@ class SceneListsTest : public CoreTest {
 };
 
 TEST_F(SceneListsTest, UpdatesKeepCreationOrderAcrossDestroysOfEveryKind) {
-  std::vector<Ticker*> t;
+  std::vector<OrderTicker*> t;
   for (const char* name : {"A", "B", "C", "D", "E", "F"}) t.push_back(&Add(name));
   SceneObject& parentOfG = world.CreateObject("P");
   Add("G", &parentOfG);
@@ -49,7 +49,7 @@ TEST_F(SceneListsTest, UpdatesKeepCreationOrderAcrossDestroysOfEveryKind) {
 }
 
 TEST_F(SceneListsTest, AComponentDestroyedTwiceOverGoesOnce) {
-  Ticker& a = Add("A");
+  OrderTicker& a = Add("A");
   Add("B");
   world.Destroy(a);
   world.Destroy(a.object());  // the object follows its component in the same frame

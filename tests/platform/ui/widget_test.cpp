@@ -31,7 +31,7 @@ FL_REGISTER_AT_START(Wallet);
 namespace fl::test {
 namespace {
 
-const Vec2 kCentre{960, 540};
+const Vec2 kScreenCentre{960, 540};
 
 class WidgetTest : public UiTest {};
 
@@ -45,7 +45,7 @@ TEST_F(WidgetTest, AButtonRunsItsBindingsByNameThenItsCallbacks) {
   button.onClick.AddBinding(bank, "Add", Value(25.5), "Wallet");
   button.onClick.AddBinding(bank, "Missing");
   button.onClick.AddListener([&] { order.push_back("callback sees " + std::to_string(wallet.deposits)); });
-  Click(kCentre);
+  Click(kScreenCentre);
   EXPECT_EQ(wallet.deposits, 1);
   EXPECT_FLOAT_EQ(wallet.balance, 25.5f);
   EXPECT_EQ(order, std::vector<std::string>{"callback sees 1"});
@@ -54,7 +54,7 @@ TEST_F(WidgetTest, AButtonRunsItsBindingsByNameThenItsCallbacks) {
   EXPECT_TRUE(logged) << "a binding to an operation nobody has says so";
 
   button.interactable = false;
-  Click(kCentre);
+  Click(kScreenCentre);
   EXPECT_EQ(wallet.deposits, 1) << "a button switched off does nothing";
 }
 
@@ -64,7 +64,7 @@ TEST_F(WidgetTest, ABindingWhoseTargetIsGoneIsSkipped) {
   Button& button = Panel(*canvas, "B", {0, 0}, {200, 80}).AddComponent<Button>();
   button.onClick.AddBinding(bank, "Deposit");
   world.DestroyImmediate(bank);
-  Click(kCentre);
+  Click(kScreenCentre);
   EXPECT_FALSE(TakeLogLines().empty());
 }
 
@@ -75,15 +75,15 @@ TEST_F(WidgetTest, AButtonTintsItsGraphicOnHoverPressAndWhenDisabled) {
   Image& image = *o.GetComponent<Image>();
   Frame();
   EXPECT_EQ(image.tint(), button.colors.normal);
-  QueuePointerMove(world, 0, kCentre);
+  QueuePointerMove(world, 0, kScreenCentre);
   Frame();
   Frame();
   EXPECT_EQ(image.tint(), button.colors.highlighted);
-  QueuePointerDown(world, 0, kCentre);
+  QueuePointerDown(world, 0, kScreenCentre);
   Frame();
   Frame();
   EXPECT_EQ(image.tint(), button.colors.pressed);
-  QueuePointerUp(world, 0, kCentre);
+  QueuePointerUp(world, 0, kScreenCentre);
   button.interactable = false;
   Frame();
   Frame();
@@ -127,14 +127,14 @@ TEST_F(SliderTest, ValuesAreClampedRoundedAndHeardOnlyWhenTheyChange) {
 
 TEST_F(SliderTest, ClickingAndDraggingAlongTheTrackSetTheValue) {
   Frame();
-  QueuePointerDown(world, 0, kCentre + Vec2(100, 0));  // three quarters along
+  QueuePointerDown(world, 0, kScreenCentre + Vec2(100, 0));  // three quarters along
   Frame();
   EXPECT_FLOAT_EQ(slider->value(), 0.75f);
-  QueuePointerMove(world, 0, kCentre + Vec2(-100, 0));
+  QueuePointerMove(world, 0, kScreenCentre + Vec2(-100, 0));
   Frame();
   EXPECT_FLOAT_EQ(slider->value(), 0.25f);
-  QueuePointerMove(world, 0, kCentre + Vec2(-900, 0));  // past the start
-  QueuePointerUp(world, 0, kCentre + Vec2(-900, 0));
+  QueuePointerMove(world, 0, kScreenCentre + Vec2(-900, 0));  // past the start
+  QueuePointerUp(world, 0, kScreenCentre + Vec2(-900, 0));
   Frame();
   EXPECT_FLOAT_EQ(slider->value(), 0);
   EXPECT_FLOAT_EQ(slider->fillRect->rect()->anchorMax.x, 0);
@@ -190,7 +190,7 @@ TEST_F(InputFieldTest, DecimalFieldsTakeDigitsOnePointAndALeadingMinus) {
 
 TEST_F(InputFieldTest, ClickFocusesTypingEditsAndEnterEndsTheEdit) {
   field->contentType = ContentType::DecimalNumber;
-  Click(kCentre);
+  Click(kScreenCentre);
   ASSERT_TRUE(field->isFocused());
   EXPECT_TRUE(UiWantsKeyboard(world));
   Type("1x2");
@@ -213,7 +213,7 @@ TEST_F(InputFieldTest, ClickFocusesTypingEditsAndEnterEndsTheEdit) {
 }
 
 TEST_F(InputFieldTest, AClickElsewhereEndsTheEdit) {
-  Click(kCentre);
+  Click(kScreenCentre);
   Type("Anna");
   Click({10, 10});
   EXPECT_FALSE(field->isFocused());

@@ -10,12 +10,12 @@ namespace fl::assets {
 
 namespace {
 
-struct Shape {
+struct EnvelopeShape {
   float attack, decay, sustain, release;  // seconds, except sustain (a level)
   float fixedSpan = 0;                    // drums: seconds sounded whatever the gate
 };
 
-Shape ShapeOf(Voice v) {
+EnvelopeShape ShapeOf(Voice v) {
   switch (v) {
     case Voice::EPiano: return {0.003f, 0.9f, 0.12f, 0.12f};
     case Voice::Pluck: return {0.0015f, 0.55f, 0.0f, 0.08f};
@@ -45,7 +45,7 @@ constexpr float kReleaseSpans = 5.0f;
 // Level of a held note: smooth attack, decay towards sustain, release after the gate.
 class EnvelopeRun {
  public:
-  EnvelopeRun(const Shape& s, int rate, int64_t gate, int64_t from)
+  EnvelopeRun(const EnvelopeShape& s, int rate, int64_t gate, int64_t from)
       : n_(from), gate_(gate), attack_(std::max(1.0f, s.attack * rate)), sustain_(s.sustain) {
     if (s.decay > 0) {
       decay_ = std::exp(-static_cast<float>(from) / (s.decay * rate));
@@ -275,7 +275,7 @@ void Rim(const Note& n, int rate, int64_t from, int64_t count, float* out) {
 }  // namespace
 
 int64_t SoundingSpan(const Note& n, int rate) {
-  const Shape s = ShapeOf(n.voice);
+  const EnvelopeShape s = ShapeOf(n.voice);
   if (s.fixedSpan > 0) return static_cast<int64_t>(s.fixedSpan * rate);
   return n.gate + static_cast<int64_t>(kReleaseSpans * s.release * rate) + 1;
 }

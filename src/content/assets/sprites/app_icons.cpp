@@ -6,12 +6,12 @@ namespace fl::assets {
 
 namespace {
 
-constexpr int kSize = 128;
+constexpr int kIconSize = 128;
 
 Polygon PlayTriangle(V2 c, float r) { return Polygon{RegularPoints(c, r, 3, 0)}; }
 
 ImageData Bank(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     const Rgba top = Hex(0x57cc99), bottom = Hex(0x2d6a4f);
     AppTile(c, top, bottom);
     const Polygon roof{{{0.24f, 0.37f}, {0.5f, 0.21f}, {0.76f, 0.37f}}};
@@ -27,7 +27,7 @@ ImageData Bank(int) {
 }
 
 ImageData Messages(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     const Rgba top = Hex(0x56ccf2), bottom = Hex(0x2f80ed);
     AppTile(c, top, bottom);
     const Union bubble{RoundRect{{0.5f, 0.46f}, {0.25f, 0.18f}, 0.11f},
@@ -38,7 +38,7 @@ ImageData Messages(int) {
 }
 
 ImageData Market(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     const Rgba top = Hex(0xffc857), bottom = Hex(0xe76f51);
     AppTile(c, top, bottom);
     const Polygon bag{{{0.29f, 0.4f}, {0.71f, 0.4f}, {0.75f, 0.76f}, {0.25f, 0.76f}}};
@@ -51,7 +51,7 @@ ImageData Market(int) {
 }
 
 ImageData Clips(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     const Rgba top = Hex(0x2ec4b6), bottom = Hex(0x11766d);
     AppTile(c, top, bottom);
     const RoundRect card{{0.47f, 0.5f}, {0.15f, 0.25f}, 0.05f};
@@ -63,7 +63,7 @@ ImageData Clips(int) {
 }
 
 ImageData Music(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     AppTile(c, Hex(0xff70a6), Hex(0xd0006f));
     const Capsule stem1{{0.41f, 0.33f}, {0.41f, 0.64f}, 0.024f};
     const Capsule stem2{{0.67f, 0.27f}, {0.67f, 0.58f}, 0.024f};
@@ -75,7 +75,7 @@ ImageData Music(int) {
 }
 
 ImageData Browser(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     const Rgba top = Hex(0x8e9efc), bottom = Hex(0x4361ee);
     AppTile(c, top, bottom);
     const Circle globe{{0.5f, 0.5f}, 0.26f};
@@ -90,7 +90,7 @@ ImageData Browser(int) {
 }
 
 ImageData Video(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     const Rgba top = Hex(0xff6b6b), bottom = Hex(0xc1121f);
     AppTile(c, top, bottom);
     const RoundRect body{{0.44f, 0.53f}, {0.19f, 0.14f}, 0.04f};
@@ -103,7 +103,7 @@ ImageData Video(int) {
 }
 
 ImageData Stream(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     AppTile(c, Hex(0xa06cd5), Hex(0x5a189a));
     const V2 o{0.5f, 0.5f};
     Glyphs(c, kWhite, Circle{o, 0.06f}, Arc{o, 0.14f, 0.72f * kPi, 1.28f * kPi, 0.026f},
@@ -113,7 +113,7 @@ ImageData Stream(int) {
 }
 
 ImageData Store(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     const Rgba top = Hex(0x5c677d), bottom = Hex(0x22223b);
     AppTile(c, top, bottom);
     const Union body{Union{RoundRect{{0.5f, 0.49f}, {0.27f, 0.12f}, 0.11f}, Circle{{0.31f, 0.58f}, 0.1f}},
@@ -128,7 +128,7 @@ ImageData Store(int) {
 }
 
 ImageData Casino(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     AppTile(c, Hex(0xffd60a), Hex(0xe85d04));
     const V2 o{0.5f, 0.5f};
     const float turn = 0.22f;
@@ -142,7 +142,7 @@ ImageData Casino(int) {
 }
 
 ImageData UpgradeIcon(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     const Rgba top = Hex(0x7f8c9a), bottom = Hex(0x3d4852);
     AppTile(c, top, bottom);
     const RoundRect chip{{0.5f, 0.5f}, {0.17f, 0.17f}, 0.03f};
@@ -162,7 +162,7 @@ ImageData UpgradeIcon(int) {
 }
 
 ImageData WallpapersIcon(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kIconSize, [](Canvas& c) {
     AppTile(c, Hex(0xf9c74f), Hex(0x43aa8b));
     const RoundRect frame{{0.5f, 0.5f}, {0.26f, 0.2f}, 0.04f};
     Glyphs(c, kWhite, Outline{frame, 0.022f});

@@ -10,10 +10,10 @@ namespace fl::assets {
 
 namespace {
 
-constexpr int kSize = 128;
+constexpr int kCareerSize = 128;
 
 ImageData Dance(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCareerSize, [](Canvas& c) {
     RoundTile(c, Hex(0xff70a6), Hex(0x9d0191));
     c.Fill(Capsule{{0.5f, 0.15f}, {0.5f, 0.26f}, 0.01f}, kWhite);
     const Circle ball{{0.5f, 0.48f}, 0.21f};
@@ -30,7 +30,7 @@ ImageData Dance(int) {
 }
 
 ImageData Cooking(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCareerSize, [](Canvas& c) {
     RoundTile(c, Hex(0xffb347), Hex(0xe85d04));
     const Union hat{Union{Circle{{0.38f, 0.38f}, 0.12f}, Circle{{0.62f, 0.38f}, 0.12f}},
                     Union{Circle{{0.5f, 0.31f}, 0.14f}, RoundRect{{0.5f, 0.55f}, {0.16f, 0.12f}, 0.02f}}};
@@ -42,7 +42,7 @@ ImageData Cooking(int) {
 }
 
 ImageData Joke(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCareerSize, [](Canvas& c) {
     RoundTile(c, Hex(0xffe066), Hex(0xf3a712));
     const RoundRect head{{0.5f, 0.34f}, {0.1f, 0.14f}, 0.1f};
     const Arc cradle{{0.5f, 0.4f}, 0.15f, 0.1f * kPi, 0.9f * kPi, 0.022f};
@@ -54,7 +54,7 @@ ImageData Joke(int) {
 }
 
 ImageData Animals(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCareerSize, [](Canvas& c) {
     RoundTile(c, Hex(0x95d5b2), Hex(0x2d6a4f));
     const Ellipse pad{{0.5f, 0.6f}, {0.15f, 0.12f}};
     Glyphs(c, kWhite, pad, Ellipse{{0.32f, 0.44f}, {0.055f, 0.075f}, -0.3f}, Ellipse{{0.43f, 0.34f}, {0.055f, 0.08f}, -0.1f},
@@ -63,7 +63,7 @@ ImageData Animals(int) {
 }
 
 ImageData Eduction(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCareerSize, [](Canvas& c) {
     RoundTile(c, Hex(0x6c8cff), Hex(0x2b2d9e));
     const Polygon board{{{0.5f, 0.27f}, {0.82f, 0.42f}, {0.5f, 0.57f}, {0.18f, 0.42f}}};
     const Polygon cap{{{0.32f, 0.5f}, {0.68f, 0.5f}, {0.66f, 0.66f}, {0.5f, 0.7f}, {0.34f, 0.66f}}};
@@ -74,7 +74,7 @@ ImageData Eduction(int) {
 }
 
 ImageData Monetization(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCareerSize, [](Canvas& c) {
     RoundTile(c, Hex(0x80ed99), Hex(0x1b7f4b));
     for (int k = 0; k < 4; ++k) {
       const float y = 0.7f - 0.07f * k;
@@ -103,7 +103,7 @@ ImageData Rival(int variant) {
       {0x06d6a0, 0xc68642, 0xf4f1de, 0x3a0ca3, 3},
   };
   const Look look = kLooks[variant % 4];
-  return DrawIcon(kSize, [look](Canvas& c) {
+  return DrawIcon(kCareerSize, [look](Canvas& c) {
     const Circle frame{{0.5f, 0.5f}, 0.46f};
     c.Fill(frame, Vertical(0.04f, Shade(Hex(look.background), 0.25f), 0.96f, Shade(Hex(look.background), -0.15f)));
     const Rgba skin = Hex(look.skin), hair = Hex(look.hair);
@@ -132,7 +132,7 @@ ImageData Rival(int variant) {
 }
 
 ImageData Hacker(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCareerSize, [](Canvas& c) {
     const Circle frame{{0.5f, 0.5f}, 0.46f};
     c.Fill(frame, Radial({0.5f, 0.6f}, 0.5f, Hex(0x1b4332), Hex(0x081c15)));
     Rng rng("Hacker");
@@ -153,7 +153,7 @@ ImageData Hacker(int) {
 }
 
 ImageData CrashScreen(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCareerSize, [](Canvas& c) {
     const RoundRect monitor{{0.5f, 0.42f}, {0.38f, 0.27f}, 0.04f};
     c.Shadow(monitor, {0, 0.02f}, 4.0f, 0.3f);
     c.Fill(monitor, Hex(0x343a40));

@@ -9,7 +9,7 @@ namespace fl::assets {
 
 namespace {
 
-constexpr int kSize = 256;
+constexpr int kCoverSize = 256;
 
 void Stars(Canvas& c, Rng& rng, int count, float maxY) {
   for (int i = 0; i < count; ++i) {
@@ -19,7 +19,7 @@ void Stars(Canvas& c, Rng& rng, int count, float maxY) {
 
 // Song 1: a morning mug in front of the rising sun.
 ImageData MorningCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0xffd6a5), 1, Hex(0xff8fab)));
     c.Fill(Circle{{0.5f, 0.42f}, 0.3f}, Hex(0xfff1c1));
     c.Fill(RectFrom(0, 0.72f, 1, 1), Hex(0xb5838d));
@@ -43,7 +43,7 @@ ImageData MorningCover(int) {
 
 // Song 2: a striped sun setting behind a grid road.
 ImageData DriveCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0x10002b), 0.62f, Hex(0x7209b7)));
     Rng rng("CoverSong2");
     Stars(c, rng, 40, 0.4f);
@@ -65,7 +65,7 @@ ImageData DriveCover(int) {
 
 // Song 3: a plant in a sunny window.
 ImageData SundayCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0xd8f3dc), 1, Hex(0x95d5b2)));
     const RoundRect window{{0.5f, 0.42f}, {0.3f, 0.3f}, 0.03f};
     c.Fill(window, Vertical(0.12f, Hex(0x90e0ef), 0.72f, Hex(0xcaf0f8)));
@@ -88,7 +88,7 @@ ImageData SundayCover(int) {
 
 // Song 4: fruit under a striped market awning.
 ImageData MarketCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0xfff3b0), 1, Hex(0xffd166)));
     for (int i = 0; i < 6; ++i) {
       const float x = i / 6.0f;
@@ -110,7 +110,7 @@ ImageData MarketCover(int) {
 
 // Song 5: rain running down a window under a cloud.
 ImageData RainCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0x5c677d), 1, Hex(0x1d3557)));
     Rng rng("CoverSong5");
     for (int i = 0; i < 40; ++i) {
@@ -133,7 +133,7 @@ ImageData RainCover(int) {
 
 // Song 6: a neon moon over a city at night.
 ImageData CityCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0x03045e), 1, Hex(0xb5179e)));
     c.Fill(Ring{{0.5f, 0.4f}, 0.22f, 0.03f}, Hex(0x4cc9f0), 6.0f, 0.5f);
     c.Fill(Ring{{0.5f, 0.4f}, 0.22f, 0.012f}, Hex(0xcaf0f8));
@@ -155,7 +155,7 @@ ImageData CityCover(int) {
 
 // Game 1: a racing car on the road.
 ImageData RacingCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0x48cae4), 0.5f, Hex(0xcaf0f8)));
     c.Fill(RectFrom(0, 0.5f, 1, 1), Hex(0x52b788));
     c.Fill(Polygon{{{0.46f, 0.5f}, {0.54f, 0.5f}, {0.95f, 1}, {0.05f, 1}}}, Hex(0x495057));
@@ -182,7 +182,7 @@ ImageData RacingCover(int) {
 
 // Game 2: a rocket leaving a ringed planet.
 ImageData SpaceCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Radial({0.3f, 0.3f}, 1.0f, Hex(0x3c096c), Hex(0x03071e)));
     Rng rng("GameCover2");
     Stars(c, rng, 70, 1.0f);
@@ -203,7 +203,7 @@ ImageData SpaceCover(int) {
 
 // Game 3: falling blocks.
 ImageData BlocksCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0x240046), 1, Hex(0x5a189a)));
     constexpr float kCell = 0.1f;
     struct Piece {
@@ -229,7 +229,7 @@ ImageData BlocksCover(int) {
 
 // Game 4: a red barn on green hills.
 ImageData FarmCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0x90e0ef), 0.6f, Hex(0xe0fbfc)));
     c.Fill(Circle{{0.78f, 0.2f}, 0.09f}, Hex(0xffd166));
     c.Fill(Ellipse{{0.25f, 0.85f}, {0.6f, 0.3f}}, Hex(0x74c69d));
@@ -250,7 +250,7 @@ ImageData FarmCover(int) {
 
 // Game 5: a ball on a striped pitch.
 ImageData FootballCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     for (int i = 0; i < 8; ++i) c.Fill(RectFrom(0, i / 8.0f, 1, (i + 1) / 8.0f), i % 2 == 0 ? Hex(0x2d6a4f) : Hex(0x40916c));
     c.Fill(Ring{{0.5f, 0.5f}, 0.25f, 0.008f}, WithAlpha(kWhite, 0.8f));
     c.Fill(Capsule{{0, 0.5f}, {1, 0.5f}, 0.008f}, WithAlpha(kWhite, 0.8f));
@@ -269,7 +269,7 @@ ImageData FootballCover(int) {
 
 // Game 6: a castle on a hill under the moon.
 ImageData CastleCover(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
     c.Cover(Vertical(0, Hex(0x14213d), 1, Hex(0x6a4c93)));
     Rng rng("GameCover6");
     Stars(c, rng, 50, 0.5f);

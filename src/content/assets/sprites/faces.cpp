@@ -6,7 +6,7 @@ namespace fl::assets {
 
 namespace {
 
-constexpr int kSize = 128;
+constexpr int kFaceSize = 128;
 constexpr Rgba kFaceInk = Hex(0x4a2c12);
 constexpr Rgba kSunTop = Hex(0xffe066), kSunBottom = Hex(0xffb703);
 constexpr Rgba kTear = Hex(0x4cc9f0);
@@ -60,7 +60,7 @@ Polygon Droplet(V2 c, float r) {
 }
 
 ImageData MoodGood(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, Hex(0x80ed99), Hex(0x2d9c5a));
     Eye(c, {0.37f, 0.42f});
     Eye(c, {0.63f, 0.42f});
@@ -69,7 +69,7 @@ ImageData MoodGood(int) {
 }
 
 ImageData MoodMiddling(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     Eye(c, {0.37f, 0.42f});
     Eye(c, {0.63f, 0.42f});
@@ -78,7 +78,7 @@ ImageData MoodMiddling(int) {
 }
 
 ImageData MoodBad(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, Hex(0xff8fa3), Hex(0xd62839));
     c.Fill(Capsule{{0.29f, 0.33f}, {0.43f, 0.29f}, 0.022f}, kFaceInk);
     c.Fill(Capsule{{0.71f, 0.33f}, {0.57f, 0.29f}, 0.022f}, kFaceInk);
@@ -89,7 +89,7 @@ ImageData MoodBad(int) {
 }
 
 ImageData Happy(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     Eye(c, {0.37f, 0.42f});
     Eye(c, {0.63f, 0.42f});
@@ -99,7 +99,7 @@ ImageData Happy(int) {
 }
 
 ImageData Angry(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, Hex(0xff8c61), Hex(0xc9184a));
     c.Fill(Capsule{{0.27f, 0.32f}, {0.44f, 0.4f}, 0.032f}, kFaceInk);
     c.Fill(Capsule{{0.73f, 0.32f}, {0.56f, 0.4f}, 0.032f}, kFaceInk);
@@ -110,7 +110,7 @@ ImageData Angry(int) {
 }
 
 ImageData Cool(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     const RoundRect left{{0.36f, 0.43f}, {0.12f, 0.075f}, 0.045f};
     const RoundRect right{{0.64f, 0.43f}, {0.12f, 0.075f}, 0.045f};
@@ -126,7 +126,7 @@ ImageData Cool(int) {
 }
 
 ImageData Love(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     for (const V2 at : {V2{0.35f, 0.43f}, V2{0.65f, 0.43f}}) {
       const Polygon heart = HeartShape(at, 0.095f);
@@ -138,7 +138,7 @@ ImageData Love(int) {
 }
 
 ImageData Surprised(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     for (const float x : {0.36f, 0.64f}) {
       c.Fill(Arc{{x, 0.34f}, 0.07f, 1.2f * kPi, 1.8f * kPi, 0.018f}, kFaceInk);
@@ -150,7 +150,7 @@ ImageData Surprised(int) {
 }
 
 ImageData Sad(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     c.Fill(Capsule{{0.28f, 0.36f}, {0.42f, 0.31f}, 0.02f}, kFaceInk);
     c.Fill(Capsule{{0.72f, 0.36f}, {0.58f, 0.31f}, 0.02f}, kFaceInk);
@@ -163,7 +163,7 @@ ImageData Sad(int) {
 }
 
 ImageData Wink(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     Eye(c, {0.37f, 0.42f});
     ClosedEye(c, {0.63f, 0.43f}, true);
@@ -173,7 +173,7 @@ ImageData Wink(int) {
 }
 
 ImageData Laugh(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     ClosedEye(c, {0.36f, 0.41f}, true);
     ClosedEye(c, {0.64f, 0.41f}, true);
@@ -183,7 +183,7 @@ ImageData Laugh(int) {
 }
 
 ImageData Tongue(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     Eye(c, {0.37f, 0.42f});
     Eye(c, {0.63f, 0.42f});
@@ -195,7 +195,7 @@ ImageData Tongue(int) {
 }
 
 ImageData Sleepy(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFaceSize, [](Canvas& c) {
     Disc(c, kSunTop, kSunBottom);
     ClosedEye(c, {0.37f, 0.45f}, false);
     ClosedEye(c, {0.63f, 0.45f}, false);

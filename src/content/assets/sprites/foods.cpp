@@ -10,7 +10,7 @@ namespace fl::assets {
 
 namespace {
 
-constexpr int kSize = 128;
+constexpr int kFoodSize = 128;
 
 void GroundShadow(Canvas& c, float y = 0.86f, float w = 0.32f) {
   c.Fill(Ellipse{{0.5f, y}, {w, 0.045f}}, WithAlpha(kBlack, 0.18f), 5.0f);
@@ -34,7 +34,7 @@ Polygon Blob(V2 centre, V2 radius, Rng& rng, float wobble) {
 }
 
 ImageData Burger(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.84f, 0.34f);
     Lit(c, RoundRect{{0.5f, 0.74f}, {0.33f, 0.07f}, 0.07f}, Hex(0xe09f3e));
     Lit(c, RoundRect{{0.5f, 0.63f}, {0.36f, 0.065f}, 0.06f}, Hex(0x6b3e26));
@@ -75,7 +75,7 @@ void Drumstick(Canvas& c, V2 at, float angle) {
 }
 
 ImageData ChickenBucket(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.88f, 0.26f);
     Drumstick(c, {0.36f, 0.34f}, -2.4f);
     Drumstick(c, {0.62f, 0.3f}, -0.7f);
@@ -94,7 +94,7 @@ ImageData ChickenBucket(int) {
 }
 
 ImageData FrenchFries(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.88f, 0.24f);
     Rng rng("FoodFrenchFries");
     for (int i = 0; i < 10; ++i) {
@@ -112,7 +112,7 @@ ImageData FrenchFries(int) {
 }
 
 ImageData Juice(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.88f, 0.2f);
     const Polygon glass{{{0.31f, 0.26f}, {0.69f, 0.26f}, {0.64f, 0.87f}, {0.36f, 0.87f}}};
     c.Fill(Capsule{{0.57f, 0.13f}, {0.53f, 0.6f}, 0.022f}, Hex(0xef476f));
@@ -131,7 +131,7 @@ ImageData Juice(int) {
 }
 
 ImageData Noodles(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.88f, 0.3f);
     c.Fill(Capsule{{0.3f, 0.1f}, {0.58f, 0.5f}, 0.016f}, Hex(0x9c6644));
     c.Fill(Capsule{{0.4f, 0.08f}, {0.62f, 0.5f}, 0.016f}, Hex(0xb07d56));
@@ -161,7 +161,7 @@ ImageData Noodles(int) {
 }
 
 ImageData Nuggets(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.86f, 0.36f);
     const Polygon tray{{{0.14f, 0.53f}, {0.86f, 0.53f}, {0.78f, 0.84f}, {0.22f, 0.84f}}};
     Rng rng("FoodNuggets");
@@ -181,7 +181,7 @@ ImageData Nuggets(int) {
 }
 
 ImageData Salad(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.86f, 0.32f);
     Rng rng("FoodSalad");
     constexpr uint32_t kGreens[] = {0x80b918, 0x55a630, 0xaacc00, 0x2b9348};
@@ -213,7 +213,7 @@ void Maki(Canvas& c, V2 at, Rgba filling) {
 }
 
 ImageData Sushi(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.86f, 0.38f);
     Lit(c, RoundRect{{0.5f, 0.74f}, {0.4f, 0.08f}, 0.04f}, Hex(0xc68b59), 0.1f);
     Maki(c, {0.3f, 0.53f}, Hex(0xff8c42));
@@ -230,7 +230,7 @@ ImageData Sushi(int) {
 }
 
 ImageData Chips(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.9f, 0.26f);
     // A pillow-shaped bag with crimped seams at the top and the bottom.
     std::vector<V2> pts;
@@ -253,7 +253,7 @@ ImageData Chips(int) {
 }
 
 ImageData Milk(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kFoodSize, [](Canvas& c) {
     GroundShadow(c, 0.88f, 0.26f);
     const Polygon side{{{0.6f, 0.35f}, {0.73f, 0.29f}, {0.73f, 0.8f}, {0.6f, 0.87f}}};
     const Polygon roof{{{0.45f, 0.2f}, {0.58f, 0.14f}, {0.73f, 0.29f}, {0.6f, 0.35f}}};

@@ -6,10 +6,10 @@ namespace fl::assets {
 
 namespace {
 
-constexpr int kSize = 128;
+constexpr int kNeedSize = 128;
 
 ImageData Hunger(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kNeedSize, [](Canvas& c) {
     RoundTile(c, Hex(0xffb347), Hex(0xf3722c));
     // Fork: three tines over a neck, then the handle.
     const Capsule t1{{0.33f, 0.25f}, {0.33f, 0.4f}, 0.022f};
@@ -25,7 +25,7 @@ ImageData Hunger(int) {
 }
 
 ImageData Toilet(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kNeedSize, [](Canvas& c) {
     RoundTile(c, Hex(0x56cfe1), Hex(0x0077b6));
     const RoundRect tank{{0.4f, 0.34f}, {0.11f, 0.12f}, 0.03f};
     const RoundRect seat{{0.52f, 0.5f}, {0.22f, 0.04f}, 0.04f};
@@ -38,7 +38,7 @@ ImageData Toilet(int) {
 }
 
 ImageData Sleep(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kNeedSize, [](Canvas& c) {
     RoundTile(c, Hex(0x7b6cf6), Hex(0x3a0ca3));
     const Cut moon{Circle{{0.46f, 0.52f}, 0.22f}, Circle{{0.56f, 0.44f}, 0.19f}};
     const Polygon star1{StarPoints({0.66f, 0.3f}, 0.07f, 0.03f, 5, -kPi / 2)};
@@ -54,7 +54,7 @@ Polygon Drop(V2 c, float r) {
 }
 
 ImageData Shower(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kNeedSize, [](Canvas& c) {
     RoundTile(c, Hex(0x48cae4), Hex(0x0096c7));
     const Arc pipe{{0.42f, 0.38f}, 0.12f, kPi, 1.75f * kPi, 0.03f};
     const Capsule down{{0.54f, 0.3f}, {0.54f, 0.35f}, 0.03f};

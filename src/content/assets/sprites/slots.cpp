@@ -8,7 +8,7 @@ namespace fl::assets {
 
 namespace {
 
-constexpr int kSize = 128;
+constexpr int kSlotSize = 128;
 
 void Leaf(Canvas& c, V2 at, float angle, float size = 1.0f) {
   const Ellipse leaf{at, {0.1f * size, 0.045f * size}, angle};
@@ -24,7 +24,7 @@ void Fruit(Canvas& c, const Circle& f, Rgba light, Rgba dark) {
 }
 
 ImageData Cherry(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kSlotSize, [](Canvas& c) {
     const Rgba stem = Hex(0x40916c);
     c.Fill(Stroke{QuadPoints({0.35f, 0.55f}, {0.4f, 0.3f}, {0.58f, 0.18f}), 0.016f}, stem);
     c.Fill(Stroke{QuadPoints({0.66f, 0.6f}, {0.62f, 0.35f}, {0.58f, 0.18f}), 0.016f}, stem);
@@ -35,7 +35,7 @@ ImageData Cherry(int) {
 }
 
 ImageData Plum(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kSlotSize, [](Canvas& c) {
     c.Fill(Capsule{{0.5f, 0.3f}, {0.54f, 0.18f}, 0.016f}, Hex(0x6f4518));
     Leaf(c, {0.64f, 0.2f}, 0.3f);
     const Ellipse plum{{0.5f, 0.56f}, {0.28f, 0.3f}};
@@ -47,7 +47,7 @@ ImageData Plum(int) {
 }
 
 ImageData Lemon(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kSlotSize, [](Canvas& c) {
     const float turn = -0.35f;
     const V2 o{0.5f, 0.55f};
     const Union lemon{Ellipse{o, {0.32f, 0.23f}, turn},
@@ -60,7 +60,7 @@ ImageData Lemon(int) {
 }
 
 ImageData Diamond(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kSlotSize, [](Canvas& c) {
     const V2 a{0.18f, 0.38f}, b{0.34f, 0.2f}, cc{0.66f, 0.2f}, d{0.82f, 0.38f}, p{0.5f, 0.86f};
     const V2 l{0.4f, 0.38f}, r{0.6f, 0.38f};
     const Polygon whole{{a, b, cc, d, p}};
@@ -77,7 +77,7 @@ ImageData Diamond(int) {
 }
 
 ImageData BellSymbol(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kSlotSize, [](Canvas& c) {
     std::vector<V2> pts = CubicPoints({0.5f, 0.2f}, {0.3f, 0.2f}, {0.34f, 0.62f}, {0.2f, 0.72f});
     const std::vector<V2> right = CubicPoints({0.8f, 0.72f}, {0.66f, 0.62f}, {0.7f, 0.2f}, {0.5f, 0.2f});
     pts.insert(pts.end(), right.begin() + 1, right.end() - 1);
@@ -93,7 +93,7 @@ ImageData BellSymbol(int) {
 }
 
 ImageData Orange(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kSlotSize, [](Canvas& c) {
     c.Fill(Capsule{{0.5f, 0.27f}, {0.52f, 0.2f}, 0.014f}, Hex(0x6f4518));
     const Circle orange{{0.5f, 0.56f}, 0.3f};
     Fruit(c, orange, Hex(0xffc971), Hex(0xe85d04));
@@ -106,7 +106,7 @@ ImageData Orange(int) {
 }
 
 ImageData Seven(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kSlotSize, [](Canvas& c) {
     const Polygon seven{{{0.27f, 0.2f}, {0.75f, 0.2f}, {0.75f, 0.31f}, {0.53f, 0.82f}, {0.37f, 0.82f}, {0.59f, 0.32f},
                          {0.27f, 0.32f}}};
     c.Shadow(seven, {0, 0.025f}, 4.0f, 0.3f);

@@ -14,11 +14,11 @@ float Lattice(int x, int y, uint32_t seed) {
 float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 
 // Where pixel i of size falls between lattice points of a wrapping lattice of cells.
-struct Span {
+struct CellSpan {
   int a, b;
   float t;
 };
-Span SpanOf(int i, int size, int cells) {
+CellSpan CellSpanOf(int i, int size, int cells) {
   const float x = (static_cast<float>(i) + 0.5f) * static_cast<float>(cells) / static_cast<float>(size);
   const int a = FloorToInt(x);
   return {a % cells, (a + 1) % cells, Fade(x - static_cast<float>(a))};
@@ -42,13 +42,13 @@ void NoiseLayer::AddOctave(int cellsX, int cellsY, float amp, uint32_t seed) {
   std::vector<float> rows(static_cast<size_t>(cellsY) * static_cast<size_t>(size_));
   for (int j = 0; j < cellsY; ++j) {
     for (int x = 0; x < size_; ++x) {
-      const Span s = SpanOf(x, size_, cellsX);
+      const CellSpan s = CellSpanOf(x, size_, cellsX);
       const float a = Lattice(s.a, j, seed), b = Lattice(s.b, j, seed);
       rows[static_cast<size_t>(j) * size_ + x] = a + (b - a) * s.t;
     }
   }
   for (int y = 0; y < size_; ++y) {
-    const Span s = SpanOf(y, size_, cellsY);
+    const CellSpan s = CellSpanOf(y, size_, cellsY);
     const float* ra = &rows[static_cast<size_t>(s.a) * size_];
     const float* rb = &rows[static_cast<size_t>(s.b) * size_];
     float* out = &values_[static_cast<size_t>(y) * size_];
