@@ -10,6 +10,7 @@
 #include "kit/scene_parts.h"
 #include "platform/input/fixed_touch_field.h"
 #include "platform/input/joystick.h"
+#include "platform/ui/canvas.h"
 #include "settings/language_manager.h"
 #include "ui/ui_sound_scene.h"
 
@@ -21,6 +22,7 @@ constexpr Color kStickKnob = Color(1, 1, 1, 0.28f);
 
 void BuildJoySticks(Ui& hud, SceneParts& parts) {
   Ui controls = hud.Child("JoySticks").Stretch();
+  controls.Add<CanvasGroup>();  // drawn for a touch player only: the input routing sets its alpha
   Ui stick = controls.Child("Joystick").Anchor(0, 0).At(70, 70).Size(300, 300).Box(kStickBase);
   stick.Add<Joystick>();
   stick.Child("Knob").Size(130, 130).Box(kStickKnob).Passive();

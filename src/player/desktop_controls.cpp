@@ -60,7 +60,10 @@ void DesktopControls::OnDisable() {
 // The buttons go the way the keyboard's keys go through the input router.
 void DesktopControls::ListenToButtons() {
   const auto on = [this](std::string_view name) -> InputAction& { return *actions_->FindAction(name); };
-  on("PadJump").performed.Add([](const InputCallbackContext&) { WithController([](Controller& c) { c.Jump(); }); });
+  // On a screen the bottom button presses the pointer; only in the flat does it jump.
+  on("PadJump").performed.Add([](const InputCallbackContext&) {
+    if (FreePlay()) WithController([](Controller& c) { c.Jump(); });
+  });
   on("PadUse").performed.Add([](const InputCallbackContext&) { WithController([](Controller& c) { c.Action(); }); });
   on("PadRun").performed.Add([](const InputCallbackContext&) { WithController([](Controller& c) { c.Run(); }); });
   on("PadRun").cancelled.Add([](const InputCallbackContext&) { WithController([](Controller& c) { c.Walk(); }); });

@@ -6,6 +6,10 @@
 #include "money/alerts.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
+#include "platform/input/input_devices.h"
+#include "platform/input/pad_pointer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/virtual_pointer.h"
 #include "player/controller.h"
 #include "player/input_actions.h"
 
@@ -30,6 +34,10 @@ void InputManager::WithController(F&& f) const {
 void InputManager::Awake() {
   inputAction = MakeInputActions();
   ListenToActions();
+  SetVirtualPointerSource(world(), [] {
+    const PadPointer pad = ReadPadPointer();
+    return VirtualPointerInput{pad.stick, pad.pressed, pad.inUse};
+  });
 }
 
 void InputManager::OnEnable() {
@@ -38,6 +46,7 @@ void InputManager::OnEnable() {
 
 void InputManager::OnDisable() {
   if (inputAction) inputAction->Disable();
+  SetVirtualPointerOn(world(), false);
 }
 
 void InputManager::ListenToActions() {
@@ -65,7 +74,19 @@ void InputManager::Update() {
     c.Look(Vec2(look.x, look.y) * kLookScale);
     c.Movement(move);
   });
+  RoutePadPointer();
+  DrawTouchControls();
 }
+
+// Every screen the routing knows has buttons, and so does every screen that joins it later.
+void InputManager::RoutePadPointer() { SetVirtualPointerOn(world(), Mode() != InputMode::FreePlay); }
+
+void InputManager::DrawTouchControls() const {
+  CanvasGroup* group = JoySticks ? JoySticks->GetComponent<CanvasGroup>() : nullptr;
+  if (group) group->alpha = InputDevices::Get().lastUsed() == InputDeviceKind::Touchscreen ? 1.0f : 0.0f;
+}
+
+bool InputManager::TimeStopped() const { return time().timeScale <= 0; }
 
 InputMode InputManager::Mode() const {
   if (IsUp(_PhoneObject)) return InputMode::Phone;
@@ -76,7 +97,7 @@ InputMode InputManager::Mode() const {
 }
 
 void InputManager::SelectorOpen() {
-  if (!UserSelector || UserSelector->activeSelf()) return;
+  if (!UserSelector || UserSelector->activeSelf() || TimeStopped()) return;
   UserSelector->SetActive(true);
   Hide(JoySticks);
 }
@@ -86,6 +107,7 @@ bool InputManager::TaskScreenBlocksPhone() const {
 }
 
 void InputManager::Phone() {
+  if (TimeStopped()) return;
   if (TaskScreenBlocksPhone()) {
     RaiseAlert(alert::kNotNow);
     return;

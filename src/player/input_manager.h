@@ -61,6 +61,14 @@ class InputManager : public Component, public Manager<InputManager> {
   void SetControllerEnabled(bool enabled) const;
   bool Loading() const;
   bool TaskScreenBlocksPhone() const;
+  // Time stands still (the pause): screens that animate on game time would never finish
+  // opening or closing, so none opens.
+  bool TimeStopped() const;
+  // The controller points and presses on a screen with buttons; on free play it walks and looks.
+  void RoutePadPointer();
+  // The on-screen controls are drawn for a touch player only; whether they are wanted at all
+  // is their active state, which the screens decide.
+  void DrawTouchControls() const;
 };
 
 }  // namespace fl

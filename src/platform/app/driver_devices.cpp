@@ -98,6 +98,13 @@ std::string Stick(Driver&, std::string_view args) {
   return Driver::Ok();
 }
 
+std::string Pad(Driver&, std::string_view args) {
+  const auto [control, values] = Driver::SplitWord(args);
+  const auto n = Numbers(values);
+  if (control.empty() || !n) return Driver::Error("pad needs CONTROL [X [Y]]");
+  return Reply(DriverPad(control, *n));
+}
+
 std::string Drag(Driver&, std::string_view args) {
   std::vector<float> xy;
   if (auto e = TwoNumbers(args, "drag needs DX DY in pixels", xy); !e.empty()) return Driver::Error(e);
@@ -131,6 +138,7 @@ void AddDeviceCommands() {
   Driver::AddCommand("press", Press, "ACTION [X [Y]]: performs the input action with its value");
   Driver::AddCommand("release", Release, "ACTION: cancels the input action");
   Driver::AddCommand("stick", Stick, "X Y: holds the on-screen joystick at (X, Y), each -1 to 1");
+  Driver::AddCommand("pad", Pad, "CONTROL [X [Y]]: holds a game controller's stick, trigger or button, until changed");
   Driver::AddCommand("drag", Drag, "DX DY: the touch field reports a drag of (DX, DY) pixels in the next frame");
   Driver::AddCommand("screenshot", Screenshot, "FILE: writes the frame last drawn as a PNG file");
 }

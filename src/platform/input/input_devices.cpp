@@ -58,6 +58,7 @@ void InputDevices::SetScreenSize(int width, int height) {
 }
 
 void InputDevices::Key(int scancode, bool down) {
+  if (down) Used(InputDeviceKind::Keyboard);
   if (scancode < 0 || scancode >= static_cast<int>(keys_.size()) || (down && keyboardTaken_)) return;
   if (down) keysTappedPending_[scancode] = true;
   keys_[scancode] = down;
@@ -71,13 +72,20 @@ void InputDevices::SetKeyboardTaken(bool taken) {
 void InputDevices::MouseMoved(Vec2 position, Vec2 delta) {
   mousePosition_ = position;
   mouseDeltaPending_ += delta;
+  if (delta != Vec2(0, 0)) Used(InputDeviceKind::Mouse);
 }
 
 void InputDevices::MousePositioned(Vec2 position) { mousePosition_ = position; }
 
-void InputDevices::MouseButton(MouseControl button, bool down) { mouseButtons_.Set(static_cast<int>(button), down); }
+void InputDevices::MouseButton(MouseControl button, bool down) {
+  if (down) Used(InputDeviceKind::Mouse);
+  mouseButtons_.Set(static_cast<int>(button), down);
+}
 
-void InputDevices::MouseWheel(Vec2 amount) { wheelPending_ += amount; }
+void InputDevices::MouseWheel(Vec2 amount) {
+  if (amount != Vec2(0, 0)) Used(InputDeviceKind::Mouse);
+  wheelPending_ += amount;
+}
 
 void InputDevices::GamepadAdded(int64_t id) { pads_.try_emplace(id); }
 
@@ -86,17 +94,22 @@ void InputDevices::GamepadRemoved(int64_t id) { pads_.erase(id); }
 void InputDevices::GamepadAxis(int64_t id, int axis, float value) {
   if (axis < 0 || axis >= 6 || std::isnan(value)) return;
   pads_[id].axes[axis] = std::clamp(value, -1.0f, 1.0f);
+  // A resting stick drifts a little: only a push past the dead zone is the player's.
+  if (std::fabs(value) >= deadLow_) Used(InputDeviceKind::Gamepad);
 }
 
 void InputDevices::GamepadButton(int64_t id, GamepadControl button, bool down) {
+  if (down) Used(InputDeviceKind::Gamepad);
   pads_[id].buttons.Set(static_cast<int>(button), down);
 }
 
 void InputDevices::GamepadDpad(int64_t id, ControlPart direction, bool down) {
+  if (down) Used(InputDeviceKind::Gamepad);
   pads_[id].buttons.Set(DpadIndex(direction), down);
 }
 
 void InputDevices::TouchDown(int64_t finger, Vec2 position) {
+  Used(InputDeviceKind::Touchscreen);
   if (touching_) return;  // the first finger down leads until it lifts
   touching_ = true;
   primaryFinger_ = finger;
@@ -106,6 +119,7 @@ void InputDevices::TouchDown(int64_t finger, Vec2 position) {
 
 void InputDevices::TouchMoved(int64_t finger, Vec2 position, Vec2 delta) {
   if (!touching_ || finger != primaryFinger_) return;
+  Used(InputDeviceKind::Touchscreen);
   touchPosition_ = position;
   touchDeltaPending_ += delta;
 }

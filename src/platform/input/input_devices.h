@@ -46,6 +46,9 @@ class InputDevices {
   float ReadFloat(const ControlRef& ref, bool withTaps) const;
   Vec2 ReadVector(const ControlRef& ref, bool withTaps) const;
   bool HasDevice(InputDeviceKind kind) const;
+  // The device the player used last: a key or button pressed, the mouse moved, a stick pushed
+  // past its dead zone, the screen touched. The keyboard until anything is used.
+  InputDeviceKind lastUsed() const { return lastUsed_; }
   int gamepadCount() const { return static_cast<int>(pads_.size()); }
 
   // Radial dead zone of the sticks: below `low` reads as centred, above `high` as full.
@@ -69,6 +72,7 @@ class InputDevices {
   Vec2 TouchValue(TouchControl c, bool withTaps) const;
   Vec2 Stick(float x, float y) const;
   bool KeyDown(int code, bool withTaps) const;
+  void Used(InputDeviceKind kind) { lastUsed_ = kind; }
 
   Vec2 screen_{1280, 720};
   std::bitset<512> keys_, keysTappedPending_, keysTapped_;
@@ -85,6 +89,7 @@ class InputDevices {
   Buttons touchPress_;
   float deadLow_ = 0.125f;
   float deadHigh_ = 0.925f;
+  InputDeviceKind lastUsed_ = InputDeviceKind::Keyboard;
 };
 
 }  // namespace fl

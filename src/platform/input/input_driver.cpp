@@ -8,6 +8,7 @@
 
 #include "platform/core/world.h"
 #include "platform/input/input_action_asset.h"
+#include "platform/input/input_devices.h"
 
 namespace fl {
 namespace {
@@ -78,6 +79,43 @@ std::string ValueFor(const InputAction& action, std::optional<float> x, std::opt
 
 float Clamped(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f); }
 
+constexpr int64_t kDriverPad = 0;  // the controller the driver holds
+constexpr int kLeftX = 0, kRightX = 2, kLeftTrigger = 4, kRightTrigger = 5;  // SDL's axis order
+
+bool Within(const std::vector<float>& values, float low, float high) {
+  return std::all_of(values.begin(), values.end(), [&](float v) { return std::isfinite(v) && v >= low && v <= high; });
+}
+
+std::string PadVector(GamepadControl control, const std::vector<float>& v) {
+  if (v.size() != 2 || !Within(v, -1, 1)) return "a stick or the dpad needs X Y, each -1 to 1";
+  InputDevices& d = InputDevices::Get();
+  if (control == GamepadControl::Dpad) {
+    d.GamepadDpad(kDriverPad, ControlPart::Right, v[0] > 0.5f);
+    d.GamepadDpad(kDriverPad, ControlPart::Left, v[0] < -0.5f);
+    d.GamepadDpad(kDriverPad, ControlPart::Up, v[1] > 0.5f);
+    d.GamepadDpad(kDriverPad, ControlPart::Down, v[1] < -0.5f);
+    return {};
+  }
+  const int x = control == GamepadControl::LeftStick ? kLeftX : kRightX;
+  d.GamepadAxis(kDriverPad, x, v[0]);
+  d.GamepadAxis(kDriverPad, x + 1, 0.0f - v[1]);  // the device's +Y is down
+  return {};
+}
+
+std::string PadTrigger(GamepadControl control, const std::vector<float>& v) {
+  if (v.size() != 1 || !Within(v, 0, 1)) return "a trigger needs X, 0 to 1";
+  const int axis = control == GamepadControl::LeftTrigger ? kLeftTrigger : kRightTrigger;
+  InputDevices::Get().GamepadAxis(kDriverPad, axis, v[0]);
+  return {};
+}
+
+std::string PadButton(GamepadControl control, const std::vector<float>& v) {
+  const bool down = v.empty() || v[0] == 1;
+  if (v.size() > 1 || (!v.empty() && v[0] != 0 && v[0] != 1)) return "a button needs no value, 1 (down) or 0 (up)";
+  InputDevices::Get().GamepadButton(kDriverPad, control, down);
+  return {};
+}
+
 }  // namespace
 
 std::string PressAction(std::string_view action, std::optional<float> x, std::optional<float> y) {
@@ -115,6 +153,20 @@ void DriverDrag(float dx, float dy) {
   if (c.dragFrame != next) c.drag = Vec2(0, 0);
   c.drag += Vec2(dx, dy);
   c.dragFrame = next;
+}
+
+std::string DriverPad(std::string_view control, const std::vector<float>& values) {
+  const std::optional<ControlRef> ref = ParseControlPath("<Gamepad>/" + std::string(control));
+  if (control.empty() || !ref || ref->part != ControlPart::Whole) {
+    return "no controller control named " + std::string(control);
+  }
+  const auto c = static_cast<GamepadControl>(ref->control);
+  switch (ref->kind) {
+    case ControlKind::Vector2: return PadVector(c, values);
+    case ControlKind::Axis: return PadTrigger(c, values);
+    case ControlKind::Button: return PadButton(c, values);
+  }
+  return {};
 }
 
 std::optional<Vec2> DriverStickHold() { return Controls().stick; }

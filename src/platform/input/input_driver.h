@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
 
@@ -24,6 +25,11 @@ std::string ReleaseAction(std::string_view action);
 void DriverStick(float x, float y);
 // The touch fields report a drag of (dx, dy) pixels in the next frame only.
 void DriverDrag(float dx, float dy);
+
+// A game controller's control as the player would hold it, until changed: a stick or the dpad at
+// X Y (each -1..1, +Y up), a trigger at X (0..1), a button down (no value or 1) or up (0). The
+// controller counts as plugged in from its first use. Returns "" or why nothing was done.
+std::string DriverPad(std::string_view control, const std::vector<float>& values);
 
 // For the on-screen controls.
 std::optional<Vec2> DriverStickHold();

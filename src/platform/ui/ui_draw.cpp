@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/core/world.h"
@@ -11,11 +12,14 @@
 #include "platform/ui/label.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/virtual_pointer.h"
 
 namespace fl {
 namespace {
 
 constexpr float kLargestSize = 100000;
+constexpr Color kCursorFace{1, 1, 1, 1};
+constexpr Color kCursorRim{0.05f, 0.06f, 0.09f, 0.9f};
 
 class Batcher {
  public:
@@ -120,6 +124,13 @@ class UiPainter {
     }
   }
 
+  // The virtual pointer's cursor over everything: a white arrow with a dark rim, tip on the spot.
+  void Cursor(const Vec2& tip) {
+    batch_.Use(-1, nullptr, false);
+    Arrow(tip + Vec2(-3, 4), 1.25f, kCursorRim);
+    Arrow(tip, 1, kCursorFace);
+  }
+
  private:
   void DrawImage(Image& image, const UiNode& node) {
     if (!Drawable(image, node) || image.missingSprite()) return;
@@ -198,6 +209,13 @@ class UiPainter {
     if (label.caretVisible()) DrawCaret(label, layout, offset, at);
   }
 
+  void Arrow(const Vec2& tip, float scale, const Color& color) {
+    const Vec2 white = Atlas::WhiteTexel() * texel_;
+    UiVertex v[3] = {{tip, white}, {tip + Vec2(0, -38) * scale, white}, {tip + Vec2(26, -28) * scale, white}};
+    for (UiVertex& corner : v) SetColor(corner, color);
+    batch_.Triangle(v[0], v[1], v[2]);
+  }
+
   // Corners clockwise from the top left, texel corners of the picture in the atlas.
   void Quad(const Vec2& tl, const Vec2& tr, const Vec2& br, const Vec2& bl, const Vec2& t0, const Vec2& t1,
             const Color& color) {
@@ -240,11 +258,12 @@ class UiPainter {
   ImageGeometry geometry_;
 };
 
-void Paint(const UiFrame& frame, UiDrawList& out) {
+void Paint(const UiFrame& frame, const std::optional<Vec2>& cursor, UiDrawList& out) {
   out.Clear();
   out.canvasSize = frame.scale.size;
   UiPainter painter(out, frame);
   for (const UiNode& node : frame.nodes) painter.Node(node);
+  if (cursor) painter.Cursor(*cursor);
 }
 
 }  // namespace
@@ -252,10 +271,12 @@ void Paint(const UiFrame& frame, UiDrawList& out) {
 void BuildUiDrawList(World& world, UiDrawList& out) {
   const UiFrame& frame = CurrentUiFrame(world);
   const uint64_t stamp = Fonts::Get().atlas().layoutStamp();
-  Paint(frame, out);
+  const std::optional<Vec2> cursor =
+      VirtualPointerShown(world) ? std::optional<Vec2>(VirtualPointerPosition(world)) : std::nullopt;
+  Paint(frame, cursor, out);
   // The atlas grew or started over while painting: paint again with the new texture coordinates
   // (labels keep their blocks when it grew, so this composes nothing again).
-  if (Fonts::Get().atlas().layoutStamp() != stamp) Paint(frame, out);
+  if (Fonts::Get().atlas().layoutStamp() != stamp) Paint(frame, cursor, out);
 }
 
 }  // namespace fl

@@ -14,6 +14,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_draw.h"
 #include "platform/ui/ui_state.h"
+#include "platform/ui/virtual_pointer.h"
 
 namespace fl {
 namespace {
@@ -218,6 +219,7 @@ void ProcessUiInput(World& world) {
   LayOutUi(world, state.frame);
   state.frameStamp = world.time().frameCount;
   DropVanished(state);
+  StepVirtualPointer(world);
   DispatchScope scope(state);
   Dispatcher dispatcher(state);
   std::vector<UiInput> queue;
@@ -305,19 +307,24 @@ void SetFocusedField(World& world, InputField* field) {
   }
 }
 
+// Every component that takes the event when it arrives gets it, even when one before it hides
+// the object (a button that closes its own panel still clicks).
 void SendPointerEvent(SceneObject& target, PointerKind kind, const PointerEvent& e) {
-  for (size_t i = 0; i < target.components().size(); ++i) {
-    Component& c = *target.components()[i];
-    if (!c.isActiveAndEnabled()) continue;
+  std::vector<Component*> receivers;
+  for (const auto& c : target.components()) {
+    if (c->isActiveAndEnabled()) receivers.push_back(c.get());
+  }
+  for (Component* c : receivers) {
+    if (c->destroyed()) continue;
     switch (kind) {
-      case PointerKind::Enter: c.OnPointerEnter(e); break;
-      case PointerKind::Exit: c.OnPointerExit(e); break;
-      case PointerKind::Down: c.OnPointerDown(e); break;
-      case PointerKind::Up: c.OnPointerUp(e); break;
-      case PointerKind::Click: c.OnPointerClick(e); break;
-      case PointerKind::BeginDrag: c.OnBeginDrag(e); break;
-      case PointerKind::Drag: c.OnDrag(e); break;
-      case PointerKind::EndDrag: c.OnEndDrag(e); break;
+      case PointerKind::Enter: c->OnPointerEnter(e); break;
+      case PointerKind::Exit: c->OnPointerExit(e); break;
+      case PointerKind::Down: c->OnPointerDown(e); break;
+      case PointerKind::Up: c->OnPointerUp(e); break;
+      case PointerKind::Click: c->OnPointerClick(e); break;
+      case PointerKind::BeginDrag: c->OnBeginDrag(e); break;
+      case PointerKind::Drag: c->OnDrag(e); break;
+      case PointerKind::EndDrag: c->OnEndDrag(e); break;
     }
   }
 }

@@ -2,12 +2,14 @@
 // The interface's per-world state: pointers, keyboard focus, queued input and the layout the
 // current events use.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/virtual_pointer.h"
 
 namespace fl {
 
@@ -35,6 +37,16 @@ struct UiInput {
   EditKey key = EditKey::Submit;
 };
 
+struct VirtualPointerState {
+  VirtualPointerSource source;
+  bool on = false;
+  bool placed = false;   // it has a place since it was switched on
+  bool down = false;     // it holds a press
+  bool waitForRelease = false;  // a press held when it switched on is not its own
+  bool shown = false;
+  Vec2 position{0, 0};
+};
+
 struct UiState {
   bool installed = false;
   std::vector<UiInput> queue;
@@ -44,6 +56,7 @@ struct UiState {
   UiFrame frame;
   uint64_t frameStamp = UINT64_MAX;
   int dispatching = 0;  // while events are handed out, the layout in frame stays put
+  VirtualPointerState virtualPointer;
 };
 
 UiState& UiStateOf(World& world);

@@ -84,6 +84,25 @@ TEST_F(PointerTest, CanvasGroupsSwitchOffTheirSubtree) {
   EXPECT_EQ(probe.clicks, 1);
 }
 
+// Hides its object at the click, as a button that closes its own panel does.
+class HideOnClick : public Component {
+ public:
+  bool TakesPointer() const override { return true; }
+  void OnPointerClick(const PointerEvent&) override { object().SetActive(false); }
+};
+
+TEST_F(PointerTest, EveryReceiverHearsTheEventEvenWhenOneBeforeItHidesTheObject) {
+  SceneObject& button = Panel(*canvas, "Button", {0, 0}, {100, 100});
+  button.AddComponent<HideOnClick>();
+  auto& probe = button.AddComponent<PointerProbe>();
+  Click(kCentre);
+  EXPECT_FALSE(button.activeSelf());
+  EXPECT_EQ(probe.clicks, 1);
+  button.SetActive(true);
+  Click(kCentre);
+  EXPECT_EQ(probe.clicks, 2);
+}
+
 TEST_F(PointerTest, TouchesArePointersOfTheirOwnAndBlockTheWorldWhileHeld) {
   auto& probe = Panel(*canvas, "Pad", {0, 0}, {200, 200}).AddComponent<PointerProbe>();
   QueuePointerDown(world, 1, kCentre);

@@ -1,0 +1,28 @@
+#include "platform/input/pad_pointer.h"
+
+#include "platform/input/input_devices.h"
+
+namespace fl {
+namespace {
+
+ControlRef PadControl(GamepadControl control, ControlKind kind) {
+  ControlRef ref;
+  ref.device = InputDeviceKind::Gamepad;
+  ref.control = static_cast<int>(control);
+  ref.kind = kind;
+  return ref;
+}
+
+}  // namespace
+
+PadPointer ReadPadPointer() {
+  const InputDevices& devices = InputDevices::Get();
+  PadPointer p;
+  p.stick = devices.ReadVector(PadControl(GamepadControl::RightStick, ControlKind::Vector2), false);
+  // A press that began and ended between two frames still presses.
+  p.pressed = devices.ReadFloat(PadControl(GamepadControl::ButtonSouth, ControlKind::Button), true) > 0.5f;
+  p.inUse = devices.lastUsed() == InputDeviceKind::Gamepad;
+  return p;
+}
+
+}  // namespace fl
