@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,15 @@
 namespace fl::e2e {
 
 namespace fs = std::filesystem;
+
+// Off-screen runs load the software GL driver, which keeps a few allocations to the end and is
+// unloaded before the leak checker could name and excuse them: the child skips the leak check (the
+// in-process render tests check the game's own leaks off-screen). Elsewhere this changes nothing.
+inline void SkipDriverLeakCheck(const std::string& mode) {
+  if (mode != "--offscreen") return;
+  const char* options = std::getenv("ASAN_OPTIONS");
+  ::setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
+}
 
 struct Outcome {
   int status = -1;
@@ -38,7 +48,9 @@ class Headless : public ::testing::Test {
   Outcome Play(const std::string& commands, const std::string& extraArgs = "", const std::string& mode = "--headless") {
     const fs::path in = dir_ / "in.txt", err = dir_ / "err.txt";
     std::ofstream(in) << commands;
-    const std::string cmd = std::string(FLATLIFE_BINARY) + " " + mode + " --seed 3 --data-dir '" + data().string() +
+    // See SkipDriverLeakCheck.
+    const std::string leakCheck = mode == "--offscreen" ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " : "";
+    const std::string cmd = leakCheck + std::string(FLATLIFE_BINARY) + " " + mode + " --seed 3 --data-dir '" + data().string() +
                             "' " + extraArgs + " < '" + in.string() + "' 2> '" + err.string() + "'";
     Outcome run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
@@ -75,6 +87,7 @@ class LiveRun {
       ::dup2(in[0], 0);
       ::dup2(out[1], 1);
       for (const int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
+      SkipDriverLeakCheck(mode);
       const std::string dir = dataDir.string();
       ::execl(FLATLIFE_BINARY, FLATLIFE_BINARY, mode.c_str(), "--seed", "3", "--data-dir", dir.c_str(), nullptr);
       ::_exit(127);
