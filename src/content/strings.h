@@ -57,6 +57,8 @@ inline constexpr LocalText Resume{"Resume", "Продолжить"};
 inline constexpr LocalText Settings{"Settings", "Настройки"};
 inline constexpr LocalText Website{"Website", "Сайт игры"};
 inline constexpr LocalText OpeningWebsite{"Opening the website in your browser…", "Открываем сайт в браузере…"};
+inline constexpr LocalText WebsiteNotOpened{"The website could not be opened in your browser",
+                                            "Не удалось открыть сайт в браузере"};
 inline constexpr LocalText MainMenu{"Main menu", "Главное меню"};
 inline constexpr LocalText Quit{"Quit", "Выход"};
 inline constexpr LocalText Back{"Back", "Назад"};

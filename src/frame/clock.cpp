@@ -42,6 +42,7 @@ void WriteClock(Label* label, const std::string& text) {
 
 void Clock::Start() {
   time = SaneStoredTime(keys::ReadFloat(Prefs(), keys::Clock, keys::kDefaultClock));
+  day_ = time;
   loaded_ = true;
 }
 
@@ -58,12 +59,16 @@ void Clock::OnDisable() {
   if (loaded_) Prefs().SetFloat(keys::Clock, time);
 }
 
+// A frame moves a float near 0.5 by a few hundred of its last bits: rounded each frame, a day
+// would lose most of a minute. The day runs on in double; `time` is what it shows and keeps.
 void Clock::Advance() {
-  time -= std::floor(time);
-  time += world().time().deltaTime / REAL_SECONDS_PER_INGAME_DAY;
-  hours = std::floor(time * 24);
-  const float hourPart = time * 24;
-  minutes = std::floor((hourPart - std::floor(hourPart)) * 60);
+  if (time != static_cast<float>(day_)) day_ = time;  // set from outside since the last frame
+  day_ -= std::floor(day_);
+  day_ += static_cast<double>(world().time().deltaTime) / REAL_SECONDS_PER_INGAME_DAY;
+  time = static_cast<float>(day_);
+  const double hourPart = day_ * 24;
+  hours = static_cast<float>(std::floor(hourPart));
+  minutes = static_cast<float>(std::floor((hourPart - std::floor(hourPart)) * 60));
 }
 
 std::string Clock::Text() const {

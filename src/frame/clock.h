@@ -49,6 +49,7 @@ class Clock : public Component {
   void DressWindows() const;
 
   bool loaded_ = false;  // the stored time has been read, so there is a time worth keeping
+  double day_ = 0;       // the time of day, exactly; `time` is its nearest float
 };
 
 }  // namespace fl

@@ -52,7 +52,7 @@ void Pause::Quit() { world().Quit(); }
 
 void Pause::LoadToLevel() { Show(LoadingScreen); }
 
-void Pause::OpenWebSite(std::string _link) { OpenWebLink(_link); }
+void Pause::OpenWebSite(std::string _link) { webSiteOpened_ = OpenWebLink(_link); }
 
 // One fade at a time: a pause right after a resume must not be undone by that resume's fade
 // finishing late and hiding the pause screen.

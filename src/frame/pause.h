@@ -34,6 +34,8 @@ class Pause : public Component {
   void Quit();
   void LoadToLevel();
   void OpenWebSite(std::string _link);
+  // Whether the browser took the last link, so the screen can say how it went.
+  bool webSiteOpened() const { return webSiteOpened_; }
 
  private:
   Tween& FadeBackground(const Color& from, const Color& to);
@@ -43,6 +45,7 @@ class Pause : public Component {
   uint64_t fade_ = 0;
   uint64_t slideButtons_ = 0;
   uint64_t slideSettings_ = 0;
+  bool webSiteOpened_ = false;
 };
 
 }  // namespace fl

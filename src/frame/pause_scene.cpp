@@ -8,6 +8,8 @@
 #include "frame/pause.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "settings/language_manager.h"
 #include "ui/disable_all_when_disable.h"
 
 namespace fl {
@@ -43,6 +45,15 @@ SceneObject& SavePositionButtons(Ui panel, Ui screen, float y) {
       .object();
 }
 
+// The note says what became of the link: a browser that could not be asked is no "opening".
+void ShowWebsiteNote(SceneObject& note, bool opened) {
+  const LocalText& text = opened ? text::OpeningWebsite : text::WebsiteNotOpened;
+  Label* label = note.GetComponent<Label>();
+  const std::string_view* shown = ChooseText(CurrentLanguage(), text.en, text.ru);
+  if (label && shown) label->text = std::string(*shown);
+  note.SetActive(true);
+}
+
 void BuildPauseButtons(Ui screen, Pause& pause) {
   Ui panel = screen.Child("PauseButtons").Anchor(0.5f, 0.5f).Size(580, 824).Box(palette::kPanel);
   panel.Child("Title").Anchor(0.5f, 1).At(0, -40).Size(520, 90).Text(text::Paused, kTitle);
@@ -51,12 +62,12 @@ void BuildPauseButtons(Ui screen, Pause& pause) {
   SceneObject* saveNote = &SavePositionButtons(panel, screen, -264);
   MenuButton(panel, "SettingsButton", text::Settings, -368, palette::kButton).Calls(self, "SettingsOpen");
   SceneObject* note = &screen.Child("WebsiteNote").Anchor(0.5f, 0).At(0, 60).Size(1000, 50)
-                          .Text(text::OpeningWebsite, {28, TextAnchor::MiddleCenter, palette::kTextDim})
+                          .Words("", {28, TextAnchor::MiddleCenter, palette::kTextDim})
                           .Active(false)
                           .object();
   MenuButton(panel, "WebsiteButton", text::Website, -472, palette::kButton)
       .Calls(self, "OpenWebSite", Value(kWebsite))
-      .Does([note] { note->SetActive(true); });
+      .Does([note, &pause] { ShowWebsiteNote(*note, pause.webSiteOpened()); });
   MenuButton(panel, "MainMenuButton", text::MainMenu, -576, palette::kButton).Calls(self, "LoadToLevel");
   MenuButton(panel, "QuitButton", text::Quit, -680, palette::kDanger).Calls(self, "Quit");
   pause.PauseButtons = &panel.object();

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
 
@@ -48,7 +49,8 @@ void Dirtiness::Action() {
 
 void Dirtiness::OnTriggerEnter(SceneObject& other) {
   if (!other.CompareTag("Player") || DirtinessLevel >= Dirtiest()) return;
-  if (++StepsLevel < kStepsPerLevel) return;
+  StepsLevel = SaturatingAdd(StepsLevel, 1);
+  if (StepsLevel < kStepsPerLevel) return;
   ++DirtinessLevel;
   StepsLevel = 0;
   DirtinessCheck();

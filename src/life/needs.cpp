@@ -6,6 +6,7 @@
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -176,7 +177,7 @@ void Needs::LevelUpdate() {
 }
 
 void Needs::SetExp(int _value) {
-  Exp += _value;
+  Exp = SaturatingAdd(Exp, _value);
   if (Exp > kHighestExp - 1) {
     Exp = kHighestExp;
   } else if (Exp <= 0) {

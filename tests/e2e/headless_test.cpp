@@ -1,71 +1,41 @@
 // The game binary driven over standard input, as scripts and tools drive it.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "headless_fixture.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::vector<std::string> replies;
-  std::string errors;
-};
-
-class Headless : public ::testing::Test {
- protected:
-  Headless() {
-    dir_ = fs::temp_directory_path() /
-           ("flatlife-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~Headless() override { fs::remove_all(dir_); }
-
-  // Runs the binary with the given commands on standard input.
-  Outcome Play(const std::string& commands, const std::string& extraArgs = "") {
-    const fs::path in = dir_ / "in.txt", err = dir_ / "err.txt";
-    std::ofstream(in) << commands;
-    const std::string cmd = std::string(FLATLIFE_BINARY) + " --headless --seed 3 --data-dir '" + data().string() +
-                            "' " + extraArgs + " < '" + in.string() + "' 2> '" + err.string() + "'";
-    Outcome run;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::string line;
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-      line += buffer;
-      if (!line.empty() && line.back() == '\n') {
-        line.pop_back();
-        run.replies.push_back(line);
-        line.clear();
-      }
-    }
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::stringstream errors;
-    errors << std::ifstream(err).rdbuf();
-    run.errors = errors.str();
-    return run;
-  }
-  fs::path data() const { return dir_ / "data"; }
-  fs::path dir_;
-};
+using namespace fl::e2e;
 
 TEST_F(Headless, EveryCommandLineGetsOneReplyInOrder) {
   const Outcome run = Play("scene\n\n# comment\nstep 0.5\nnonsense\nsetpref Vol float 0.8\npref Vol\nquit\nscene\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.replies, (std::vector<std::string>{"\"Launch\"", "ok", "error: unknown command nonsense", "ok",
-                                                   "0.8", "ok"}));
+                                                   "0.8", "ok", "error: the game has been left"}));
+}
+
+// Quitting by command or from the pause screen: the reply to it is given, and every later line
+// is answered, with the one reason, until the input ends.
+TEST_F(Headless, AfterLeavingEveryLineIsRefused) {
+  const std::string enterGame =
+      "setpref Lang int 0\nsetpref FirstMessage string readed\nsetpref 0 string readed\nrestart\n"
+      "call LaunchControl.LoadMenu\nstep 5\nscene\n";
+  const struct {
+    const char* name;
+    std::string leave;
+  } cases[] = {{"quit", "quit\n"}, {"pause screen", "call Pause.Quit\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = Play(enterGame + c.leave + "scene\n\nstep 1\nquit\n");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_EQ(run.replies.size(), 11u);
+    EXPECT_EQ(run.replies[6], "\"Game\"");
+    EXPECT_EQ(run.replies[7], "ok");
+    for (size_t i = 8; i < run.replies.size(); ++i) EXPECT_EQ(run.replies[i], "error: the game has been left");
+  }
 }
 
 TEST_F(Headless, EndOfInputQuitsAndTheStoreKeepsWhatWasWritten) {

@@ -88,6 +88,16 @@ TEST_F(FlatClockTest, AMinutePassesEachRealSecondAndADayIn1440) {
   EXPECT_EQ(Digits(), "11:00");
 }
 
+// Small steps add up: a whole day at 60 frames a second comes round to the same second.
+TEST_F(FlatClockTest, ADayOfSmallFramesComesRoundToTheSameSecond) {
+  SetTime(11, 0);
+  const double start = clock().time;
+  Do("fps 60");
+  Do("step 1440");
+  const double end = clock().time - std::floor(clock().time);
+  EXPECT_NEAR(end * 86400, start * 86400, 1.0);
+}
+
 TEST_F(FlatClockTest, EightRealSecondsAsleepAreEightHours) {
   SetTime(23, 0);
   world().time().timeScale = 60;

@@ -90,6 +90,28 @@ TEST_F(PauseTest, WebsiteButtonOpensTheConfiguredLink) {
   EXPECT_EQ(Do("active WebsiteNote"), "false");
 }
 
+// The note tells the truth: a browser that could not be asked to open the page is said so.
+TEST_F(PauseTest, WebsiteNoteSaysWhetherTheBrowserOpened) {
+  const struct {
+    bool opens;
+    const char* note;
+  } cases[] = {
+      {true, "\"Opening the website in your browser…\""},
+      {false, "\"The website could not be opened in your browser\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opens ? "opens" : "fails");
+    SetUrlOpener([&c](std::string_view) { return c.opens; });
+    Press("esc");
+    ASSERT_EQ(Do("click WebsiteButton"), "ok");
+    SetUrlOpener(nullptr);
+    EXPECT_EQ(Do("active WebsiteNote"), "true");
+    EXPECT_EQ(Do("text WebsiteNote"), c.note);
+    Press("esc");
+    Do("step 0.3");
+  }
+}
+
 // Back on the title the game runs again, and a game has been played, so saves can be erased.
 TEST_F(PauseTest, MainMenuReturnsToARunningTitle) {
   Press("esc");

@@ -103,6 +103,16 @@ TEST_F(DirtTest, ADirtiestSpotCountsNoSteps) {
   EXPECT_EQ(Spot().StepsLevel, 0);
 }
 
+// A count edited far past the limit is one full count, not one that wraps round below zero.
+TEST_F(DirtTest, AHugeStepCountMakesItDirtierOnTheNextStep) {
+  Do(std::string("setpref ") + kSpot + " int 0");
+  ComeBack();
+  ASSERT_EQ(Do(std::string("set ") + kSpot + ":Dirtiness.StepsLevel 2147483647"), "ok");
+  StepOn();
+  EXPECT_EQ(Level(), 1);
+  EXPECT_EQ(Spot().StepsLevel, 0);
+}
+
 TEST_F(DirtTest, OnlyThePlayerTreadsDirtIn) {
   Spot().DirtinessLevel = 0;
   SceneObject& ball = world().CreateObject("Ball");

@@ -59,6 +59,11 @@ const NeedsCase kNeedsCases[] = {
      {{{"set Needs.Exp 997", "call Needs.SetExp 5"}, {{"pref NeedExp", "999"}}},
       {{"step 1"}, {{"get Needs.LEVEL", "9"}, {"get Needs.ExpImage:Image.fillAmount", "0.99"}}},
       {{"set Needs.Exp 30", "call Needs.SetExp -50"}, {{"pref NeedExp", "0"}, {"get Needs.Exp", "0"}}}}},
+    // Sums at the ends of the whole-number range stay within the bounds instead of wrapping.
+    {"HugeExperienceSaturates",
+     {{{"set Needs.Exp 999", "call Needs.SetExp 2147483647"}, {{"pref NeedExp", "999"}}},
+      {{"set Needs.Exp -5", "call Needs.SetExp -2147483648"}, {{"pref NeedExp", "0"}}},
+      {{"set Needs.Exp 2147483647", "call Needs.SetExp 1"}, {{"pref NeedExp", "999"}, {"get Needs.Exp", "999"}}}}},
     {"LevelBoundary",
      {{{"set Needs.Exp 199", "step 1"}, {{"get Needs.LEVEL", "1"}, {"get Needs.ExpImage:Image.fillAmount", "0.99"}}},
       {{"set Needs.Exp 200", "step 1"}, {{"get Needs.LEVEL", "2"}, {"get Needs.ExpImage:Image.fillAmount", "0"}}}}},

@@ -5,6 +5,7 @@
 
 #include "platform/app/game_hooks.h"
 #include "platform/app/options.h"
+#include "platform/app/stop_signal.h"
 #include "platform/core/world.h"
 
 namespace fl {
@@ -33,7 +34,8 @@ class Application {
   const AppOptions& options() const { return options_; }
   const GameHooks& game() const { return game_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
-  bool quitRequested() const { return world_->quitRequested(); }
+  // The game quit itself, or was asked to stop from outside (SIGTERM, SIGINT).
+  bool quitRequested() const { return world_->quitRequested() || StopRequested(); }
   // The window or off-screen surface; nullptr when headless.
   Display* display() { return display_.get(); }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/app/line_reader.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/ui_driver.h"
@@ -123,7 +124,7 @@ bool Driver::AddOwnCommands() {
       "restart", [](Driver& d, std::string_view) { return d.Restart(); },
       "leaves the scene as quitting does and starts afresh from the launch scene");
   AddCommand(
-      "quit", [](Driver& d, std::string_view) { return d.Quit(); }, "leaves as quitting does; no more commands");
+      "quit", [](Driver& d, std::string_view) { return d.Quit(); }, "leaves as quitting does; later lines are refused");
   AddCommand(
       "help", [](Driver&, std::string_view) { return Help(); }, "every command with its one-line description");
   AddDeviceCommands();
@@ -479,20 +480,18 @@ std::string Driver::TakeLog() {
   return Json(lines);
 }
 
+// After the game has been left, lines are still read and each one is refused, so a tool that
+// sent more gets a reply to every line. A stop from outside ends the reading at once.
 void RunDriver(Application& app, std::FILE* in, std::FILE* out) {
   Driver driver(app);
+  LineReader reader(fileno(in));
   std::string line;
-  int ch = 0;
-  while (!driver.finished()) {
-    line.clear();
-    while ((ch = std::fgetc(in)) != EOF && ch != '\n') line.push_back(static_cast<char>(ch));
-    if (ch == EOF && line.empty()) break;
+  while (reader.Next(line)) {
     if (auto reply = driver.Execute(line)) {
       std::fputs(reply->c_str(), out);
       std::fputc('\n', out);
       std::fflush(out);
     }
-    if (ch == EOF) break;
   }
   // End of input behaves like quit.
   app.Leave();

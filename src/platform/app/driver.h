@@ -79,8 +79,8 @@ class Driver {
   bool finished_ = false;
 };
 
-// Reads commands from in until it ends or the game is left; replies go to out, one line each,
-// flushed at once.
+// Reads commands from in until it ends or the game is stopped from outside; replies go to out, one
+// line each, flushed at once. Lines after the game has been left are refused.
 void RunDriver(Application& app, std::FILE* in, std::FILE* out);
 
 // The commands that stand in for the player's devices: pointer, keys, sticks, screenshots.

@@ -57,6 +57,10 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   display = std::make_unique<Display>();
   DisplayOptions options;
   options.offscreen = mode == RunMode::Offscreen;
+  if (const auto& size = app.options().window) {
+    options.width = size->width;
+    options.height = size->height;
+  }
   if (std::string problem = display->Open(options); !problem.empty()) {
     display.reset();
     return problem;

@@ -6,11 +6,12 @@
 namespace fl {
 
 const char* const kUsage =
-    "usage: flatlife [--data-dir DIR] [--seed N] [--wallclock TICKS]\n"
+    "usage: flatlife [--data-dir DIR] [--seed N] [--wallclock TICKS] [--window WxH]\n"
     "       flatlife --headless  [same options]   text commands on standard input\n"
     "       flatlife --offscreen [same options]   the same, drawing every frame off-screen\n"
     "       flatlife --script FILE [same options] runs FILE's commands in the window, then plays on\n"
-    "       flatlife --export-assets DIR          writes every generated sound and image, then exits\n";
+    "       flatlife --export-assets DIR          writes every generated sound and image, then exits\n"
+    "  --window WxH   the window's (or off-screen surface's) size in pixels, e.g. 720x1280\n";
 
 namespace {
 
@@ -18,6 +19,21 @@ bool ParseU64(std::string_view text, uint64_t& out) {
   if (text.empty()) return false;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+// "WxH" with both sides whole numbers from 1 to kLargestWindowSide.
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return std::nullopt;
+  int sides[2] = {0, 0};
+  const std::string_view parts[2] = {text.substr(0, x), text.substr(x + 1)};
+  for (int i = 0; i < 2; ++i) {
+    const std::string_view part = parts[i];
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), sides[i]);
+    if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    if (sides[i] < 1 || sides[i] > kLargestWindowSide) return std::nullopt;
+  }
+  return WindowSize{sides[0], sides[1]};
 }
 
 }  // namespace
@@ -80,6 +96,14 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, std::s
         return std::nullopt;
       }
       o.wallclock = n;
+    } else if (arg == "--window") {
+      if (!value(v)) return std::nullopt;
+      o.window = ParseWindowSize(v);
+      if (!o.window) {
+        *error = "--window needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kLargestWindowSide) +
+                 ", got " + std::string(v);
+        return std::nullopt;
+      }
     } else {
       *error = "unknown option " + std::string(arg);
       return std::nullopt;

@@ -8,6 +8,13 @@ namespace fl {
 
 enum class RunMode { Window, Headless, Offscreen, Script, ExportAssets };
 
+// The size of the window or the off-screen surface, in pixels.
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+inline constexpr int kLargestWindowSide = 16384;
+
 struct AppOptions {
   RunMode mode = RunMode::Window;
   std::filesystem::path dataDir;  // empty: the player's per-user data folder
@@ -15,6 +22,7 @@ struct AppOptions {
   std::filesystem::path exportDir;
   std::optional<uint64_t> seed;
   std::optional<uint64_t> wallclock;
+  std::optional<WindowSize> window;  // empty: the display's own default
   bool help = false;
 
   // Headless, off-screen and scripted runs simulate every clock: nothing moves between commands.

@@ -7,6 +7,7 @@
 #include "platform/app/driver.h"
 #include "platform/app/event_pump.h"
 #include "platform/app/options.h"
+#include "platform/app/stop_signal.h"
 #include "platform/render/display.h"
 
 namespace fl {
@@ -49,7 +50,7 @@ int RunScript(Application& app, const AppOptions& options) {
   Driver driver(app);
   char buffer[8192];
   std::string line;
-  while (!driver.finished() && std::fgets(buffer, sizeof buffer, script)) {
+  while (!driver.finished() && !app.quitRequested() && std::fgets(buffer, sizeof buffer, script)) {
     line += buffer;
     if (line.back() != '\n' && !std::feof(script)) continue;
     PumpEvents(app);
@@ -78,6 +79,9 @@ int RunApplication(int argc, char** argv, const GameHooks& game) {
     return 0;
   }
   if (options->mode == RunMode::ExportAssets) return ExportAssets(*options, game);
+  // Before the engine starts: SDL then leaves these signals to us, and a window closed by them
+  // leaves as the game's own quit does.
+  CatchStopSignals();
   Application app(*options, game);
   if (const std::string problem = app.Start(); !problem.empty()) {
     std::fprintf(stderr, "flatlife: %s\n", problem.c_str());
