@@ -1,6 +1,7 @@
 // The game scene: every subsystem adds its part around the shared heads-up display.
 #include "assembly/flat_scene.h"
 #include "assembly/scenes.h"
+#include "content/assets/names.h"
 #include "frame/frame_module.h"
 #include "kit/builder.h"
 #include "life/life_module.h"
@@ -37,8 +38,7 @@ void BuildHud(SceneParts& parts) {
   BuildJoySticks(hud, parts);
   Ui ui = hud.Child("UserInterface").Stretch();
   Ui pause = ui.Child("PauseButton").Anchor(1, 1).At(-28, -28).Size(96, 96).Button(palette::kPanel);
-  pause.Child("BarLeft").Anchor(0.5f, 0.5f).At(-13, 0).Size(14, 44).Box(palette::kText).Passive();
-  pause.Child("BarRight").Anchor(0.5f, 0.5f).At(13, 0).Size(14, 44).Box(palette::kText).Passive();
+  pause.Child("Icon").Anchor(0.5f, 0.5f).Size(72, 72).Icon(assets::kPauseButtonIcon);
   parts.Put(key::kHUD, hud.object());
   parts.Put(key::kUserInterface, ui.object());
 }

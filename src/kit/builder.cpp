@@ -115,6 +115,9 @@ Ui& Ui::Words(std::string text, const TextStyle& style) {
   l.alignment = style.align;
   l.color = style.color;
   l.fontStyle = style.style;
+  // Every text of the game keeps inside its box in both languages: a long one shrinks rather than
+  // spill over or break inside a word.
+  l.bestFit = true;
   return *this;
 }
 

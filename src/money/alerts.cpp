@@ -12,7 +12,9 @@ namespace {
 constexpr int kNoAlert = 999;
 constexpr double kRepeatSeconds = 1;  // game seconds
 
-std::string Amount(std::string_view prefix, float value) { return std::string(prefix) + FormatN2(value) + "$"; }
+std::string Amount(std::string_view prefix, float value, int language) {
+  return std::string(prefix) + FormatN2(value, language) + "$";
+}
 
 }  // namespace
 
@@ -24,19 +26,15 @@ void Alerts::SetAlert(int _value) {
   if (_value == tempAlertValue) return;
   tempAlertValue = _value;
   StartRoutine(Rate());
-  Show(&alertTetxtEng[static_cast<size_t>(_value)], &alertTextRus[static_cast<size_t>(_value)]);
+  Show({alertTetxtEng[static_cast<size_t>(_value)], alertTextRus[static_cast<size_t>(_value)]});
 }
 
 void Alerts::SetPaycheckAlert(float _value) {
-  const std::string english = Amount(text::PaycheckPrefix.en, _value);
-  const std::string russian = Amount(text::PaycheckPrefix.ru, _value);
-  Show(&english, &russian);
+  Show({Amount(text::PaycheckPrefix.en, _value, kEnglish), Amount(text::PaycheckPrefix.ru, _value, kRussian)});
 }
 
 void Alerts::SetRemoveBalanceAlert(float _value) {
-  const std::string english = Amount(text::PaymentPrefix.en, _value);
-  const std::string russian = Amount(text::PaymentPrefix.ru, _value);
-  Show(&english, &russian);
+  Show({Amount(text::PaymentPrefix.en, _value, kEnglish), Amount(text::PaymentPrefix.ru, _value, kRussian)});
 }
 
 Routine Alerts::Rate() {
@@ -49,24 +47,35 @@ bool Alerts::Known(int id) const {
 }
 
 // The newest notice goes to the end of the list.
-SceneObject* Alerts::ShowFreeBox() {
-  for (SceneObject* box : AlertBox) {
+SceneObject* Alerts::ShowFreeBox(const BoxTexts& texts) {
+  boxTexts_.resize(AlertBox.size());
+  for (size_t i = 0; i < AlertBox.size(); ++i) {
+    SceneObject* box = AlertBox[i];
     if (!box || box->activeInHierarchy()) continue;
     if (AlertContent) box->SetParent(AlertContent);
     box->SetActive(true);
+    boxTexts_[i] = texts;
     return box;
   }
   return nullptr;
 }
 
-void Alerts::Show(const std::string* english, const std::string* russian) {
-  SceneObject* box = ShowFreeBox();
-  if (!box) return;
-  const std::string* text = ChooseText(CurrentLanguage(), *english, *russian);
+void Alerts::Show(BoxTexts texts) {
+  if (SceneObject* box = ShowFreeBox(texts)) Write(*box, texts);
+}
+
+void Alerts::Write(SceneObject& box, const BoxTexts& texts) const {
+  const std::string* text = ChooseText(CurrentLanguage(), texts.english, texts.russian);
   if (!text) return;
   std::vector<Label*> labels;
-  box->GetComponentsInChildren(labels, false);
+  box.GetComponentsInChildren(labels, false);
   for (Label* label : labels) label->text = *text;
+}
+
+void Alerts::OnLanguageChanged() {
+  for (size_t i = 0; i < AlertBox.size() && i < boxTexts_.size(); ++i) {
+    if (AlertBox[i] && AlertBox[i]->activeInHierarchy()) Write(*AlertBox[i], boxTexts_[i]);
+  }
 }
 
 void RaiseAlert(int id) {

@@ -7,10 +7,11 @@
 
 #include "content/alert_strings.h"
 #include "platform/core/world.h"
+#include "settings/language_manager.h"
 
 namespace fl {
 
-class Alerts : public Component, public Manager<Alerts> {
+class Alerts : public Component, public Manager<Alerts>, public LanguageListener {
  public:
   std::vector<SceneObject*> AlertBox;
   SceneObject* AlertContent = nullptr;
@@ -25,11 +26,18 @@ class Alerts : public Component, public Manager<Alerts> {
 
   // The texts of the boxes now in the list, first to last.
   std::vector<std::string> ShownTexts() const;
+  // The boxes on screen switch to the new language, amounts written its way.
+  void OnLanguageChanged() override;
 
  private:
+  struct BoxTexts {
+    std::string english, russian;
+  };
   bool Known(int id) const;
-  SceneObject* ShowFreeBox();
-  void Show(const std::string* english, const std::string* russian);
+  SceneObject* ShowFreeBox(const BoxTexts& texts);
+  void Show(BoxTexts texts);
+  void Write(SceneObject& box, const BoxTexts& texts) const;
+  std::vector<BoxTexts> boxTexts_;  // what each box of the pool says, by the pool's order
 };
 
 // Raises numbered alert `id` on the live alert list; a scene without one shows nothing.

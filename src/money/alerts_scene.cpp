@@ -6,6 +6,7 @@
 #include "money/alert_tween.h"
 #include "money/alerts.h"
 #include "money/money_module.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/vertical_layout.h"
 
@@ -13,8 +14,15 @@ namespace fl {
 namespace {
 
 constexpr int kBoxes = 8;
-constexpr float kListWidth = 560;
+constexpr float kListWidth = 460;
 constexpr float kBoxHeight = 88;
+constexpr float kSpacing = 12;
+// The list hangs from the top edge between the first-message tip at the top centre and the column
+// of the pause, phone and tools buttons, so no box ever lies over a control; the whole pool
+// stacked ends well above the bottom edge. Anchored to the right edge, it keeps that place at
+// every window shape.
+constexpr float kMargin = 28;
+constexpr float kRightOfList = kMargin + 110 + 20;  // the button column's width and a gap
 constexpr Color kBoxColor = Color::FromBytes(26, 30, 42, 236);
 
 SceneObject& BuildBox(Ui pool, int index) {
@@ -39,8 +47,10 @@ SceneObject& BuildBox(Ui pool, int index) {
 
 void BuildAlerts(SceneParts& parts) {
   Ui root = Ui::Canvas(parts.world(), "Alerts", 20);
-  Ui list = root.Child("AlertList").Anchor(1, 1).At(-28, -148).Size(kListWidth, 0);
-  list.Add<VerticalLayout>([](VerticalLayout& l) { l.spacing = 12; });
+  // Notices only tell: a tap or a click goes through them to whatever lies behind.
+  root.Add<CanvasGroup>([](CanvasGroup& g) { g.blocksRaycasts = false; });
+  Ui list = root.Child("AlertList").Anchor(1, 1).At(-kRightOfList, -kMargin).Size(kListWidth, 0);
+  list.Add<VerticalLayout>([](VerticalLayout& l) { l.spacing = kSpacing; });
   Ui pool = root.Child("AlertPool").Stretch();
   Alerts& alerts = root.Add<Alerts>();
   alerts.AlertContent = &list.object();

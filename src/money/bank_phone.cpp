@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "content/bank_strings.h"
 #include "kit/pref_keys.h"
@@ -163,12 +164,31 @@ void BankPhone::ShowDepositRunning(bool running) const {
   SetShown(ActiveDepositScreen, running);
 }
 
-// Only text that is a number through and through, neither infinite nor undefined, is an amount.
+// An amount is one plain decimal number as a player writes it: digits with at most one decimal
+// point or comma (Russian players write 12,5), spaces around it at most. A sign, an exponent, a
+// base prefix, a group separator or any other letter makes it no amount at all, rather than
+// quietly a different one.
 bool BankPhone::ReadAmount() {
-  const std::string& text = DepositField->text();
+  std::string_view text = DepositField->text();
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string number;
+  int digits = 0, separators = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+      number.push_back(c);
+    } else if (c == '.' || c == ',') {
+      ++separators;
+      number.push_back('.');
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || separators > 1) return false;
   float amount = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(amount)) return false;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
+  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(amount)) return false;
   DepositAmount = amount;
   return true;
 }
@@ -195,8 +215,15 @@ void BankPhone::OpenDeposit() {
   ShowDepositPanel();
 }
 
+// The form opens afresh every time: no amount from before, no error from before.
 void BankPhone::Deposits() {
-  if (DepositScreen) DepositScreen->SetActive(!DepositScreen->activeSelf());
+  if (!DepositScreen) return;
+  const bool opening = !DepositScreen->activeSelf();
+  if (opening) {
+    if (DepositField) DepositField->SetTextWithoutNotify("");
+    Hide(DepositError);
+  }
+  DepositScreen->SetActive(opening);
 }
 
 void BankPhone::DisableError() { Hide(DepositError); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/world.h"
+#include "settings/language_manager.h"
 
 namespace fl {
 
@@ -24,7 +25,7 @@ enum class Afford {
 // Whether a purchase rings the till.
 enum class PaySound { kBuy, kSilent };
 
-class BankPhone : public Component, public Manager<BankPhone> {
+class BankPhone : public Component, public Manager<BankPhone>, public LanguageListener {
  public:
   Label* BalanceText = nullptr;
   Label* BalanceDesktopText = nullptr;
@@ -50,6 +51,8 @@ class BankPhone : public Component, public Manager<BankPhone> {
   static constexpr float kDollarsPerStack = 1000;
 
   void Start() override;
+  // The balance reads the way the new language writes numbers.
+  void OnLanguageChanged() override { ShowBalance(); }
 
   void AddBalance(float _value);
   void RemoveBalance(float _value);

@@ -70,10 +70,12 @@ InputField& BuildField(Ui form) {
   Ui shown = field.Child("Text").Stretch(18).Words("", {36, TextAnchor::MiddleLeft, phone::kAppText});
   Ui placeholder = field.Child("Placeholder").Stretch(18).Text(
       text::AmountPlaceholder, {34, TextAnchor::MiddleLeft, phone::kAppTextDim});
+  // The field keeps what the player typed, letter for letter, so that the bank either reads it as
+  // the amount it says or shows the error; a filter would quietly turn "1e3" into 13.
   return field.Add<InputField>([&](InputField& f) {
     f.textComponent = &shown.label();
     f.placeholder = &placeholder.object();
-    f.contentType = ContentType::DecimalNumber;
+    f.contentType = ContentType::Standard;
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "content/assets/names.h"
 #include "content/phone_strings.h"
 #include "kit/scene_parts.h"
 #include "phone/app_launch_phone.h"
@@ -119,8 +120,7 @@ void BuildCloseControl(Ui phone, SceneObject* joySticks) {
 Ui BuildPhoneButton(SceneParts& parts) {
   Ui ui(*parts.Get(key::kUserInterface));
   Ui button = ui.Child("PhoneButton").Anchor(1, 0.5f).At(-28, 80).Size(110, 110).Button(palette::kPanel);
-  button.Child("Handset").Anchor(0.5f, 0.5f).Size(46, 76).Box(palette::kText).Passive();
-  button.Child("HandsetScreen").Anchor(0.5f, 0.5f).At(0, 3).Size(36, 56).Box(palette::kPanelSolid).Passive();
+  button.Child("Icon").Anchor(0.5f, 0.5f).Size(92, 92).Icon(assets::kPhoneButtonIcon);
   parts.Put(key::kPhoneButton, button.object());
   return button;
 }

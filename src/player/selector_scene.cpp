@@ -2,7 +2,9 @@
 // and the tools button of the heads-up display for touch players.
 #include <array>
 #include <string>
+#include <string_view>
 
+#include "content/assets/names.h"
 #include "kit/builder.h"
 #include "kit/flat_build.h"
 #include "content/paint_colors.h"
@@ -26,57 +28,27 @@ namespace {
 constexpr int kToolLayer = 16;  // over the phone: the wheel can put the phone away
 constexpr float kWheelRadius = 220;
 constexpr float kToolButton = 190;
+constexpr float kToolIcon = 116;
+constexpr float kHudIcon = 88;
 constexpr float kSwatch = 76;
 constexpr Color kShade{0.02f, 0.03f, 0.06f, 0.35f};
-constexpr Color kGlyph = palette::kText;
-constexpr Color kGlyphDark = palette::kPanelSolid;
 constexpr Color kStraw = Color::FromBytes(214, 170, 84);
 constexpr Color kBinder = Color::FromBytes(190, 58, 52);
 constexpr LocalText kOwnColour{"↺", "↺"};
-
-// A piece of a pictogram: a box at (x, y), turned by `angle` degrees.
-void Piece(Ui glyph, const char* name, float x, float y, float w, float h, const Color& color, float angle = 0) {
-  Ui piece = glyph.Child(name).Anchor(0.5f, 0.5f).At(x, y).Size(w, h).Box(color).Passive();
-  piece.object().SetLocalEulerAngles({0, 0, angle});
-}
-
-void HandGlyph(Ui g) {
-  Piece(g, "Palm", 0, -14, 56, 54, kGlyph);
-  for (int i = 0; i < 4; ++i) Piece(g, "Finger", -21 + 14.0f * static_cast<float>(i), 26, 11, 40, kGlyph);
-  Piece(g, "Thumb", -36, -6, 12, 36, kGlyph, 35);
-}
-
-void PhoneGlyph(Ui g) {
-  Piece(g, "Body", 0, 0, 48, 80, kGlyph);
-  Piece(g, "Screen", 0, 3, 38, 60, kGlyphDark);
-}
-
-void BroomGlyph(Ui g) {
-  Piece(g, "Handle", 10, 14, 8, 86, kGlyph, -28);
-  Piece(g, "Binder", -12, -30, 36, 10, kBinder, -28);
-  Piece(g, "Bristles", -18, -44, 44, 26, kStraw, -28);
-}
-
-void RollerGlyph(Ui g) {
-  Piece(g, "Sleeve", 0, 30, 70, 26, palette::kAccent);
-  Piece(g, "Arm", 30, 10, 8, 30, kGlyph);
-  Piece(g, "Shaft", 16, -4, 36, 8, kGlyph);
-  Piece(g, "Grip", 2, -32, 12, 44, kGlyph);
-}
 
 struct ToolEntry {
   const char* name;
   const LocalText* caption;
   const char* operation;
   float x, y;
-  void (*glyph)(Ui);
+  std::string_view icon;
 };
 
 const std::array<ToolEntry, 4> kTools = {{
-    {"ToolHand", &text::ToolHand, "SelectHand", 0, kWheelRadius, HandGlyph},
-    {"ToolPhone", &text::ToolPhone, "SelectPhone", kWheelRadius, 0, PhoneGlyph},
-    {"ToolBroom", &text::ToolBroom, "SelectBroom", 0, -kWheelRadius, BroomGlyph},
-    {"ToolRoller", &text::ToolRoller, "SelectRoller", -kWheelRadius, 0, RollerGlyph},
+    {"ToolHand", &text::ToolHand, "SelectHand", 0, kWheelRadius, assets::kToolIcons[0]},
+    {"ToolPhone", &text::ToolPhone, "SelectPhone", kWheelRadius, 0, assets::kToolIcons[1]},
+    {"ToolBroom", &text::ToolBroom, "SelectBroom", 0, -kWheelRadius, assets::kToolIcons[2]},
+    {"ToolRoller", &text::ToolRoller, "SelectRoller", -kWheelRadius, 0, assets::kToolIcons[3]},
 }};
 
 // A tap beside the buttons closes the panel, as escape does.
@@ -94,7 +66,7 @@ void BuildWheel(USelector& selector) {
   for (const ToolEntry& tool : kTools) {
     Ui button = wheel.Child(tool.name).Anchor(0.5f, 0.5f).At(tool.x, tool.y).Size(kToolButton, kToolButton);
     button.Button(palette::kPanel, Feedback::SoundOnly).Calls(wheel.object(), tool.operation);
-    tool.glyph(button.Child("Glyph").Anchor(0.5f, 0.5f).At(0, 18).Size(110, 110));
+    button.Child("Icon").Anchor(0.5f, 0.5f).At(0, 18).Size(kToolIcon, kToolIcon).Icon(tool.icon);
     button.Child("Name").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).At(0, 10).Size(0, 40).Text(
         *tool.caption, {26, TextAnchor::MiddleCenter, palette::kText});
     selector.rects.push_back(&button.object());
@@ -168,11 +140,7 @@ SceneObject& BuildRoller(SceneObject& eyes, MeshRenderer*& sleeveRenderer) {
 Ui BuildToolsButton(SceneParts& parts) {
   Ui ui(*parts.Get(key::kUserInterface));
   Ui button = ui.Child("ToolsButton").Anchor(1, 0.5f).At(-28, -50).Size(110, 110).Button(palette::kPanel);
-  Ui glyph = button.Child("Glyph").Anchor(0.5f, 0.5f).Size(70, 70);
-  Piece(glyph, "Top", 0, 22, 20, 20, palette::kText, 45);
-  Piece(glyph, "Right", 22, 0, 20, 20, palette::kText, 45);
-  Piece(glyph, "Bottom", 0, -22, 20, 20, palette::kText, 45);
-  Piece(glyph, "Left", -22, 0, 20, 20, palette::kAccent, 45);
+  button.Child("Icon").Anchor(0.5f, 0.5f).Size(kHudIcon, kHudIcon).Icon(assets::kToolsButtonIcon);
   parts.Put(key::kToolsButton, button.object());
   return button;
 }

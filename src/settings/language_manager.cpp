@@ -26,6 +26,7 @@ void LanguageManager::RefreshActiveLabels() const {
   for (LanguageEditor* editor : world().FindObjectsOfType<LanguageEditor>()) {
     if (editor->isActiveAndEnabled()) editor->Refresh();
   }
+  for (LanguageListener* listener : world().FindObjectsOfType<LanguageListener>()) listener->OnLanguageChanged();
 }
 
 void LanguageManager::ShowChooser(bool shown) const {

@@ -7,6 +7,14 @@
 
 namespace fl {
 
+// A component whose texts the game composes (amounts, counts) rather than takes whole from a
+// table: the manager has it write them again when the language changes.
+class LanguageListener {
+ public:
+  virtual ~LanguageListener() = default;
+  virtual void OnLanguageChanged() = 0;
+};
+
 class LanguageManager : public Component, public Manager<LanguageManager> {
  public:
   int Language = 0;

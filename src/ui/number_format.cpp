@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "settings/language_manager.h"
 
 namespace fl {
 namespace {
@@ -23,11 +26,22 @@ void CarryOne(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
-std::string Grouped(const std::string& whole) {
+struct Separators {
+  std::string_view group;
+  std::string_view decimal;
+};
+
+// A Russian group never ends a line on its own: the space between groups is a no-break one.
+Separators SeparatorsOf(int language) {
+  if (language == kRussian) return {"\u00A0", ","};
+  return {",", "."};
+}
+
+std::string Grouped(const std::string& whole, std::string_view separator) {
   std::string out;
   const size_t n = whole.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+    if (i > 0 && (n - i) % 3 == 0) out += separator;
     out.push_back(whole[i]);
   }
   return out;
@@ -43,7 +57,9 @@ std::string FormatPlain(float value) {
   return std::string(buffer, r.ptr);
 }
 
-std::string FormatN(float value, int decimals) {
+std::string FormatN(float value, int decimals) { return FormatN(value, decimals, CurrentLanguage()); }
+
+std::string FormatN(float value, int decimals, int language) {
   if (!std::isfinite(value)) return NonFinite(value);
   decimals = decimals < 0 ? 0 : (decimals > 9 ? 9 : decimals);
   // Round the decimal text the player would read, not the binary value behind it: 2.675 shows
@@ -62,8 +78,9 @@ std::string FormatN(float value, int decimals) {
   }
   const bool zero = whole.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
   std::string out = (value < 0 && !zero) ? "-" : "";
-  out += Grouped(whole);
-  if (decimals > 0) out += "." + fraction;
+  const Separators separators = SeparatorsOf(language);
+  out += Grouped(whole, separators.group);
+  if (decimals > 0) out += std::string(separators.decimal) + fraction;
   return out;
 }
 

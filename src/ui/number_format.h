@@ -1,15 +1,20 @@
 #pragma once
-// The game's one way of writing numbers on labels, the same in both languages: thousands grouped
-// with a comma, a point before the decimals ("10,000.0", "10.00").
+// The game's one way of writing numbers on labels, in the way the language writes them: English
+// groups thousands with a comma and puts a point before the decimals ("1,234,567.50"), Russian
+// groups them with a no-break space and writes a decimal comma ("1 234 567,50"). The plain form is
+// the same in both.
 #include <string>
 
 namespace fl {
 
-// "N0", "N1", "N2": fixed point with groups and 0, 1 or 2 decimals, halves rounded away from zero.
+// "N0", "N1", "N2": fixed point with groups and 0, 1 or 2 decimals, halves rounded away from zero,
+// in the given language (0 English, 1 Russian; any other reads as English) or the one in effect.
+std::string FormatN(float value, int decimals, int language);
 std::string FormatN(float value, int decimals);
 inline std::string FormatN0(float value) { return FormatN(value, 0); }
 inline std::string FormatN1(float value) { return FormatN(value, 1); }
 inline std::string FormatN2(float value) { return FormatN(value, 2); }
+inline std::string FormatN2(float value, int language) { return FormatN(value, 2, language); }
 
 // The plain and general forms: the shortest decimal text that reads back as the same 32-bit
 // float, without groups or exponent ("163.5", "0.25", "10").

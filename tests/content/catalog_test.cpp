@@ -38,6 +38,8 @@ TEST(Catalog, HoldsEverySetTheScenesUse) {
   for (const auto n : kClipCategories) EXPECT_TRUE(Has(sprites, n)) << n;
   for (const auto n : kGameCovers) EXPECT_TRUE(Has(sprites, n)) << n;
   for (const auto n : kRivalAvatars) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : kToolIcons) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : {kPhoneButtonIcon, kToolsButtonIcon, kPauseButtonIcon}) EXPECT_TRUE(Has(sprites, n)) << n;
   EXPECT_GE(kSmileys.size(), 8u);
   EXPECT_GE(kWallpapers.size(), 4u);
   EXPECT_EQ(kSlotSymbols.size(), 7u);

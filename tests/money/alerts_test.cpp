@@ -1,9 +1,12 @@
 // Alerts on the heads-up display: repeats within a second are dropped, money notices never are,
 // and the pool of boxes is reused in order.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/alert_strings.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui_layout.h"
 #include "support/game_fixture.h"
 
 namespace fl::test {
@@ -53,8 +56,8 @@ struct Notice {
 const Notice kNotices[] = {
     {"PaycheckEnglish", 0, "call Alerts.SetPaycheckAlert 12.5", "Payment received: +12.50$"},
     {"PaymentEnglish", 0, "call Alerts.SetRemoveBalanceAlert 1234.5", "You paid: -1,234.50$"},
-    {"PaycheckRussian", 1, "call Alerts.SetPaycheckAlert 10000", "Поступление средств: +10,000.00$"},
-    {"PaymentRussian", 1, "call Alerts.SetRemoveBalanceAlert 0.125", "Списание средств: -0.13$"},
+    {"PaycheckRussian", 1, "call Alerts.SetPaycheckAlert 10000", "Поступление средств: +10\u00A0000,00$"},
+    {"PaymentRussian", 1, "call Alerts.SetRemoveBalanceAlert 0.125", "Списание средств: -0,13$"},
     {"NumberedEnglish", 0, Raise(alert::kMoodTooLow), "Your mood is too low"},
     {"NumberedRussian", 1, Raise(alert::kNoMoney), "Недостаточно денег"},
 };
@@ -69,6 +72,17 @@ TEST_P(AlertTexts, SpeakTheLanguageInEffect) {
 
 INSTANTIATE_TEST_SUITE_P(Alerts, AlertTexts, ::testing::ValuesIn(kNotices),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// Boxes already up switch language with everything else, amounts written the new language's way.
+TEST_F(GameTest, ShownAlertsFollowALanguageChange) {
+  EnterGame(0);
+  Do("call Alerts.SetPaycheckAlert 1234.5");
+  Do(Raise(alert::kNoMoney));
+  Do("call LanguageManager.SetLanguage 1");
+  EXPECT_EQ(ShownAlerts(), (std::vector<std::string>{"Поступление средств: +1\u00A0234,50$", "Недостаточно денег"}));
+  Do("call LanguageManager.SetLanguage 0");
+  EXPECT_EQ(ShownAlerts(), (std::vector<std::string>{"Payment received: +1,234.50$", "Not enough money"}));
+}
 
 class AlertPool : public GameTest {
  protected:
@@ -112,6 +126,83 @@ TEST_F(AlertPool, ABoxIsShownForItsTimeThenReused) {
   Do(Raise(alert::kDone));
   EXPECT_EQ(Do("active AlertBox0"), "true");
   EXPECT_EQ(Do("active AlertBox1"), "false");
+}
+
+// Where an element lies on the canvas, whatever its rotation or scale.
+CanvasRect OnCanvas(const UiNode& node) {
+  const Vec2 corners[] = {node.rect.min, node.rect.max, {node.rect.min.x, node.rect.max.y}, {node.rect.max.x, node.rect.min.y}};
+  CanvasRect out{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (const Vec2& c : corners) {
+    const Vec2 p = node.toCanvas.Apply(c);
+    out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
+    out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
+  }
+  return out;
+}
+
+bool Overlap(const CanvasRect& a, const CanvasRect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Below(const SceneObject* object, const SceneObject* ancestor) {
+  for (; object; object = object->parent()) {
+    if (object == ancestor) return true;
+  }
+  return false;
+}
+
+struct Window {
+  const char* name;
+  int width, height;
+};
+
+const Window kWindows[] = {{"Wide16By9", 1280, 720}, {"Square4By3", 1024, 768}, {"Cinema21By9", 2520, 1080},
+                           {"PhonePortrait9By16", 720, 1280}};
+
+class AlertsOverControls : public AlertPool, public ::testing::WithParamInterface<Window> {};
+
+// A full list of alerts, with every control of the heads-up display up (the first-message tip and
+// the touch joystick too): no box covers a control, and none takes the pointer.
+TEST_P(AlertsOverControls, NeverCoverAControl) {
+  for (size_t id = 0; id < Boxes(); ++id) Do(Raise(static_cast<int>(id)));
+  ASSERT_EQ(Do("set FirstMessageTip:SceneObject.activeSelf true"), "ok");
+  ASSERT_EQ(Do("set JoySticks:SceneObject.activeSelf true"), "ok");
+  Do("step 0.5");
+  SetScreenSize(world(), GetParam().width, GetParam().height);
+  const UiFrame frame = LayOutUi(world());
+  const SceneObject* hud = world().Find("HUD");
+  const SceneObject* list = world().Find("AlertList");
+  ASSERT_TRUE(hud && list);
+  std::vector<const UiNode*> boxes, controls;
+  for (const UiNode& node : frame.nodes) {
+    if (node.object->parent() == list) boxes.push_back(&node);
+    // The touch field behind everything turns the view wherever nothing else is.
+    if (Below(node.object, hud) && node.takesPointer && node.object->name() != "TouchField") controls.push_back(&node);
+  }
+  ASSERT_EQ(boxes.size(), Boxes());
+  ASSERT_GE(controls.size(), 4u);
+  for (const UiNode* box : boxes) {
+    for (const UiNode* control : controls) {
+      EXPECT_FALSE(Overlap(OnCanvas(*box), OnCanvas(*control))) << box->object->name() << " over " << control->object->name();
+    }
+    const UiNode* hit = frame.HitTest(box->CentreOnCanvas());
+    EXPECT_FALSE(hit && Below(hit->object, list)) << box->object->name() << " takes the pointer";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alerts, AlertsOverControls, ::testing::ValuesIn(kWindows),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// Four alerts up, the player still reaches the phone and the tools at once.
+TEST_F(AlertPool, TheButtonsBesideTheListAnswerAtOnce) {
+  for (int id : {alert::kNoMoney, alert::kFridgeFull, alert::kNotHungry, alert::kNewMessage}) Do(Raise(id));
+  Do("step 0.5");
+  EXPECT_EQ(Do("click ToolsButton"), "ok");
+  EXPECT_EQ(Do("active UserSelector"), "true");
+  Press("esc");
+  Do("step 0.5");
+  ASSERT_EQ(Do("active UserSelector"), "false");
+  EXPECT_EQ(Do("click PhoneButton"), "ok");
 }
 
 TEST_F(AlertPool, UnknownIdIsLogged) {

@@ -55,6 +55,20 @@ TEST_F(BankTest, AFreshGameHasTenDollarsAndOneStack) {
   EXPECT_EQ(Stacks(), (std::vector<bool>{true, false, false, false, false}));
 }
 
+// Both balance labels write the amount the way the language in effect does, and switch with it.
+TEST_F(BankTest, TheBalanceReadsTheWayTheLanguageWritesNumbers) {
+  Do("call BankPhone.AddBalance 1234557.5");
+  const struct {
+    int language;
+    const char* text;
+  } kShown[] = {{1, "$ 1\u00A0234\u00A0567,50"}, {0, "$ 1,234,567.50"}, {1, "$ 1\u00A0234\u00A0567,50"}};
+  for (const auto& shown : kShown) {
+    ASSERT_EQ(Do("call LanguageManager.SetLanguage " + std::to_string(shown.language)), "ok");
+    EXPECT_EQ(Text("BankPhone.BalanceText"), shown.text) << shown.language;
+    EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), shown.text) << shown.language;
+  }
+}
+
 struct Pile {
   const char* name;
   float balance;
@@ -171,6 +185,17 @@ const Form kForms[] = {
     {"MoreThanTheBalance", 10, "10.5", Outcome::NoMoney, 10},
     {"TheWholeBalance", 10, "10", Outcome::Accepted, 0},
     {"Part", 1010, "150", Outcome::Accepted, 860},
+    // What a player types is the amount or no amount: never a different number.
+    {"DecimalComma", 1010, "12,5", Outcome::Accepted, 997.5f},
+    {"DecimalPoint", 1010, "12.5", Outcome::Accepted, 997.5f},
+    {"Exponent", 1010, "1e40", Outcome::Error, 1010},
+    {"SmallExponent", 1010, "1e3", Outcome::Error, 1010},
+    {"Hexadecimal", 1010, "0x20", Outcome::Error, 1010},
+    {"GroupedThousands", 1010, "1,000.5", Outcome::Error, 1010},
+    {"SpaceInside", 1010, "1 000", Outcome::Error, 1010},
+    {"TwoCommas", 1010, "12,,5", Outcome::Error, 1010},
+    {"Word", 1010, "inf", Outcome::Error, 1010},
+    {"Letters", 1010, "50$", Outcome::Error, 1010},
 };
 
 class DepositForms : public BankTest, public ::testing::WithParamInterface<Form> {};
@@ -223,6 +248,31 @@ TEST_F(BankTest, TextsStateTheNumbersTheGameKeeps) {
     const std::string editor = std::string(w.object) + ":LanguageEditor.";
     EXPECT_EQ(Value::parse(Do("get " + editor + "EnglishArea")), w.english) << w.object;
     EXPECT_EQ(Value::parse(Do("get " + editor + "RussianArea")), w.russian) << w.object;
+  }
+}
+
+TEST_F(BankTest, TheFieldKeepsWhatWasTyped) {
+  OpenBank();
+  ASSERT_EQ(Do("click BankPhone.DepositButton"), "ok");
+  for (const char* typed : {"1e40", "0x20", "12,5", "12.5.5"}) {
+    ASSERT_EQ(Do(std::string("type DepositField ") + typed), "ok");
+    EXPECT_EQ(Value::parse(Do("get DepositField:InputField.text")), typed);
+    EXPECT_EQ(Text("DepositField/Text"), typed);
+  }
+}
+
+// However it was left, cancelled with an amount in it or with the error up, the form comes back
+// empty and without the error.
+TEST_F(BankTest, TheFormOpensEmptyEveryTime) {
+  OpenBank();
+  Deposit("5");
+  ASSERT_TRUE(Shown("DepositError"));
+  for (const char* left : {"", "50"}) {
+    if (*left) Do(std::string("type DepositField ") + left);
+    ASSERT_EQ(Do("click CancelDeposit"), "ok");
+    ASSERT_EQ(Do("click BankPhone.DepositButton"), "ok");
+    EXPECT_EQ(Value::parse(Do("get DepositField:InputField.text")), "") << left;
+    EXPECT_FALSE(Shown("DepositError")) << left;
   }
 }
 

@@ -28,6 +28,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{9.99f, 2, "9.99"}, Case{3e9f, 0, "3,000,000,000"},
                       Case{std::numeric_limits<float>::infinity(), 2, "Infinity"}));
 
+struct LanguageCase {
+  float value;
+  int decimals;
+  int language;
+  const char* text;
+};
+
+class NumberFormatByLanguage : public ::testing::TestWithParam<LanguageCase> {};
+
+// Russian groups with a no-break space, so an amount never breaks across lines, and writes a
+// decimal comma; a language the game has no texts for reads as English.
+TEST_P(NumberFormatByLanguage, GroupsAndSeparatesAsTheLanguageWrites) {
+  EXPECT_EQ(FormatN(GetParam().value, GetParam().decimals, GetParam().language), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, NumberFormatByLanguage,
+    ::testing::Values(LanguageCase{1234567.5f, 2, 0, "1,234,567.50"}, LanguageCase{1234567.5f, 2, 1, "1\u00A0234\u00A0567,50"},
+                      LanguageCase{10000, 1, 1, "10\u00A0000,0"}, LanguageCase{999, 0, 1, "999"},
+                      LanguageCase{-1234.5f, 2, 1, "-1\u00A0234,50"}, LanguageCase{999.995f, 2, 1, "1\u00A0000,00"},
+                      LanguageCase{10, 2, 1, "10,00"}, LanguageCase{1234.5f, 2, 7, "1,234.50"}));
+
 TEST(PlainFormat, IsTheShortestTextThatReadsBackTheSameFloat) {
   EXPECT_EQ(FormatPlain(163.5f), "163.5");
   EXPECT_EQ(FormatPlain(0.25f), "0.25");

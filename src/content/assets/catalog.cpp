@@ -45,7 +45,7 @@ const Recipes& AllRecipes() {
   static const Recipes recipes = [] {
     Recipes r;
     for (auto group : {NeedSprites, FaceSprites, AppIconSprites, WallpaperSprites, FoodSprites, SlotSprites,
-                       MoneySprites, CoverSprites, InterfaceSprites, CareerSprites}) {
+                       MoneySprites, CoverSprites, InterfaceSprites, CareerSprites, HudSprites}) {
       Collect(r.sprites, group());
     }
     Collect(r.textures, SurfaceTextures());

@@ -59,6 +59,13 @@ inline constexpr std::array kClipCategories = {
     "ClipCategoryAnimals"sv, "ClipCategoryEduction"sv, "ClipCategoryMonetization"sv,
 };
 
+// The heads-up display's buttons.
+inline constexpr std::string_view kPhoneButtonIcon = "IconPhone"sv;
+inline constexpr std::string_view kToolsButtonIcon = "IconTools"sv;
+inline constexpr std::string_view kPauseButtonIcon = "IconPause"sv;
+// The tool wheel's choices in its order: hand, phone, broom, roller.
+inline constexpr std::array kToolIcons = {"IconHand"sv, kPhoneButtonIcon, "IconBroom"sv, "IconRoller"sv};
+
 inline constexpr std::array kGameCovers = {"GameCover1"sv, "GameCover2"sv, "GameCover3"sv,
                                            "GameCover4"sv, "GameCover5"sv, "GameCover6"sv};
 inline constexpr std::array kRivalAvatars = {"RivalAvatar1"sv, "RivalAvatar2"sv, "RivalAvatar3"sv,

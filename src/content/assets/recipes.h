@@ -39,6 +39,7 @@ std::vector<ImageRecipe> MoneySprites();
 std::vector<ImageRecipe> CoverSprites();
 std::vector<ImageRecipe> InterfaceSprites();
 std::vector<ImageRecipe> CareerSprites();
+std::vector<ImageRecipe> HudSprites();
 
 // Textures.
 std::vector<ImageRecipe> SurfaceTextures();

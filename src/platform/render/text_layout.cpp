@@ -33,6 +33,7 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings&
     size_t lastBreak = SIZE_MAX;
     size_t i = start;
     bool newline = false;
+    bool overlong = false;  // the line's first word is wider than the box
     for (; i < items.size(); ++i) {
       const Item& item = items[i];
       if (item.codePoint == '\n') {
@@ -40,10 +41,13 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings&
         break;
       }
       if (Breaks(item.codePoint)) {
+        if (overlong) break;
         lastBreak = i;
         widthAtBreak = pen;
       } else if (wrapping && pen + item.advance > s.boxWidth && i > start) {
-        break;
+        if (lastBreak != SIZE_MAX) break;
+        // A word is never cut: it runs past the box, and a label that fits its text shrinks it.
+        overlong = true;
       }
       pen += item.advance;
     }
@@ -55,15 +59,35 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextSettings&
       if (!newline) break;
       continue;
     }
-    if (lastBreak != SIZE_MAX) {
-      lines.push_back({start, lastBreak, widthAtBreak});
-      start = lastBreak + 1;  // the space at the break goes
-    } else {
+    if (overlong) {
       lines.push_back({start, i, pen});
-      start = i;
+    } else {
+      lines.push_back({start, lastBreak, widthAtBreak});
+      i = lastBreak;
     }
+    start = i + 1;  // the space at the break goes
   }
   return lines;
+}
+
+// A letter may reach a pixel past its advance ("T" leans left of its pen): the line moves over by
+// that much, so that ink stays inside a box the line fits, whatever the alignment.
+void KeepInkInBox(TextLayout& layout, size_t firstGlyph, size_t firstCaret, size_t endCaret, float boxWidth) {
+  if (firstGlyph >= layout.glyphs.size()) return;
+  float left = 1e9f, right = -1e9f;
+  for (size_t g = firstGlyph; g < layout.glyphs.size(); ++g) {
+    left = std::min(left, layout.glyphs[g].x);
+    right = std::max(right, layout.glyphs[g].x + static_cast<float>(layout.glyphs[g].glyph->width));
+  }
+  float shift = 0;
+  if (left < 0) {
+    shift = -left;
+  } else if (boxWidth > 0 && right > boxWidth) {
+    shift = -std::min(left, right - boxWidth);
+  }
+  if (shift == 0) return;
+  for (size_t g = firstGlyph; g < layout.glyphs.size(); ++g) layout.glyphs[g].x += shift;
+  for (size_t c = firstCaret; c < endCaret && c < layout.carets.size(); ++c) layout.carets[c].x += shift;
 }
 
 }  // namespace
@@ -106,6 +130,7 @@ TextLayout LayOutText(std::u32string_view text, const TextSettings& s) {
     const float baseline = layout.lineHeight * static_cast<float>(n) + layout.ascender;
     const int lineIndex = static_cast<int>(n);
     const size_t end = n + 1 < lines.size() ? lines[n + 1].begin : items.size() + 1;
+    const size_t firstGlyph = layout.glyphs.size();
     for (size_t i = line.begin; i < end && i <= items.size(); ++i) {
       layout.carets[i] = {x, lineIndex};
       if (i >= line.end || i == items.size()) {
@@ -120,6 +145,7 @@ TextLayout LayOutText(std::u32string_view text, const TextSettings& s) {
       }
       x += item.advance;
     }
+    KeepInkInBox(layout, firstGlyph, line.begin, std::min(end, items.size() + 1), s.boxWidth);
   }
   return layout;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Lines of text set in pixels: wrapping at spaces (a word longer than the line is split),
-// alignment within a box, and where the caret goes between code points.
+// Lines of text set in pixels: wrapping at spaces (a word longer than the line is never split: it
+// runs past the line), alignment within a box, and where the caret goes between code points.
 #include <cstdint>
 #include <string_view>
 #include <vector>

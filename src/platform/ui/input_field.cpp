@@ -12,6 +12,7 @@ namespace fl {
 namespace {
 
 bool Digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool Separator(char32_t c) { return c == '.' || c == ','; }
 
 // Whether c may go at position `at` of the code points so far.
 bool Allowed(const std::u32string& sofar, size_t at, char32_t c, ContentType type) {
@@ -19,8 +20,9 @@ bool Allowed(const std::u32string& sofar, size_t at, char32_t c, ContentType typ
   if (type == ContentType::Standard) return true;
   if (Digit(c)) return !(at == 0 && !sofar.empty() && sofar.front() == '-');
   if (c == '-') return at == 0 && (sofar.empty() || sofar.front() != '-');
-  if (c == '.' && type == ContentType::DecimalNumber) {
-    return std::find(sofar.begin(), sofar.end(), U'.') == sofar.end() && !(at == 0 && !sofar.empty() && sofar.front() == '-');
+  // One decimal separator, a point or, as Russian writes it, a comma.
+  if (Separator(c) && type == ContentType::DecimalNumber) {
+    return std::none_of(sofar.begin(), sofar.end(), Separator) && !(at == 0 && !sofar.empty() && sofar.front() == '-');
   }
   return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text field: focus on click, typing through the platform's text input, a blinking
 // caret, backspace and delete, and the change and end-of-edit events. Decimal fields take digits,
-// one point and a leading minus only.
+// one decimal point or comma and a leading minus only.
 #include <string>
 #include <string_view>
 

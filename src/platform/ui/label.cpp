@@ -10,6 +10,18 @@ namespace {
 
 uint64_t compositions = 0;
 
+// Whether the lines fit the box and no glyph's ink reaches past its sides (a letter may lean a
+// pixel beyond its advance). Lines wrap at spaces only, so a word wider than the box fits only at
+// a smaller size, wrapping or not. The lines' height already holds every accent and descender.
+bool Fits(const TextLayout& l, const TextSettings& s, float boxHeight) {
+  constexpr float kSlack = 0.5f;
+  if (l.height > boxHeight + kSlack || l.width > s.boxWidth + kSlack) return false;
+  for (const PlacedGlyph& g : l.glyphs) {
+    if (g.x < -kSlack || g.x + static_cast<float>(g.glyph->width) > s.boxWidth + kSlack) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 uint64_t Label::CompositionCount() { return compositions; }
@@ -28,8 +40,8 @@ TextSettings Label::SettingsFor(const Key& key, int pixels) const {
 // The largest size from the key's smallest to its own at which the text fits the box.
 int Label::FittingSize(const Key& key) const {
   auto fits = [&](int size) {
-    const TextLayout l = LayOutText(text, SettingsFor(key, size));
-    return l.height <= key.boxHeight + 0.5f && (key.wrap || l.width <= key.boxWidth + 0.5f);
+    const TextSettings s = SettingsFor(key, size);
+    return Fits(LayOutText(text, s), s, key.boxHeight);
   };
   if (fits(key.pixelSize)) return key.pixelSize;
   int low = key.minPixelSize, high = key.pixelSize - 1, best = key.minPixelSize;
@@ -59,7 +71,9 @@ const TextLayout& Label::Layout(float boxWidthPixels, float boxHeightPixels, flo
           lineSpacing,
           verticalOverflow == VerticalOverflow::Truncate};
   if (cached_ && key == key_ && text == laidOutText_) return layout_;
-  fittedPixelSize_ = key.fit ? FittingSize(key) : pixels;
+  // A box with no room yet (laid out before its parent) has nothing to fit to.
+  const bool fit = key.fit && key.boxWidth > 0 && key.boxHeight > 0;
+  fittedPixelSize_ = fit ? FittingSize(key) : pixels;
   layout_ = LayOutText(text, SettingsFor(key, fittedPixelSize_));
   offset_ = std::round((key.boxHeight - layout_.height) * VerticalOf(alignment));
   visibleLines_ = layout_.lineCount;

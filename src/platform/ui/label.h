@@ -1,7 +1,7 @@
 #pragma once
 // Text on a canvas in DejaVu Sans, normal or bold, rasterised at the size it is shown at so it
-// stays crisp at every window size. Lines wrap at spaces; text may spill over or be cut at the
-// bottom of the box; best fit shrinks it until it fits.
+// stays crisp at every window size. Lines wrap at spaces, never inside a word; text may spill
+// over or be cut at the bottom of the box; best fit shrinks it until every line fits the box.
 #include <cstdint>
 #include <string>
 

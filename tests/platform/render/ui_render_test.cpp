@@ -58,6 +58,58 @@ TEST_F(UiRenderTest, APanelsFillAndALabelsInkLandWhereTheyBelong) {
   EXPECT_GT(ink, 20) << "yellow strokes of the letters cross the middle line";
 }
 
+// Best fit on a wrapping label: a word wider than the box shrinks instead of breaking, and two
+// words wrap between them; either way no ink lands outside the box.
+TEST_F(UiRenderTest, FittedTextKeepsItsInkInsideItsBox) {
+  struct Case {
+    const char* text;
+    Vec2 size;  // canvas units; the screen shows a sixth
+    bool oneLine;
+  };
+  const Case cases[] = {{"Инструменты", {600, 240}, true},
+                        {"Сохранить позицию", {540, 300}, false},
+                        {"$ 1\u00A0000\u00A0000\u00A0000,00", {900, 180}, true}};
+  for (const Case& c : cases) {
+    SceneObject& text = canvas->AddChild(c.text);
+    RectTransform& r = text.EnsureRect();
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.anchoredPosition = {960, 540};
+    r.sizeDelta = c.size;
+    Label& label = text.AddComponent<Label>();
+    label.text = c.text;
+    label.fontSize = 200;
+    label.fontStyle = FontStyle::Bold;
+    label.alignment = TextAnchor::MiddleCenter;
+    label.color = {1, 1, 0, 1};
+    label.bestFit = true;
+    Draw();
+    const float left = (960 - c.size.x / 2) / 6, right = (960 + c.size.x / 2) / 6;
+    const float top = (540 - c.size.y / 2) / 6, bottom = (540 + c.size.y / 2) / 6;
+    const ImageData frame = display.ReadFrame();
+    ASSERT_EQ(frame.rgba.size(), size_t{320} * 180 * 4);
+    int inside = 0, outside = 0, bands = 0;
+    bool inkAbove = false;
+    for (int y = 0; y < 180; ++y) {
+      bool inkHere = false;
+      for (int x = 0; x < 320; ++x) {
+        const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * 320 + static_cast<size_t>(x)) * 4];
+        if (p[0] < 60 || p[1] < 60) continue;  // no yellow ink here
+        const bool in = x + 1 >= left && x <= right && y + 1 >= top && y <= bottom;
+        ++(in ? inside : outside);
+        inkHere = true;
+      }
+      if (inkHere && !inkAbove) ++bands;
+      inkAbove = inkHere;
+    }
+    EXPECT_GT(inside, 20) << c.text;
+    EXPECT_EQ(outside, 0) << c.text;
+    if (c.oneLine) {
+      EXPECT_EQ(bands, 1) << c.text << ": one line, not a word broken in two";
+    }
+    world.DestroyImmediate(text);
+  }
+}
+
 TEST_F(UiRenderTest, ScrollViewsClipTheirContent) {
   SceneObject& view = Panel(*canvas, "View", {960, 540}, {600, 300}, {0, 0, 0, 0});
   view.AddComponent<RectMask>();

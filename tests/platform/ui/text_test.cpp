@@ -16,7 +16,7 @@ int LineCount(const std::string& text, float width) {
   return LayOutText(text, s).lineCount;
 }
 
-TEST(TextLayoutTest, LinesWrapAtSpacesAndLongWordsAreSplit) {
+TEST(TextLayoutTest, LinesWrapAtSpacesAndNeverInsideAWord) {
   TextSettings s;
   s.pixelSize = 20;
   const float word = LayOutText("word", s).width;
@@ -30,7 +30,9 @@ TEST(TextLayoutTest, LinesWrapAtSpacesAndLongWordsAreSplit) {
       {"word word word", word * 3 + space * 2 + 1, 1},
       {"word word word", word * 2 + space + 1, 2},
       {"word word word", word + 1, 3},
-      {"wordwordword", word * 2 + 1, 2},         // no space to break at: split mid-word
+      {"wordwordword", word * 2 + 1, 1},         // no space to break at: the word runs past the box
+      {"wordwordword word", word * 2 + 1, 2},    // ... and the line ends at its first space
+      {"word wordwordword word", word * 2 + 1, 3},
       {"word\nword", 1000, 2},                   // an explicit break
       {"word\n", 1000, 2},
       {"", 100, 1},
@@ -59,6 +61,23 @@ TEST(FontTest, LatinAndCyrillicHaveGlyphsOfTheirOwnInBothStyles) {
   for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
     for (char32_t c : alphabets) EXPECT_TRUE(fonts.Covers(style, c)) << "U+" << std::hex << static_cast<int>(c);
   }
+}
+
+// Russian numbers group with it: it must be a space, not the replacement box.
+TEST(FontTest, TheNoBreakSpaceIsASpace) {
+  Fonts& fonts = Fonts::Get();
+  ASSERT_TRUE(fonts.Covers(FontStyle::Normal, 0xA0));
+  ASSERT_TRUE(fonts.Covers(FontStyle::Bold, 0xA0));
+  const Glyph* noBreak = fonts.GlyphFor(FontStyle::Normal, 24, 0xA0);
+  const Glyph* space = fonts.GlyphFor(FontStyle::Normal, 24, ' ');
+  ASSERT_TRUE(noBreak && space);
+  EXPECT_EQ(noBreak->advance, space->advance);
+  EXPECT_EQ(noBreak->width * noBreak->height, 0) << "no ink";
+  TextSettings s;
+  s.pixelSize = 24;
+  s.wrap = true;
+  s.boxWidth = LayOutText("1\u00A0234", s).width - 1;
+  EXPECT_EQ(LayOutText("1\u00A0234", s).lineCount, 1) << "never a line break";
 }
 
 TEST(FontTest, CharactersTheFontLacksShowTheReplacementGlyph) {
