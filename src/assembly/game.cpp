@@ -36,9 +36,16 @@ const assets::ImageData* PictureFromAssets(std::string_view name) {
   return assets::Texture(name);
 }
 
+// The same names in the same order as PictureFromAssets, without drawing anything: pictures are
+// made when they are first drawn, so a run that draws nothing makes none.
+std::optional<assets::ImageSize> SizeFromAssets(std::string_view name) {
+  if (const auto sprite = assets::SpriteSize(name)) return sprite;
+  return assets::TextureSize(name);
+}
+
 void InstallAssets() {
-  Sprite::SetProvider(PictureFromAssets);
-  Texture::SetProvider(PictureFromAssets);
+  Sprite::SetProvider(PictureFromAssets, SizeFromAssets);
+  Texture::SetProvider(PictureFromAssets, SizeFromAssets);
   AudioClip::SetProvider(ClipFromAssets);
 }
 

@@ -53,6 +53,9 @@ TEST(Catalog, UnknownNamesGiveNothing) {
   EXPECT_EQ(Sprite("NoSuchSprite"), nullptr);
   EXPECT_EQ(Texture("NoSuchTexture"), nullptr);
   EXPECT_EQ(Sprite("Floor"), nullptr) << "textures and sprites are apart";
+  EXPECT_FALSE(SpriteSize("NoSuchSprite").has_value());
+  EXPECT_FALSE(TextureSize("NoSuchTexture").has_value());
+  EXPECT_FALSE(SpriteSize("Floor").has_value());
   EXPECT_FALSE(Info("NoSuchSound").has_value());
   EXPECT_EQ(SoundLength("NoSuchSound"), 0u);
   EXPECT_FALSE(RenderSound("NoSuchSound", 0, 4, out));

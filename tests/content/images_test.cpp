@@ -1,8 +1,10 @@
-// Every sprite and texture: the same bytes from a fresh start, really drawn, and all different;
-// textures tile.
+// Every sprite and texture: the same bytes from a fresh start, really drawn, all different, and
+// the size its recipe states (known without drawing) is the size it is drawn at; textures tile.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string_view>
 
 #include "content/asset_checks.h"
 
@@ -48,6 +50,25 @@ TEST_P(SpriteImage, IsADrawingNotABlank) {
   EXPECT_GT(c.colours, 3u) << "not one flat colour";
 }
 
+// Layout takes the stated size and never sees the pixels: one that differs would misplace it.
+::testing::AssertionResult StatesItsDrawnSize(std::optional<ImageSize> (*sizeOf)(std::string_view),
+                                              const ImageData* (*draw)(std::string_view), const std::string& name) {
+  ClearCache();
+  const size_t drawnBefore = ImagesGenerated();
+  const std::optional<ImageSize> stated = sizeOf(name);
+  if (!stated) return ::testing::AssertionFailure() << "no size";
+  if (ImagesGenerated() != drawnBefore) return ::testing::AssertionFailure() << "its recipe states no size";
+  const ImageData& img = *draw(name);
+  if (ImagesGenerated() != drawnBefore + 1) return ::testing::AssertionFailure() << "drawing it was not counted";
+  if (stated->width != img.width || stated->height != img.height) {
+    return ::testing::AssertionFailure() << "stated " << stated->width << " x " << stated->height << ", drawn "
+                                         << img.width << " x " << img.height;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_P(SpriteImage, IsDrawnAtTheSizeItsRecipeStates) { EXPECT_TRUE(StatesItsDrawnSize(SpriteSize, Sprite, GetParam())); }
+
 INSTANTIATE_TEST_SUITE_P(EverySprite, SpriteImage, ::testing::ValuesIn(SpriteNames()),
                          [](const auto& p) { return p.param; });
 
@@ -78,6 +99,10 @@ TEST_P(TextureImage, Tiles) {
   insideRows /= img.height - 1;
   EXPECT_LE(testing::ColumnDifference(img, img.width - 1, 0), 3 * inside + 2);
   EXPECT_LE(testing::RowDifference(img, img.height - 1, 0), 3 * insideRows + 2);
+}
+
+TEST_P(TextureImage, IsDrawnAtTheSizeItsRecipeStates) {
+  EXPECT_TRUE(StatesItsDrawnSize(TextureSize, Texture, GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTexture, TextureImage, ::testing::ValuesIn(TextureNames()),

@@ -10,7 +10,8 @@
 // game covers, card and interface marks); textures are tileable surfaces of the flat. The same name
 // always yields the same bytes: each asset draws from its own integer generator seeded by its name.
 // Everything is made lazily on first use and cached until ClearCache(); the cache is guarded, so
-// the calls may come from more than one thread. names.h lists the sets a scene picks from (songs
+// the calls may come from more than one thread. Every picture's size is known without drawing
+// it, so a run that lays pictures out but never shows them makes no pixels at all. names.h lists the sets a scene picks from (songs
 // with their covers, foods, smileys, slot symbols, wallpapers...) in the order the game uses them.
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,10 @@ struct ImageData {
   std::vector<uint8_t> rgba;  // rows top to bottom, straight (not premultiplied) alpha
 };
 
+struct ImageSize {
+  int width = 0, height = 0;
+};
+
 struct SoundInfo {
   int sampleRate = 44100;
   int channels = 1;
@@ -53,6 +58,14 @@ const std::vector<std::string>& TextureNames();  // every tileable texture, sort
 const SoundData* Sound(std::string_view name);
 const ImageData* Sprite(std::string_view name);
 const ImageData* Texture(std::string_view name);
+
+// The size a sprite or texture is drawn at, without drawing it; nullopt if the name is unknown.
+std::optional<ImageSize> SpriteSize(std::string_view name);
+std::optional<ImageSize> TextureSize(std::string_view name);
+
+// How many sprites and textures have had their pixels made since the start (ClearCache does not
+// reset it).
+size_t ImagesGenerated();
 
 // Format and length of a clip without generating a long one; nullopt if unknown.
 std::optional<SoundInfo> Info(std::string_view name);

@@ -1,6 +1,7 @@
 // Name lookup and the cache of everything generated so far.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -15,6 +16,14 @@ namespace fl::assets {
 float SoundData::Seconds() const {
   if (sampleRate <= 0 || channels <= 0) return 0.0f;
   return static_cast<float>(samples.size()) / static_cast<float>(channels) / static_cast<float>(sampleRate);
+}
+
+std::vector<ImageRecipe> OfSize(int width, int height, std::vector<ImageRecipe> group) {
+  for (ImageRecipe& r : group) {
+    r.width = width;
+    r.height = height;
+  }
+  return group;
 }
 
 namespace {
@@ -83,6 +92,28 @@ struct Cache {
 Cache& TheCache() {
   static Cache cache;
   return cache;
+}
+
+std::atomic<size_t> imagesGenerated{0};
+
+ImageData Drawn(const ImageRecipe& r) {
+  ++imagesGenerated;
+  return r.make(r.variant);
+}
+
+const ImageRecipe* ImageRecipeOf(const ByName<ImageRecipe>& set, std::string_view name) {
+  const auto it = set.find(name);
+  return it == set.end() ? nullptr : &it->second;
+}
+
+// A recipe that does not state its size is drawn to learn it: slower, never wrong.
+std::optional<ImageSize> SizeOf(const ByName<ImageRecipe>& set, std::string_view name,
+                                const ImageData* (*draw)(std::string_view)) {
+  const ImageRecipe* r = ImageRecipeOf(set, name);
+  if (r == nullptr) return std::nullopt;
+  if (r->width > 0 && r->height > 0) return ImageSize{r->width, r->height};
+  const ImageData* drawn = draw(name);
+  return ImageSize{drawn->width, drawn->height};
 }
 
 template <class T, class Make>
@@ -161,18 +192,21 @@ const SoundData* Sound(std::string_view name) {
 }
 
 const ImageData* Sprite(std::string_view name) {
-  const auto& m = AllRecipes().sprites;
-  const auto it = m.find(name);
-  if (it == m.end()) return nullptr;
-  return Cached(TheCache().sprites, name, [&] { return it->second.make(it->second.variant); });
+  const ImageRecipe* r = ImageRecipeOf(AllRecipes().sprites, name);
+  if (r == nullptr) return nullptr;
+  return Cached(TheCache().sprites, name, [&] { return Drawn(*r); });
 }
 
 const ImageData* Texture(std::string_view name) {
-  const auto& m = AllRecipes().textures;
-  const auto it = m.find(name);
-  if (it == m.end()) return nullptr;
-  return Cached(TheCache().textures, name, [&] { return it->second.make(it->second.variant); });
+  const ImageRecipe* r = ImageRecipeOf(AllRecipes().textures, name);
+  if (r == nullptr) return nullptr;
+  return Cached(TheCache().textures, name, [&] { return Drawn(*r); });
 }
+
+std::optional<ImageSize> SpriteSize(std::string_view name) { return SizeOf(AllRecipes().sprites, name, Sprite); }
+std::optional<ImageSize> TextureSize(std::string_view name) { return SizeOf(AllRecipes().textures, name, Texture); }
+
+size_t ImagesGenerated() { return imagesGenerated.load(); }
 
 std::optional<SoundInfo> Info(std::string_view name) {
   if (const MusicRecipe* m = MusicOf(name)) {

@@ -9,10 +9,12 @@
 
 namespace fl::assets {
 
+// The size is what make draws at, known without drawing, so that layout needs no pixels.
 struct ImageRecipe {
   std::string_view name;
   ImageData (*make)(int variant);
   int variant = 0;
+  int width = 0, height = 0;
 };
 
 struct SoundRecipe {
@@ -27,6 +29,9 @@ struct MusicRecipe {
   Score (*score)(int variant);
   int variant = 0;
 };
+
+// A group whose every picture is drawn at one size.
+std::vector<ImageRecipe> OfSize(int width, int height, std::vector<ImageRecipe> group);
 
 // Sprites.
 std::vector<ImageRecipe> NeedSprites();

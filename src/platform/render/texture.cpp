@@ -55,9 +55,48 @@ Texture::Texture(std::string name, ImageData image, TextureWrap wrap)
   Reset(std::move(image));
 }
 
+Texture::Texture(std::string name, ImageSize size, PixelSource pixels, TextureWrap wrap)
+    : name_(std::move(name)), wrap_(wrap), size_(size), pixels_(std::move(pixels)) {}
+
 void Texture::Reset(ImageData image) {
   ReleaseGl();
+  pixels_ = nullptr;
+  Take(std::move(image));
+}
+
+const ImageData& Texture::image() const {
+  Load();
+  return image_;
+}
+
+bool Texture::hasAlpha() const {
+  Load();
+  return hasAlpha_;
+}
+
+bool Texture::usable() const {
+  Load();
+  return usable_;
+}
+
+void Texture::Load() const {
+  if (!pixels_) return;
+  const PixelSource pixels = std::move(pixels_);
+  pixels_ = nullptr;
+  const ImageSize promised = size_;
+  ImageData image;
+  if (!pixels(image)) image = {};
+  Take(std::move(image));
+  if (usable_ && (size_.width != promised.width || size_.height != promised.height)) {
+    Log("Texture " + name_ + " was laid out at " + std::to_string(promised.width) + " x " +
+        std::to_string(promised.height) + " but is " + std::to_string(size_.width) + " x " +
+        std::to_string(size_.height));
+  }
+}
+
+void Texture::Take(ImageData image) const {
   image_ = std::move(image);
+  size_ = {image_.width, image_.height};
   reported_ = false;
   hasAlpha_ = false;
   const std::string problem = CheckImage(image_);
@@ -78,7 +117,7 @@ void Texture::ReleaseGl() {
 }
 
 uint32_t Texture::GlId() {
-  if (!usable_ || !GlContextAlive()) return 0;
+  if (!usable() || !GlContextAlive()) return 0;
   if (gl_.Valid()) return gl_.id;
   gl_ = {UploadRgbaTexture(image_, wrap_), GlContextGeneration()};
   if (gl_.id == 0 && !reported_) {
@@ -99,12 +138,10 @@ Texture* Texture::Register(std::string name, ImageData image) {
 
 Texture* Texture::FindByName(std::string_view name) { return Textures().Find(name); }
 
-void Texture::SetSource(ImageSource source) {
+void Texture::SetSource(ImageSource source, ImageSizeSource sizes) {
   if (!source) return Textures().SetProvider(nullptr);
-  Textures().SetProvider([source = std::move(source)](std::string_view name) -> std::unique_ptr<Texture> {
-    ImageData image;
-    if (!source(name, image)) return nullptr;
-    return std::make_unique<Texture>(std::string(name), std::move(image));
+  Textures().SetProvider([source = std::move(source), sizes = std::move(sizes)](std::string_view name) {
+    return ProvidedPicture<Texture>(source, sizes, name);
   });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// A named RGBA texture for materials, uploaded to the GPU on first use.
+// A named RGBA texture for materials, uploaded to the GPU on first use. One made from a size and
+// a pixel source holds only its name and size until something needs its pixels (an upload, the
+// atlas, the transparency test), which happens only when drawing: a run that never draws never
+// makes them.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,16 +19,20 @@ enum class TextureWrap { Clamp, Repeat };
 class Texture {
  public:
   Texture(std::string name, ImageData image, TextureWrap wrap = TextureWrap::Repeat);
+  Texture(std::string name, ImageSize size, PixelSource pixels, TextureWrap wrap = TextureWrap::Repeat);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
   const std::string& name() const { return name_; }
-  int width() const { return image_.width; }
-  int height() const { return image_.height; }
-  const ImageData& image() const { return image_; }
-  bool hasAlpha() const { return hasAlpha_; }
-  bool usable() const { return usable_; }
+  int width() const { return size_.width; }
+  int height() const { return size_.height; }
+  // These three make the pixels when they are still to come.
+  const ImageData& image() const;
+  bool hasAlpha() const;
+  bool usable() const;
+  // Whether it holds its pixels (they may still be to come from its source).
+  bool loaded() const { return !pixels_; }
   // Replaces the picture in place, so everything that points at this texture sees the new one.
   void Reset(ImageData image);
 
@@ -33,25 +40,36 @@ class Texture {
   // or the picture cannot be used.
   uint32_t GlId();
 
-  // Named textures: registered ones first, then the provider, which is asked once per name.
+  // Named textures: registered ones first, then the provider, which is asked once per name. With
+  // a size provider, a name it knows is made from its size, its pixels asked for when needed.
   static Texture* Register(std::string name, ImageData image);
   static Texture* FindByName(std::string_view name);
   template <class F>
   static void SetProvider(F provider) {
     SetSource(MakeImageSource(std::move(provider)));
   }
+  template <class F, class S>
+  static void SetProvider(F provider, S sizes) {
+    SetSource(MakeImageSource(std::move(provider)), MakeImageSizeSource(std::move(sizes)));
+  }
   static void SetProvider(std::nullptr_t) { SetSource(nullptr); }
-  static void SetSource(ImageSource source);
+  static void SetSource(ImageSource source, ImageSizeSource sizes = nullptr);
 
  private:
   std::string name_;
-  ImageData image_;
   TextureWrap wrap_;
-  bool hasAlpha_ = false;
-  bool usable_ = false;
-  bool reported_ = false;
+  // The picture and what is known of it, made from pixels_ on first need (hence mutable); until
+  // then the size stands for it.
+  mutable ImageSize size_;
+  mutable PixelSource pixels_;
+  mutable ImageData image_;
+  mutable bool hasAlpha_ = false;
+  mutable bool usable_ = false;
+  mutable bool reported_ = false;
   GlName gl_;
 
+  void Load() const;
+  void Take(ImageData image) const;
   void ReleaseGl();
 };
 

@@ -15,6 +15,9 @@ NamedResources<Sprite>& Sprites() {
 Sprite::Sprite(std::string name, ImageData image)
     : name_(name), texture_("sprite " + name, std::move(image), TextureWrap::Clamp) {}
 
+Sprite::Sprite(std::string name, ImageSize size, PixelSource pixels)
+    : name_(name), texture_("sprite " + name, size, std::move(pixels), TextureWrap::Clamp) {}
+
 Sprite* Sprite::Register(std::string name, ImageData image) {
   if (Sprite* taken = Sprites().Registered(name)) {
     taken->texture_.Reset(std::move(image));
@@ -40,12 +43,10 @@ bool Sprite::AtlasTexels(Vec2& topLeft, Vec2& bottomRight) {
   return true;
 }
 
-void Sprite::SetSource(ImageSource source) {
+void Sprite::SetSource(ImageSource source, ImageSizeSource sizes) {
   if (!source) return Sprites().SetProvider(nullptr);
-  Sprites().SetProvider([source = std::move(source)](std::string_view name) -> std::unique_ptr<Sprite> {
-    ImageData image;
-    if (!source(name, image)) return nullptr;
-    return std::make_unique<Sprite>(std::string(name), std::move(image));
+  Sprites().SetProvider([source = std::move(source), sizes = std::move(sizes)](std::string_view name) {
+    return ProvidedPicture<Sprite>(source, sizes, name);
   });
 }
 

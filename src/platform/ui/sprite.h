@@ -1,6 +1,8 @@
 #pragma once
 // A named picture for images. Sprites come from the registry (Register) or, for names nobody
-// registered, from the provider (the game's generated assets), asked once per name.
+// registered, from the provider (the game's generated assets), asked once per name. A provided
+// sprite knows its name and size from the start (all that layout asks of it) and makes its pixels
+// only when it is first drawn.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@ namespace fl {
 class Sprite {
  public:
   Sprite(std::string name, ImageData image);
+  Sprite(std::string name, ImageSize size, PixelSource pixels);
 
   const std::string& name() const { return name_; }
   int width() const { return texture_.width(); }
@@ -37,8 +40,13 @@ class Sprite {
   static void SetProvider(F provider) {
     SetSource(MakeImageSource(std::move(provider)));
   }
+  // With a size provider, a name it knows is made from its size, its pixels asked for when drawn.
+  template <class F, class S>
+  static void SetProvider(F provider, S sizes) {
+    SetSource(MakeImageSource(std::move(provider)), MakeImageSizeSource(std::move(sizes)));
+  }
   static void SetProvider(std::nullptr_t) { SetSource(nullptr); }
-  static void SetSource(ImageSource source);
+  static void SetSource(ImageSource source, ImageSizeSource sizes = nullptr);
 
  private:
   std::string name_;

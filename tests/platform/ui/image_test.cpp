@@ -1,6 +1,8 @@
 // Images: fills that grow from their origin, pictures kept in proportion, and sprites that come
 // from the registry or the game's asset provider, or are missing and draw nothing.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/ui/ui_draw.h"
 #include "platform/ui/ui_fixture.h"
@@ -108,6 +110,62 @@ TEST(SpriteTest, NamesComeFromTheRegistryThenTheProviderAskedOnce) {
   // A re-registered sprite changes in place, so images showing it follow.
   EXPECT_EQ(Sprite::Register("Coin", Checker(8, 8)), Sprite::FindByName("Coin"));
   EXPECT_EQ(Sprite::FindByName("Coin")->width(), 8);
+}
+
+// With a size provider, a sprite lays out from its size alone; its pixels are asked for once, when
+// it is first drawn, and when they turn out another size, the pixels win and the log says so.
+TEST(SpriteTest, AProvidedSpriteMakesItsPixelsOnlyWhenDrawn) {
+  int drawn = 0;
+  const ImageData wide = Checker(40, 20), odd = Checker(6, 6);
+  Sprite::SetProvider(
+      [&](std::string_view name) -> const ImageData* {
+        ++drawn;
+        if (name == "LazyWide") return &wide;
+        return name == "LazyOdd" ? &odd : nullptr;
+      },
+      [](std::string_view name) -> std::optional<ImageSize> {
+        if (name == "LazyWide") return ImageSize{40, 20};
+        if (name == "LazyOdd") return ImageSize{8, 8};
+        if (name == "LazyGone") return ImageSize{4, 4};
+        return std::nullopt;
+      });
+  Sprite* sprite = Sprite::FindByName("LazyWide");
+  ASSERT_NE(sprite, nullptr);
+  Image image;
+  image.sprite = sprite;
+  image.preserveAspect = true;
+  ImageGeometry g;
+  image.Geometry({{0, 0}, {100, 100}}, g);
+  float top = 100, bottom = 0;
+  for (const Vec2& p : g.positions) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  EXPECT_EQ(top, 25) << "kept in proportion from its size";
+  EXPECT_EQ(bottom, 75);
+  EXPECT_EQ(sprite->width(), 40);
+  EXPECT_FALSE(sprite->texture().loaded());
+  EXPECT_EQ(drawn, 0);
+  EXPECT_TRUE(sprite->usable());
+  EXPECT_EQ(sprite->texture().image().rgba.size(), wide.rgba.size());
+  EXPECT_TRUE(sprite->texture().loaded());
+  EXPECT_EQ(drawn, 1);
+
+  Sprite* odd8 = Sprite::FindByName("LazyOdd");
+  ASSERT_NE(odd8, nullptr);
+  EXPECT_EQ(odd8->width(), 8);
+  TakeLogLines();
+  EXPECT_TRUE(odd8->usable());
+  EXPECT_EQ(odd8->width(), 6);
+  EXPECT_EQ(TakeLogLines().size(), 1u) << "a size that was wrong is told";
+
+  Sprite* gone = Sprite::FindByName("LazyGone");
+  ASSERT_NE(gone, nullptr) << "known by its size";
+  EXPECT_FALSE(gone->usable()) << "its pixels never came";
+  EXPECT_EQ(TakeLogLines().size(), 1u);
+  EXPECT_EQ(Sprite::FindByName("LazyNothing"), nullptr);
+  EXPECT_EQ(drawn, 4) << "each picture asked for once, and the unknown name once";
+  Sprite::SetProvider(nullptr);
 }
 
 class ImageTest : public UiTest {};

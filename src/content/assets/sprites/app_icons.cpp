@@ -176,11 +176,11 @@ ImageData WallpapersIcon(int) {
 }  // namespace
 
 std::vector<ImageRecipe> AppIconSprites() {
-  return {
+  return OfSize(kIconSize, kIconSize, {
       {"AppBank", Bank},       {"AppMessages", Messages}, {"AppMarket", Market},       {"AppClips", Clips},
       {"AppMusic", Music},     {"AppBrowser", Browser},   {"AppVideo", Video},         {"AppStream", Stream},
       {"AppStore", Store},     {"AppCasino", Casino},     {"AppUpgrade", UpgradeIcon}, {"AppWallpapers", WallpapersIcon},
-  };
+  });
 }
 
 }  // namespace fl::assets

@@ -171,14 +171,14 @@ ImageData CrashScreen(int) {
 }  // namespace
 
 std::vector<ImageRecipe> CareerSprites() {
-  return {
+  return OfSize(kCareerSize, kCareerSize, {
       {"ClipCategoryDance", Dance},       {"ClipCategoryCooking", Cooking},
       {"ClipCategoryJoke", Joke},         {"ClipCategoryAnimals", Animals},
       {"ClipCategoryEduction", Eduction}, {"ClipCategoryMonetization", Monetization},
       {"RivalAvatar1", Rival, 0},         {"RivalAvatar2", Rival, 1},
       {"RivalAvatar3", Rival, 2},         {"RivalAvatar4", Rival, 3},
       {"Hacker", Hacker},                 {"CrashScreen", CrashScreen},
-  };
+  });
 }
 
 }  // namespace fl::assets

@@ -291,12 +291,12 @@ ImageData CastleCover(int) {
 }  // namespace
 
 std::vector<ImageRecipe> CoverSprites() {
-  return {
+  return OfSize(kCoverSize, kCoverSize, {
       {"CoverSong1", MorningCover}, {"CoverSong2", DriveCover},    {"CoverSong3", SundayCover},
       {"CoverSong4", MarketCover},  {"CoverSong5", RainCover},     {"CoverSong6", CityCover},
       {"GameCover1", RacingCover},  {"GameCover2", SpaceCover},    {"GameCover3", BlocksCover},
       {"GameCover4", FarmCover},    {"GameCover5", FootballCover}, {"GameCover6", CastleCover},
-  };
+  });
 }
 
 }  // namespace fl::assets

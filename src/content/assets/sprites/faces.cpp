@@ -209,13 +209,13 @@ ImageData Sleepy(int) {
 }  // namespace
 
 std::vector<ImageRecipe> FaceSprites() {
-  return {
+  return OfSize(kFaceSize, kFaceSize, {
       {"MoodGood", MoodGood},         {"MoodMiddling", MoodMiddling}, {"MoodBad", MoodBad},
       {"SmileyHappy", Happy},         {"SmileyAngry", Angry},         {"SmileyCool", Cool},
       {"SmileyLove", Love},           {"SmileySurprised", Surprised}, {"SmileySad", Sad},
       {"SmileyWink", Wink},           {"SmileyLaugh", Laugh},         {"SmileyTongue", Tongue},
       {"SmileySleepy", Sleepy},
-  };
+  });
 }
 
 }  // namespace fl::assets

@@ -275,12 +275,12 @@ ImageData Milk(int) {
 }  // namespace
 
 std::vector<ImageRecipe> FoodSprites() {
-  return {
+  return OfSize(kFoodSize, kFoodSize, {
       {"FoodBurger", Burger}, {"FoodChickenBucket", ChickenBucket}, {"FoodFrenchFries", FrenchFries},
       {"FoodJuice", Juice},   {"FoodNoodles", Noodles},             {"FoodNuggets", Nuggets},
       {"FoodSalad", Salad},   {"FoodSushi", Sushi},                 {"FoodChips", Chips},
       {"FoodMilk", Milk},
-  };
+  });
 }
 
 }  // namespace fl::assets

@@ -8,7 +8,7 @@ namespace fl::assets {
 
 namespace {
 
-constexpr int kSize = 128;
+constexpr int kHudIconSize = 128;
 constexpr Rgba kSkin = Hex(0xf6c49a);
 constexpr Rgba kWood = Hex(0xc68b59);
 constexpr Rgba kStraw = Hex(0xe9c46a);
@@ -21,7 +21,7 @@ void Drop(Canvas& c, const S& shape) {
 }
 
 ImageData Phone(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kHudIconSize, [](Canvas& c) {
     const RoundRect body{{0.5f, 0.5f}, {0.21f, 0.36f}, 0.07f};
     const RoundRect screen{{0.5f, 0.47f}, {0.165f, 0.26f}, 0.025f};
     Drop(c, body);
@@ -37,7 +37,7 @@ ImageData Phone(int) {
 
 // The wheel itself: four coloured quarters round a hub, one for each tool.
 ImageData Tools(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kHudIconSize, [](Canvas& c) {
     const V2 mid{0.5f, 0.5f};
     const Rgba colours[] = {palette::kYellow, palette::kSky, palette::kCoral, palette::kLeaf};
     Drop(c, Circle{mid, 0.38f});
@@ -51,7 +51,7 @@ ImageData Tools(int) {
 }
 
 ImageData Pause(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kHudIconSize, [](Canvas& c) {
     const RoundRect left{{0.37f, 0.5f}, {0.085f, 0.26f}, 0.05f};
     const RoundRect right{{0.63f, 0.5f}, {0.085f, 0.26f}, 0.05f};
     Drop(c, left);
@@ -62,7 +62,7 @@ ImageData Pause(int) {
 }
 
 ImageData Hand(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kHudIconSize, [](Canvas& c) {
     const RoundRect palm{{0.5f, 0.6f}, {0.165f, 0.17f}, 0.09f};
     const Capsule index{{0.38f, 0.27f}, {0.38f, 0.56f}, 0.045f};
     const Capsule middle{{0.47f, 0.21f}, {0.47f, 0.56f}, 0.046f};
@@ -82,7 +82,7 @@ ImageData Hand(int) {
 }
 
 ImageData Broom(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kHudIconSize, [](Canvas& c) {
     // Drawn upright, then leant over as a broom stands against a wall.
     const V2 pivot{0.5f, 0.5f};
     const float lean = 0.5f;
@@ -102,7 +102,7 @@ ImageData Broom(int) {
 }
 
 ImageData Roller(int) {
-  return DrawIcon(kSize, [](Canvas& c) {
+  return DrawIcon(kHudIconSize, [](Canvas& c) {
     const RoundRect sleeve{{0.46f, 0.27f}, {0.27f, 0.1f}, 0.06f};
     const Stroke frame{{{0.73f, 0.27f}, {0.82f, 0.27f}, {0.82f, 0.47f}, {0.5f, 0.5f}, {0.5f, 0.58f}}, 0.022f};
     const Capsule grip{{0.5f, 0.6f}, {0.5f, 0.88f}, 0.055f};
@@ -122,10 +122,15 @@ ImageData Roller(int) {
 }  // namespace
 
 std::vector<ImageRecipe> HudSprites() {
-  return {
-      {kPhoneButtonIcon, Phone},   {kToolsButtonIcon, Tools},     {kPauseButtonIcon, Pause},
-      {kToolIcons[0], Hand},       {kToolIcons[2], Broom},        {kToolIcons[3], Roller},
-  };
+  return OfSize(kHudIconSize, kHudIconSize,
+                {
+                    {kPhoneButtonIcon, Phone},
+                    {kToolsButtonIcon, Tools},
+                    {kPauseButtonIcon, Pause},
+                    {kToolIcons[0], Hand},
+                    {kToolIcons[2], Broom},
+                    {kToolIcons[3], Roller},
+                });
 }
 
 }  // namespace fl::assets

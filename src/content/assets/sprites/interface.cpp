@@ -248,14 +248,30 @@ ImageData Sparkle(int) {
 
 std::vector<ImageRecipe> InterfaceSprites() {
   return {
-      {"CardBack", CardBack},         {"CheckMark", CheckMark},     {"CrossMark", CrossMark},
-      {"Crosshair", Crosshair},       {"Heart", Heart},             {"Lock", Lock},
-      {"Spinner", Spinner},           {"ToiletBowl", ToiletBowl},   {"WashDirt", WashDirt},
-      {"Sponge", SpongeSprite},       {"Cursor", Cursor},           {"NewMessageDot", NewMessageDot},
-      {"Play", Play},                 {"Pause", Pause},             {"Next", Next},
-      {"Previous", Previous},         {"PhoneOutput", PhoneOutput}, {"DesktopOutput", DesktopOutput},
-      {"VolumeUp", VolumeUp},         {"VolumeDown", VolumeDown},   {"BadgeTier", BadgeTier},
-      {"BadgeState", BadgeState},     {"DirtSpot", DirtSpot},       {"UpgradeSparkle", Sparkle},
+      {"CardBack", CardBack, 0, 192, 256},
+      {"CheckMark", CheckMark, 0, 128, 128},
+      {"CrossMark", CrossMark, 0, 128, 128},
+      {"Crosshair", Crosshair, 0, 64, 64},
+      {"Heart", Heart, 0, 128, 128},
+      {"Lock", Lock, 0, 128, 128},
+      {"Spinner", Spinner, 0, 128, 128},
+      {"ToiletBowl", ToiletBowl, 0, 128, 128},
+      {"WashDirt", WashDirt, 0, 256, 256},
+      {"Sponge", SpongeSprite, 0, 128, 128},
+      {"Cursor", Cursor, 0, 64, 64},
+      {"NewMessageDot", NewMessageDot, 0, 64, 64},
+      {"Play", Play, 0, 64, 64},
+      {"Pause", Pause, 0, 64, 64},
+      {"Next", Next, 0, 64, 64},
+      {"Previous", Previous, 0, 64, 64},
+      {"PhoneOutput", PhoneOutput, 0, 64, 64},
+      {"DesktopOutput", DesktopOutput, 0, 64, 64},
+      {"VolumeUp", VolumeUp, 0, 64, 64},
+      {"VolumeDown", VolumeDown, 0, 64, 64},
+      {"BadgeTier", BadgeTier, 0, 64, 64},
+      {"BadgeState", BadgeState, 0, 64, 64},
+      {"DirtSpot", DirtSpot, 0, 128, 128},
+      {"UpgradeSparkle", Sparkle, 0, 128, 128},
   };
 }
 

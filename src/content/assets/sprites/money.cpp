@@ -73,7 +73,11 @@ ImageData CoinSprite(int) {
 }  // namespace
 
 std::vector<ImageRecipe> MoneySprites() {
-  return {{"DollarBill", DollarBill}, {"DollarStack", DollarStack}, {"Coin", CoinSprite}};
+  return {
+      {"DollarBill", DollarBill, 0, 256, 128},
+      {"DollarStack", DollarStack, 0, 128, 128},
+      {"Coin", CoinSprite, 0, 64, 64},
+  };
 }
 
 }  // namespace fl::assets

@@ -68,7 +68,8 @@ ImageData Shower(int) {
 }  // namespace
 
 std::vector<ImageRecipe> NeedSprites() {
-  return {{"NeedHunger", Hunger}, {"NeedToilet", Toilet}, {"NeedSleep", Sleep}, {"NeedShower", Shower}};
+  return OfSize(kNeedSize, kNeedSize,
+                {{"NeedHunger", Hunger}, {"NeedToilet", Toilet}, {"NeedSleep", Sleep}, {"NeedShower", Shower}});
 }
 
 }  // namespace fl::assets

@@ -119,10 +119,10 @@ ImageData Seven(int) {
 }  // namespace
 
 std::vector<ImageRecipe> SlotSprites() {
-  return {
+  return OfSize(kSlotSize, kSlotSize, {
       {"SlotCherry", Cherry},   {"SlotPlum", Plum},   {"SlotLemon", Lemon},   {"SlotDiamond", Diamond},
       {"SlotBell", BellSymbol}, {"SlotOrange", Orange}, {"SlotSeven", Seven},
-  };
+  });
 }
 
 }  // namespace fl::assets

@@ -129,7 +129,9 @@ ImageData Waves(int) {
 }  // namespace
 
 std::vector<ImageRecipe> WallpaperSprites() {
-  return {{"Wallpaper1", Mountains}, {"Wallpaper2", Sea}, {"Wallpaper3", Bokeh}, {"Wallpaper4", City}, {"Wallpaper5", Waves}};
+  return OfSize(kWidth, kHeight,
+                {{"Wallpaper1", Mountains}, {"Wallpaper2", Sea}, {"Wallpaper3", Bokeh}, {"Wallpaper4", City},
+                 {"Wallpaper5", Waves}});
 }
 
 }  // namespace fl::assets

@@ -151,10 +151,10 @@ ImageData Marble(int) {
 }  // namespace
 
 std::vector<ImageRecipe> SurfaceTextures() {
-  return {
+  return OfSize(kSize, kSize, {
       {"Floor", Floor},     {"Wall", Wall},       {"Wood", Wood},   {"Tiles", Tiles},   {"Fabric", Fabric},
       {"Carpet", Carpet},   {"Ceiling", Ceiling}, {"Metal", Metal}, {"Marble", Marble},
-  };
+  });
 }
 
 }  // namespace fl::assets
