@@ -20,7 +20,7 @@ void Drop(Canvas& c, const S& shape) {
   c.Shadow(shape, {0.0f, 0.02f}, 4.0f, 0.35f);
 }
 
-ImageData Phone(int) {
+ImageData PhoneIcon(int) {
   return DrawIcon(kHudIconSize, [](Canvas& c) {
     const RoundRect body{{0.5f, 0.5f}, {0.21f, 0.36f}, 0.07f};
     const RoundRect screen{{0.5f, 0.47f}, {0.165f, 0.26f}, 0.025f};
@@ -36,7 +36,7 @@ ImageData Phone(int) {
 }
 
 // The wheel itself: four coloured quarters round a hub, one for each tool.
-ImageData Tools(int) {
+ImageData ToolsIcon(int) {
   return DrawIcon(kHudIconSize, [](Canvas& c) {
     const V2 mid{0.5f, 0.5f};
     const Rgba colours[] = {palette::kYellow, palette::kSky, palette::kCoral, palette::kLeaf};
@@ -50,7 +50,7 @@ ImageData Tools(int) {
   });
 }
 
-ImageData Pause(int) {
+ImageData PauseIcon(int) {
   return DrawIcon(kHudIconSize, [](Canvas& c) {
     const RoundRect left{{0.37f, 0.5f}, {0.085f, 0.26f}, 0.05f};
     const RoundRect right{{0.63f, 0.5f}, {0.085f, 0.26f}, 0.05f};
@@ -61,7 +61,7 @@ ImageData Pause(int) {
   });
 }
 
-ImageData Hand(int) {
+ImageData HandIcon(int) {
   return DrawIcon(kHudIconSize, [](Canvas& c) {
     const RoundRect palm{{0.5f, 0.6f}, {0.165f, 0.17f}, 0.09f};
     const Capsule index{{0.38f, 0.27f}, {0.38f, 0.56f}, 0.045f};
@@ -81,7 +81,7 @@ ImageData Hand(int) {
   });
 }
 
-ImageData Broom(int) {
+ImageData BroomIcon(int) {
   return DrawIcon(kHudIconSize, [](Canvas& c) {
     // Drawn upright, then leant over as a broom stands against a wall.
     const V2 pivot{0.5f, 0.5f};
@@ -101,7 +101,7 @@ ImageData Broom(int) {
   });
 }
 
-ImageData Roller(int) {
+ImageData RollerIcon(int) {
   return DrawIcon(kHudIconSize, [](Canvas& c) {
     const RoundRect sleeve{{0.46f, 0.27f}, {0.27f, 0.1f}, 0.06f};
     const Stroke frame{{{0.73f, 0.27f}, {0.82f, 0.27f}, {0.82f, 0.47f}, {0.5f, 0.5f}, {0.5f, 0.58f}}, 0.022f};
@@ -124,12 +124,12 @@ ImageData Roller(int) {
 std::vector<ImageRecipe> HudSprites() {
   return OfSize(kHudIconSize, kHudIconSize,
                 {
-                    {kPhoneButtonIcon, Phone},
-                    {kToolsButtonIcon, Tools},
-                    {kPauseButtonIcon, Pause},
-                    {kToolIcons[0], Hand},
-                    {kToolIcons[2], Broom},
-                    {kToolIcons[3], Roller},
+                    {kPhoneButtonIcon, PhoneIcon},
+                    {kToolsButtonIcon, ToolsIcon},
+                    {kPauseButtonIcon, PauseIcon},
+                    {kToolIcons[0], HandIcon},
+                    {kToolIcons[2], BroomIcon},
+                    {kToolIcons[3], RollerIcon},
                 });
 }
 
