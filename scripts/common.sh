@@ -1,7 +1,7 @@
 # Shared by ./play and ./test: install what is missing, then configure and build a preset.
 
 FLATLIFE_PACKAGES=(
-  cmake ninja-build pkg-config g++ ccache mold
+  cmake ninja-build pkg-config g++ ccache mold clang-format
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libgles2
   libopenal-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libfreetype-dev libstb-dev fonts-dejavu-core
