@@ -10,11 +10,9 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "support/gl_driver_leaks.h"
 
 namespace fl::test {
-
-// Keeps the GL driver loaded to the end of the process (see sanitizer_setup.cpp).
-void PinGlDriver();
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
