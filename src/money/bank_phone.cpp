@@ -1,6 +1,5 @@
 #include "money/bank_phone.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
