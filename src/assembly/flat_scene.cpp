@@ -4,6 +4,7 @@
 #include "kit/scene_parts.h"
 #include "frame/clock.h"
 #include "platform/ui/label.h"
+#include "player/player_bounds.h"
 
 namespace fl::flat {
 namespace {
@@ -23,6 +24,19 @@ void PutObjects(SceneParts& parts, const Flat& f) {
     if (SceneObject* o = root.FindChild(thing.name)) parts.Put(thing, *o);
   }
   parts.Put(key::kDollarStacks, *f.dollarStacks);
+}
+
+// The player stays inside the outer walls; where they stand now is the start they go back to.
+void KeepPlayerInside(SceneParts& parts) {
+  SceneObject* player = parts.Get(key::kPlayer);
+  if (!player) return;
+  constexpr float kHalf = kWall / 2;
+  player->AddComponent<PlayerBounds>([player](PlayerBounds& b) {
+    b.insideMin = {kHalf, 0, kHalf};
+    b.insideMax = {kWidth - kHalf, kCeiling, kDepth - kHalf};
+    b.startPosition = player->position();
+    b.startRotation = player->rotation();
+  });
 }
 
 }  // namespace
@@ -50,6 +64,7 @@ void WireFlatPart(SceneParts& parts) {
   Clock* clock = parts.GetComponent<Clock>(key::kDayCycle);
   clock->PhoneClock = parts.GetComponent<Label>(key::kPhoneClock);
   clock->PhoneBlockClock = parts.GetComponent<Label>(key::kPhoneBlockClock);
+  KeepPlayerInside(parts);
 }
 
 const ScenePart kFlatPart{"flat", BuildFlatPart, WireFlatPart};

@@ -10,6 +10,7 @@
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
 #include "player/controller.h"
+#include "player/player_bounds.h"
 
 namespace fl {
 namespace {
@@ -49,6 +50,17 @@ bool ReadGroup(const Json& document, const char* group, std::initializer_list<co
   return true;
 }
 
+// The rotation of x, y, z, w scaled to unit length, worked in double so that a component as large
+// as a float holds still gives its direction; nothing when all four are (nearly) zero.
+std::optional<Quat> UnitRotation(const float* xyzw) {
+  double length = 0;
+  for (int i = 0; i < 4; ++i) length += static_cast<double>(xyzw[i]) * xyzw[i];
+  length = std::sqrt(length);
+  if (!(length > 1e-6)) return std::nullopt;
+  const auto unit = [&](int i) { return static_cast<float>(xyzw[i] / length); };
+  return glm::normalize(Quat(unit(3), unit(0), unit(1), unit(2)));
+}
+
 }  // namespace
 
 std::string SaveHandler::SaveObject::ToJson() const {
@@ -72,12 +84,12 @@ std::optional<SaveHandler::SaveObject> SaveHandler::SaveObject::FromJson(const s
       !ReadGroup(document, "PLAYER_ROTATION", {"x", "y", "z", "w"}, rotation, problem)) {
     return std::nullopt;
   }
-  const Quat q(rotation[3], rotation[0], rotation[1], rotation[2]);
-  if (glm::length(q) < 1e-6f) {
+  const std::optional<Quat> q = UnitRotation(rotation);
+  if (!q) {
     problem = "\"PLAYER_ROTATION\" is not a rotation";
     return std::nullopt;
   }
-  return SaveObject{Vec3(position[0], position[1], position[2]), q};
+  return SaveObject{Vec3(position[0], position[1], position[2]), *q};
 }
 
 void SaveHandler::Awake() { unit = object().GetComponent<SaveUnit>(); }
@@ -110,6 +122,12 @@ void SaveHandler::Load() {
     lastOutcome = Outcome::Unreadable;
     Log("SaveHandler: " + (record ? std::string("there is no player to place") : problem) +
         "; the player stays where they are");
+    return;
+  }
+  const PlayerBounds* bounds = unit->PLAYER ? unit->PLAYER->GetComponent<PlayerBounds>() : nullptr;
+  if (bounds && !bounds->CanStandAt(record->PLAYER_POSITION, problem)) {
+    lastOutcome = Outcome::Unreadable;
+    Log("SaveHandler: " + problem + ", where the player cannot stand; the player stays where they are");
     return;
   }
   unit->SetPlayerPositionAndRotation(record->PLAYER_POSITION, record->PLAYER_ROTATION);

@@ -2,11 +2,14 @@
 // Every fixed preference key of the game, the prefixes of the indexed lists, the defaults readers
 // apply when a key is absent, and the helpers that apply them.
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 #include "platform/core/log.h"
+#include "platform/core/value.h"
 #include "platform/prefs/pref_store.h"
 
 namespace fl::keys {
@@ -105,12 +108,82 @@ inline std::string IndexedKey(std::string_view prefix, int index) {
   return std::string(prefix) + std::to_string(index);
 }
 
+// The largest balance, deposit or revenue: the largest number a float holds, which the labels
+// still write out in full.
+inline constexpr float kLargestMoney = std::numeric_limits<float>::max();
+// A need ends a pass a little below zero and a big meal leaves it above full until the next
+// pass, but no lowering takes more than a full bar and no run of raises between two passes gives
+// ten of them.
+inline constexpr float kLowestNeed = -kDefaultNeed;
+inline constexpr float kHighestNeed = 10 * kDefaultNeed;
+inline constexpr float kHighestExp = 999;
+inline constexpr float kHighestCount = static_cast<float>(std::numeric_limits<int>::max());
+
+// The values the game can write under a key. A reader that finds anything else (NaN, infinite or
+// out of range) was handed a fault, logs it and uses its default. The clock is not listed: its
+// reader folds a time past one day back into the day; nor are the settings, which are only
+// carried over an erase as they stand.
+struct StoredRange {
+  std::string_view key;
+  float lowest;
+  float highest;
+};
+
+inline constexpr StoredRange kStoredRanges[] = {
+    {NeedHunger, kLowestNeed, kHighestNeed},
+    {NeedToilet, kLowestNeed, kHighestNeed},
+    {NeedSleep, kLowestNeed, kHighestNeed},
+    {NeedShower, kLowestNeed, kHighestNeed},
+    {NeedExp, 0, kHighestExp},
+    {BankBalance, 0, kLargestMoney},
+    {Deposit, 0, kLargestMoney},
+    {DesktopLVL, 1, kHighestCount},
+    {FridgeLevel, 0, kHighestCount},
+    {Views, 0, kHighestCount},
+    {Subs, 0, kHighestCount},
+    {StreamCount, 0, kHighestCount},
+    {Revenue, 0, kLargestMoney},
+    {ZuzUrurCount, 0, kHighestCount},
+    {ZuzUrurViews, 0, kHighestCount},
+    {ZuzUrurSubs, 0, kHighestCount},
+    {ZuzUrurRevenue, 0, kLargestMoney},
+    {TTfollowers, 0, kHighestCount},
+    {TTcontentCount, 0, kHighestCount},
+};
+
+inline const StoredRange* RangeOf(std::string_view key) {
+  for (const StoredRange& range : kStoredRanges) {
+    if (range.key == key) return &range;
+  }
+  return nullptr;
+}
+
+// Whether a number read under key is one the game can have written: finite and within the key's
+// range. A key without a range is its reader's to check.
+inline bool StoredNumberFits(std::string_view key, double value) {
+  const StoredRange* range = RangeOf(key);
+  return !range || (std::isfinite(value) && value >= range->lowest && value <= range->highest);
+}
+
+inline void LogUnfitNumber(std::string_view key, const std::string& value, const std::string& fallback) {
+  Log("Preferences: \"" + std::string(key) + "\" holds " + value + ", which the game never writes; reading it as " +
+      fallback);
+}
+
 inline int ReadInt(const PrefStore& store, std::string_view key, int fallback) {
-  return store.HasKey(key) ? store.GetInt(key) : fallback;
+  if (!store.HasKey(key)) return fallback;
+  const int value = store.GetInt(key);
+  if (StoredNumberFits(key, value)) return value;
+  LogUnfitNumber(key, std::to_string(value), std::to_string(fallback));
+  return fallback;
 }
 
 inline float ReadFloat(const PrefStore& store, std::string_view key, float fallback) {
-  return store.HasKey(key) ? store.GetFloat(key) : fallback;
+  if (!store.HasKey(key)) return fallback;
+  const float value = store.GetFloat(key);
+  if (StoredNumberFits(key, value)) return value;
+  LogUnfitNumber(key, ShortestFloat(value), ShortestFloat(fallback));
+  return fallback;
 }
 
 // A moment kept as decimal 100-nanosecond ticks. Absent reads as 0; so does text that is not such a

@@ -38,6 +38,20 @@ bool Covers(float balance, float price, Afford rule) {
   return false;
 }
 
+// What the bank works with: a finite amount that is not negative. Anything else is a fault of
+// whoever asked, refused with a line in the log.
+bool SoundBankAmount(float amount, const char* operation) {
+  if (std::isfinite(amount) && amount >= 0) return true;
+  Log(std::string("BankPhone: ") + operation + " refused the amount " + ShortestFloat(amount));
+  return false;
+}
+
+// A deposit and its interest, stopped at the largest balance rather than past the float range.
+float PaidBack(float deposit) {
+  const float paid = deposit + deposit * BankPhone::kInterest;
+  return std::isfinite(paid) ? paid : keys::kLargestMoney;
+}
+
 void Write(Label* label, const std::string& text) {
   if (label) label->text = text;
 }
@@ -64,13 +78,16 @@ void BankPhone::Start() {
   StartRoutine(Tick());
 }
 
+// A sum past the float range stops at the largest balance instead of turning infinite.
 void BankPhone::ChangeBalance(float delta) {
-  Balance += delta;
+  const float sum = Balance + delta;
+  Balance = std::isfinite(sum) ? sum : std::copysign(keys::kLargestMoney, sum);
   Prefs().SetFloat(keys::BankBalance, Balance);
   ShowBalance();
 }
 
 void BankPhone::AddBalance(float _value) {
+  if (!SoundBankAmount(_value, "AddBalance")) return;
   ChangeBalance(_value);
   StartRoutine(PlaySoundDelayed(AddBalanceClip, kIncomePitch));
   if (Alerts* alerts = Alerts::Instance()) alerts->SetPaycheckAlert(_value);
@@ -78,12 +95,14 @@ void BankPhone::AddBalance(float _value) {
 }
 
 void BankPhone::RemoveBalance(float _value) {
+  if (!SoundBankAmount(_value, "RemoveBalance")) return;
   ChangeBalance(-_value);
   if (Alerts* alerts = Alerts::Instance()) alerts->SetRemoveBalanceAlert(_value);
   DollarsCheck();
 }
 
 void BankPhone::RemoveBalanceWithSound(float _value) {
+  if (!SoundBankAmount(_value, "RemoveBalanceWithSound")) return;
   ChangeBalance(-_value);
   if (Alerts* alerts = Alerts::Instance()) alerts->SetRemoveBalanceAlert(_value);
   PlayUiSound(BuyClip, kBuyPitch, kBuyVolume);
@@ -91,6 +110,7 @@ void BankPhone::RemoveBalanceWithSound(float _value) {
 }
 
 bool BankPhone::Spend(float price, Afford rule, PaySound sound) {
+  if (!SoundBankAmount(price, "Spend")) return false;
   if (!Covers(Balance, price, rule)) {
     RaiseAlert(alert::kNoMoney);
     return false;
@@ -155,7 +175,7 @@ void BankPhone::PayOut() {
   const float deposit = keys::ReadFloat(Prefs(), keys::Deposit, 0);
   if (deposit <= 0) return;
   RaiseAlert(alert::kDepositPaid);
-  AddBalance(deposit + deposit * kInterest);
+  AddBalance(PaidBack(deposit));
   Prefs().SetFloat(keys::Deposit, 0);
 }
 
@@ -253,7 +273,7 @@ void BankPhone::ShowDepositPanel() const {
   WriteIn(language, TimeLeft, Filled(left, {std::to_string(minutes)}));
   WriteIn(language, DepositValueText, Filled(text::DepositAmountLine, {FormatPlain(DepositValue)}));
   WriteIn(language, DepositRevenueText,
-          Filled(text::DepositRevenueLine, {FormatPlain(DepositValue + DepositValue * kInterest)}));
+          Filled(text::DepositRevenueLine, {FormatPlain(PaidBack(DepositValue))}));
 }
 
 }  // namespace fl

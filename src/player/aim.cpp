@@ -9,6 +9,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "player/controller.h"
+#include "player/player_bounds.h"
 
 namespace fl {
 namespace {
@@ -72,7 +73,10 @@ bool RayMeets(const Controller& c, const SceneObject& target) {
   return c.CastActionRay(hit) && hit.object && (hit.object == &target || hit.object->IsDescendantOf(&target));
 }
 
+// Only places inside the flat: the ground outside its walls is no place to stand.
 bool TryFrom(Controller& c, const Vec3& position, const Vec3& point, const SceneObject& target) {
+  const PlayerBounds* bounds = c.object().GetComponent<PlayerBounds>();
+  if (bounds && bounds->Astray(position)) return false;
   if (!StandsAt(c, position)) return false;
   Face(c, c.object().position() + EyeOffset(c), point);
   return RayMeets(c, target);

@@ -15,6 +15,7 @@
 #include "player/on_screen_controls_hider.h"
 #include "player/placement_object.h"
 #include "player/play_sound_by_action.h"
+#include "player/player_bounds.h"
 #include "player/roller_collider_toggle.h"
 #include "player/roller_color.h"
 #include "player/selector.h"
@@ -37,6 +38,7 @@ void RegisterPlayerClasses() {
   FL_CLASS(OnScreenControlsHider);
   FL_CLASS(PlacementObject);
   FL_CLASS(PlaySoundByAction);
+  FL_CLASS(PlayerBounds);
   FL_CLASS(RollerColliderToggle);
   FL_CLASS(RollerColor);
   FL_CLASS(USelector);

@@ -46,21 +46,21 @@ TEST_F(SaveTest, LoadingBeforeAnySaveLeavesThePlayerInPlace) {
 }
 
 TEST_F(SaveTest, WritesOneCompactDocumentAndReadsTheSamePoseBack) {
-  Place("[1.5, 0, -2]", "[0, 0, 0, 1]");
+  Place("[3, 1, 2]", "[0, 0, 0, 1]");
   ASSERT_EQ(Do("call Player:SaveHandler.Save"), "ok");
-  const std::string document = R"({"PLAYER_POSITION":{"x":1.5,"y":0,"z":-2},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})";
+  const std::string document = R"({"PLAYER_POSITION":{"x":3,"y":1,"z":2},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})";
   EXPECT_EQ(Read(), document);
   EXPECT_EQ(Log(), "[\"Saved\"]");
   Place("[4, 1, 3]", "[0, 0.5, 0, 0.8660254]");
   Do("call Player:SaveHandler.Load");
-  EXPECT_EQ(Do("get Player:Transform.position"), "[1.5,0.0,-2.0]");
+  EXPECT_EQ(Do("get Player:Transform.position"), "[3.0,1.0,2.0]");
   EXPECT_EQ(Do("get Player:Transform.rotation"), "[0.0,0.0,0.0,1.0]");
   EXPECT_EQ(Log(), Value(std::vector<std::string>{"Loaded: " + document}).dump());
   EXPECT_EQ(Read(), document) << "loading leaves the file as it was";
 }
 
 TEST_F(SaveTest, EveryDigitOfThePoseSurvives) {
-  Place("[2.3456789, 0.91999996, 6.0000005]", "[0, 0.32556815, 0, 0.94551858]");
+  Place("[3.0456789, 0.91999996, 2.2000005]", "[0, 0.32556815, 0, 0.94551858]");
   const std::string saved = Pose();
   Do("call Player:SaveHandler.Save");
   Place("[0, 0, 0]", "[0, 0, 0, 1]");
@@ -97,6 +97,19 @@ const Broken kBroken[] = {
      "too large"},
     {"NoRotationAtAll", R"({"PLAYER_POSITION":{"x":1,"y":2,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":0}})",
      "not a rotation"},
+    // Numbers a float holds, at places the player cannot stand.
+    {"WestOfTheWalls", R"({"PLAYER_POSITION":{"x":-3,"y":0.92,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})",
+     "outside the flat's walls"},
+    {"FarAway", R"({"PLAYER_POSITION":{"x":1e30,"y":0.92,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})",
+     "outside the flat's walls"},
+    {"UnderTheFloor", R"({"PLAYER_POSITION":{"x":3,"y":-50,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})",
+     "below the floor"},
+    {"AboveTheCeiling", R"({"PLAYER_POSITION":{"x":3,"y":4,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})",
+     "too high"},
+    {"InTheWallBetweenRooms", R"({"PLAYER_POSITION":{"x":6,"y":0.92,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})",
+     "inside a wall"},
+    {"InMidAir", R"({"PLAYER_POSITION":{"x":3,"y":1.4,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})",
+     "no floor under it"},
 };
 
 class BrokenFiles : public SaveTest, public ::testing::WithParamInterface<Broken> {};
@@ -114,6 +127,31 @@ TEST_P(BrokenFiles, LeaveThePlayerWhereTheyAreAndSayWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Save, BrokenFiles, ::testing::ValuesIn(kBroken),
                          [](const auto& c) { return std::string(c.param.name); });
+
+// A rotation is kept as a direction: components as large as a float holds still give a unit turn.
+TEST_F(SaveTest, ARotationReadBackIsMadeUnitLength) {
+  Write(R"({"PLAYER_POSITION":{"x":3,"y":0.92,"z":3},"PLAYER_ROTATION":{"x":0,"y":3e38,"z":0,"w":3e38}})");
+  ASSERT_EQ(Do("call Player:SaveHandler.Load"), "ok");
+  EXPECT_TRUE(JsonNear(Do("get Player:Transform.rotation"), "[0, 0.70710678, 0, 0.70710678]", 1e-6));
+  Write(R"({"PLAYER_POSITION":{"x":3,"y":0.92,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1e30}})");
+  ASSERT_EQ(Do("call Player:SaveHandler.Load"), "ok");
+  EXPECT_TRUE(JsonNear(Do("get Player:Transform.rotation"), "[0, 0, 0, 1]", 1e-6));
+}
+
+// However the player got there, below the floor or beyond the walls they are back at the start
+// within a frame, and the log says so.
+TEST_F(SaveTest, APlayerLostOutsideTheFlatIsPutBackAtTheStart) {
+  const std::string start = Do("get Player:Transform.position");
+  const std::string facing = Do("get Player:Transform.rotation");
+  for (const char* lost : {"[3, -50, 3]", "[-3, 0.92, 3]", "[4, 0.92, 7.5]", "[1e30, 0.92, 3]"}) {
+    Place(lost, "[0, 0.5, 0, 0.8660254]");
+    Do("step 1");
+    EXPECT_TRUE(Is("Player:Transform.position", start, 0.05)) << lost;
+    EXPECT_TRUE(Is("Player:Transform.rotation", facing, 1e-5)) << lost;
+    const std::string log = Log();
+    EXPECT_NE(log.find("below the floor or outside the walls; back to the start"), std::string::npos) << log;
+  }
+}
 
 // Whatever stands in the file's place stays there, and nothing claims the position was saved.
 TEST_F(SaveTest, AFileThatCannotBeReplacedIsNotReportedSaved) {

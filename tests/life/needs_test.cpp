@@ -137,5 +137,24 @@ TEST_F(GameTest, ALongPauseWithANeedAtZeroKeepsOneFlash) {
   EXPECT_EQ(world().tweens().Count(), tweens);
 }
 
+// A stored need no pass or meal can leave is logged and read as full.
+TEST_F(GameTest, AStoredNeedOutOfRangeReadsAsFull) {
+  Do("setpref NeedHunger float -5000");
+  Do("setpref NeedSleep float 1e30");
+  Do("setpref NeedToilet float 130");
+  Do("setpref NeedExp int 5000");
+  Do("log");
+  EnterGame();
+  EXPECT_TRUE(Is("Needs.hunger", "100"));
+  EXPECT_TRUE(Is("Needs.sleep", "100"));
+  EXPECT_TRUE(Is("Needs.toilet", "130")) << "a big meal leaves a need above full";
+  EXPECT_TRUE(Is("Needs.Exp", "0"));
+  const std::string log = Do("log");
+  for (const char* key : {"NeedHunger", "NeedSleep", "NeedExp"}) {
+    EXPECT_NE(log.find(std::string(key) + "\\\" holds"), std::string::npos) << key << log;
+  }
+  EXPECT_EQ(log.find("NeedToilet\\\" holds"), std::string::npos) << log;
+}
+
 }  // namespace
 }  // namespace fl::test

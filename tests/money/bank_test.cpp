@@ -1,6 +1,7 @@
 // The bank: the balance on its labels and as stacks of bills, income and purchases with their
 // notices and sounds, and the deposit: its form, its hour of wall-clock time, its payout, also
 // across restarts and with the clock put back.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,48 @@ TEST_F(BankTest, NoDepositMeansNoPanelWhateverTheLastStart) {
   ComeBackAfter(0);
   EXPECT_TRUE(Set("BankPhone.DepositButton"));
   EXPECT_FALSE(Set("BankPhone.ActiveDepositScreen"));
+}
+
+// A stored balance or deposit the game could never have written is logged and replaced by its
+// default when the bank reads it.
+TEST_F(BankTest, AStoredBalanceOrDepositOutOfRangeReadsAsItsDefault) {
+  Do("setpref BankBalance float -250");
+  Do("setpref Deposit float -40");
+  Do("log");
+  ComeBackAfter(0);
+  EXPECT_EQ(Balance(), 10);
+  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 10.00");
+  EXPECT_EQ(Do("get BankPhone.DepositValue"), "0.0");
+  const std::string log = Do("log");
+  EXPECT_NE(log.find("\\\"BankBalance\\\" holds -250, which the game never writes; reading it as 10"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("\\\"Deposit\\\" holds -40"), std::string::npos) << log;
+}
+
+// The bank takes no amount that is not a finite number of dollars or more.
+TEST_F(BankTest, OperationsRefuseNegativeAndNonFiniteAmounts) {
+  Do("set BankPhone.Balance 100");
+  Do("log");
+  for (const char* operation : {"AddBalance", "RemoveBalance", "RemoveBalanceWithSound"}) {
+    for (const char* amount : {"-5", "1e39", "-1e39"}) {
+      EXPECT_EQ(Do(std::string("call BankPhone.") + operation + " " + amount), "ok") << operation << " " << amount;
+      EXPECT_EQ(Balance(), 100) << operation << " " << amount;
+    }
+  }
+  const std::string log = Do("log");
+  EXPECT_NE(log.find("AddBalance refused the amount -5"), std::string::npos) << log;
+  EXPECT_NE(log.find("RemoveBalanceWithSound refused"), std::string::npos) << log;
+  EXPECT_EQ(Do("pref BankBalance"), "null") << "nothing was written";
+}
+
+// Income past the float range stops at the largest balance, which the labels still write out.
+TEST_F(BankTest, ABalancePastTheFloatRangeStopsAtTheLargest) {
+  Do("set BankPhone.Balance 3e38");
+  Do("call BankPhone.AddBalance 3e38");
+  EXPECT_EQ(Balance(), std::numeric_limits<float>::max());
+  EXPECT_EQ(Value::parse(Do("pref BankBalance")).get<float>(), std::numeric_limits<float>::max());
+  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ " + FormatN2(std::numeric_limits<float>::max(), 0));
+  EXPECT_EQ(Text("BankPhone.BalanceText").find("Infinity"), std::string::npos);
 }
 
 }  // namespace

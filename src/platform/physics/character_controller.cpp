@@ -69,6 +69,26 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
   return flags_;
 }
 
+bool CharacterController::FitsAt(Vec3 position) const {
+  if (!scene()) return true;
+  PhysicsScene& physics = *scene();
+  physics.Sync();
+  const Body* body = physics.Find(bodyId());
+  if (!body) return true;
+  const auto& capsule = static_cast<const btCapsuleShape&>(*body->btShape);
+  MoverQuery query;
+  query.radius = capsule.getRadius();
+  query.halfSegment = capsule.getHalfHeight();
+  query.layerMask = layerMask;
+  query.self = &object();
+  // The capsule keeps its offset from the object.
+  const Vec3 at = position + (FromBt(body->btObject->getWorldTransform().getOrigin()) - object().position());
+  const float skin = std::max(skinWidth, kMinSkin);
+  for (const Penetration& p : physics.Penetrations(query, at)) {
+    if (p.depth > skin) return false;
+  }
+  return true;
+}
 
 }  // namespace fl
 

@@ -31,6 +31,9 @@ class CharacterController : public Collider {
   // Moves the object by motion, stopped and deflected by what is in the way. A disabled
   // controller does not move.
   CollisionFlags Move(Vec3 motion);
+  // Whether the capsule, with its object at position, would overlap nothing that blocks it by
+  // more than the skin. Without a collision world nothing is in the way.
+  bool FitsAt(Vec3 position) const;
 
   bool isGrounded() const { return grounded_; }
   // What the last move achieved, per second of game time.
