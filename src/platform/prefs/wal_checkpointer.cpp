@@ -1,18 +1,22 @@
 #include "platform/prefs/detail/wal_checkpointer.h"
 
+#include <chrono>
+
 namespace fl {
 namespace {
 
-// SQLite's own default: about 4 MB of log before it is copied back.
-constexpr int kCheckpointPages = 1000;
+// A damaged page in the log loses every commit after it, so the log is copied into the database
+// soon after each commit and stays a few seconds long. The wait gathers the commits of a moment
+// into one checkpoint.
+constexpr auto kCheckpointDelay = std::chrono::milliseconds(1000);
 // The log only starts over once a checkpoint has copied all of it before the next commit. Commits
 // that never pause starve the thread of that moment; past this length the commit catches up itself.
-constexpr int kLogPagesLimit = 2 * kCheckpointPages;
+constexpr int kLogPagesLimit = 2000;
 
 int OnCommit(void* checkpointer, sqlite3* db, const char* name, int logPages) {
   if (logPages >= kLogPagesLimit) {
     static_cast<WalCheckpointer*>(checkpointer)->CheckpointNow(db, name);
-  } else if (logPages >= kCheckpointPages) {
+  } else {
     static_cast<WalCheckpointer*>(checkpointer)->Request();
   }
   return SQLITE_OK;
@@ -85,6 +89,10 @@ void WalCheckpointer::Run() {
     if (stopping_) {
       return;
     }
+    // Commits during the wait join this checkpoint; leaving cuts the wait short.
+    if (wake_.wait_for(lock, kCheckpointDelay, [this] { return stopping_; })) {
+      return;
+    }
     requested_ = false;
     lock.unlock();
     int code = SQLITE_OK;
@@ -93,7 +101,7 @@ void WalCheckpointer::Run() {
       code = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     lock.lock();
-    // Busy only means the game holds the log right now; the next long log asks again.
+    // Busy only means the game holds the log right now; the next commit asks again.
     if (code != SQLITE_OK && code != SQLITE_BUSY) {
       failure_ = LastError(db_.get(), code).message;
       failed_ = true;

@@ -20,7 +20,7 @@ class WalCheckpointer {
   static std::unique_ptr<WalCheckpointer> Start(const std::filesystem::path& file, std::string& error);
   ~WalCheckpointer();  // finishes a running checkpoint, then stops
 
-  // Installs the commit hook on the game's connection that asks for a checkpoint once the log is long.
+  // Installs the commit hook on the game's connection that asks for a checkpoint after each commit.
   void Watch(sqlite3* db);
   void Request();
   // Checkpoints on the game's own connection, after the thread's checkpoint if one is running.
