@@ -7,17 +7,20 @@ namespace {
 
 // A damaged page in the log loses every commit after it, so the log is copied into the database
 // soon after each commit and stays a few seconds long. The wait gathers the commits of a moment
-// into one checkpoint.
-constexpr auto kCheckpointDelay = std::chrono::milliseconds(1000);
+// into one checkpoint; at half a second it falls between commits that come once a second.
+constexpr auto kCheckpointDelay = std::chrono::milliseconds(500);
+// A log this long (SQLite's own default, about 4 MB) is copied back at once, without the wait.
+constexpr int kLongLogPages = 1000;
 // The log only starts over once a checkpoint has copied all of it before the next commit. Commits
 // that never pause starve the thread of that moment; past this length the commit catches up itself.
-constexpr int kLogPagesLimit = 2000;
+constexpr int kLogPagesLimit = 2 * kLongLogPages;
 
 int OnCommit(void* checkpointer, sqlite3* db, const char* name, int logPages) {
+  auto& self = *static_cast<WalCheckpointer*>(checkpointer);
   if (logPages >= kLogPagesLimit) {
-    static_cast<WalCheckpointer*>(checkpointer)->CheckpointNow(db, name);
+    self.CheckpointNow(db, name);
   } else {
-    static_cast<WalCheckpointer*>(checkpointer)->Request();
+    self.Request(logPages >= kLongLogPages);
   }
   return SQLITE_OK;
 }
@@ -61,10 +64,11 @@ WalCheckpointer::~WalCheckpointer() {
 
 void WalCheckpointer::Watch(sqlite3* db) { sqlite3_wal_hook(db, OnCommit, this); }
 
-void WalCheckpointer::Request() {
+void WalCheckpointer::Request(bool now) {
   {
     const std::lock_guard lock(mutex_);
     requested_ = true;
+    now_ = now_ || now;
   }
   wake_.notify_one();
 }
@@ -89,11 +93,13 @@ void WalCheckpointer::Run() {
     if (stopping_) {
       return;
     }
-    // Commits during the wait join this checkpoint; leaving cuts the wait short.
-    if (wake_.wait_for(lock, kCheckpointDelay, [this] { return stopping_; })) {
+    // Commits during the wait join this checkpoint; a long log or leaving cuts the wait short.
+    wake_.wait_for(lock, kCheckpointDelay, [this] { return stopping_ || now_; });
+    if (stopping_) {
       return;
     }
     requested_ = false;
+    now_ = false;
     lock.unlock();
     int code = SQLITE_OK;
     {
