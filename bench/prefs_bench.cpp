@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -105,6 +106,51 @@ BENCHMARK(BM_PrefsFrame)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMi
 // Commits without a pause for long enough that the log reaches its limit and a commit catches up.
 BENCHMARK(BM_PrefsFrame)->Name("BM_PrefsFrameSustained")->Iterations(10000)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The game's own saving while it runs: the four needs once a pass (60 frames), the clock every
+// five passes, with the background checkpoint copying the log a second after each commit. Frames
+// are paced at 600 a second, so the checkpoints meet ten times as many commits as in play.
+// Targets: no frame's commit above 2 ms, at most 50 us per frame on average.
+void BM_PrefsKeptWhilePlaying(benchmark::State& state) {
+  fl::SetLogEcho(false);
+  const ScratchFolder folder;
+  const std::unique_ptr<fl::PrefStore> store = fl::OpenPrefs(folder.path() / "prefs.sqlite");
+  constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 600);
+  constexpr int kFramesPerPass = 60;
+  double total = 0;
+  double worstCommit = 0;
+  int frames = 0;
+  Clock::time_point next = Clock::now();
+  for (auto _ : state) {
+    std::this_thread::sleep_until(next);
+    next += kFrame;
+    const Clock::time_point start = Clock::now();
+    if (frames % kFramesPerPass == 0) {
+      const float pass = static_cast<float>(frames / kFramesPerPass);
+      store->SetFloat("NeedHunger", 100 - pass * 0.15f);
+      store->SetFloat("NeedToilet", 100 - pass * 0.19f);
+      store->SetFloat("NeedSleep", 100 - pass * 0.09f);
+      store->SetFloat("NeedShower", 100 - pass * 0.03f);
+      if (frames % (5 * kFramesPerPass) == 0) store->SetFloat("Clock", 0.25f + pass / 1440);
+    }
+    const Clock::time_point written = Clock::now();
+    store->EndFrame();
+    const Clock::time_point committed = Clock::now();
+    total += Seconds(committed - start);
+    worstCommit = std::max(worstCommit, Seconds(committed - written));
+    state.SetIterationTime(Seconds(committed - start));
+    ++frames;
+  }
+  state.counters["frame_avg_us"] = total / frames * 1e6;
+  state.counters["worst_commit_us"] = worstCommit * 1e6;
+  std::error_code ec;
+  state.counters["log_kb"] = static_cast<double>(fs::file_size(folder.path() / "prefs.sqlite-wal", ec)) / 1024;
+  const std::vector<std::string> log = fl::TakeLogLines();
+  if (!log.empty()) {
+    state.SkipWithError(log.front().c_str());
+  }
+}
+BENCHMARK(BM_PrefsKeptWhilePlaying)->Iterations(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PrefsRead(benchmark::State& state) {
   fl::SetLogEcho(false);

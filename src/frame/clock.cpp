@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kNightFrom = 22;  // hours
 constexpr float kDayFrom = 6;
+// Real seconds between writes of the time while the game runs: a killed game loses no more.
+constexpr float kKeepEvery = 5;
 
 // A stored time that is not a time of day (damaged or edited) is folded into one day; one that
 // is not a number at all starts the day afresh.
@@ -48,6 +50,7 @@ void Clock::Start() {
 
 void Clock::Update() {
   Advance();
+  KeepNowAndThen();
   ShowTime();
   if (sun) sun->UpdateLighting(time);
   TurnHands();
@@ -57,6 +60,13 @@ void Clock::Update() {
 // A leaving scene that never ran a frame has no time of its own: the stored one stays.
 void Clock::OnDisable() {
   if (loaded_) Prefs().SetFloat(keys::Clock, time);
+}
+
+void Clock::KeepNowAndThen() {
+  sinceKept_ += world().time().unscaledDeltaTime;
+  if (sinceKept_ < kKeepEvery) return;
+  sinceKept_ = 0;
+  Prefs().SetFloat(keys::Clock, time);
 }
 
 // A frame moves a float near 0.5 by a few hundred of its last bits: rounded each frame, a day

@@ -2,7 +2,7 @@
 // The flat's time of day: a whole day in 24 real minutes at normal speed. Every frame the clock
 // moves on with game time, shows hours and minutes on every clock of the game, turns the hands
 // of the wall clock, dresses the windows for day or night and drives the day's light. The time
-// is kept under "Clock" when the game scene is left.
+// is kept under "Clock" every few seconds and when the game scene is left.
 #include <string>
 #include <vector>
 
@@ -44,12 +44,14 @@ class Clock : public Component {
 
  private:
   void Advance();
+  void KeepNowAndThen();
   void ShowTime() const;
   void TurnHands() const;
   void DressWindows() const;
 
   bool loaded_ = false;  // the stored time has been read, so there is a time worth keeping
   double day_ = 0;       // the time of day, exactly; `time` is its nearest float
+  float sinceKept_ = 0;  // real seconds since the time was last written
 };
 
 }  // namespace fl

@@ -54,9 +54,13 @@ void Needs::LoadStored() {
   toilet = keys::ReadFloat(store, keys::NeedToilet, keys::kDefaultNeed);
   sleep = keys::ReadFloat(store, keys::NeedSleep, keys::kDefaultNeed);
   shower = keys::ReadFloat(store, keys::NeedShower, keys::kDefaultNeed);
+  loaded_ = true;
 }
 
-void Needs::OnDisable() {
+void Needs::OnDisable() { Keep(); }
+
+// Written on every pass as well as on leaving, so a game that is killed loses one pass at most.
+void Needs::Keep() const {
   PrefStore& store = Prefs();
   store.SetFloat(keys::NeedHunger, hunger);
   store.SetFloat(keys::NeedToilet, toilet);
@@ -71,6 +75,7 @@ Routine Needs::Tick() {
   ReduceShower(kShowerPerPass);
   PositiveUpdate();
   LevelUpdate();
+  if (loaded_) Keep();  // the first pass runs before the stored needs are read
   co_await WaitRealSeconds(1);
   StartRoutine(Tick());
 }

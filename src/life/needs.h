@@ -78,9 +78,11 @@ class Needs : public Component, public Manager<Needs> {
   void SetFill(Image* Needs::*bar, float value) const;
   void ShowFace(size_t face) const;
   void LoadStored();
+  void Keep() const;
 
   // The running flash of each need's icon: dim, then bright again.
   uint64_t flash_[4][2] = {};
+  bool loaded_ = false;  // the stored needs have been read, so passes may write them
 };
 
 }  // namespace fl

@@ -8,6 +8,8 @@
 #include "platform/core/object.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/physics.h"
 #include "player/controller.h"
 #include "player/player_bounds.h"
 
@@ -49,8 +51,21 @@ Vec3 EyeOffset(const Controller& c) {
   return c.mainCam ? c.mainCam->position() - c.object().position() : Vec3(0, 0, 0);
 }
 
-// Whether the capsule stands at position on the floor it stood on, nothing pushing it aside.
+// Indoors has a ceiling over every place to stand; the ground outside the walls has only the
+// sky. So a place counts as inside when a ray straight up meets something that is not the player.
+bool UnderARoof(const Controller& c, const Vec3& position) {
+  constexpr float kRoofSearch = 10;
+  const Vec3 origin = position + Vec3(0, 0.05f, 0);
+  for (const RaycastHit& hit : Physics::RaycastAll(c.world(), origin, {0, 1, 0}, kRoofSearch, kDefaultRaycastLayers)) {
+    if (hit.object && hit.object != &c.object() && !hit.object->IsDescendantOf(&c.object())) return true;
+  }
+  return false;
+}
+
+// Whether the capsule stands at position on the floor it stood on, inside the flat, nothing
+// pushing it aside.
 bool StandsAt(Controller& c, const Vec3& position) {
+  if (!UnderARoof(c, position)) return false;
   c.object().SetPosition(position);
   if (!c.controller) return true;
   c.controller->Move({0, -kSettleTolerance, 0});

@@ -50,6 +50,63 @@ bool ParseDouble(std::string_view text, double& out) {
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
+// The length of the well-formed UTF-8 sequence at the start of s (no overlong forms, no
+// surrogates, nothing past U+10FFFF), or 0.
+size_t Utf8SequenceLength(std::string_view s) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+// Text made safe for one reply line: control bytes and stray bytes become visible escapes.
+std::string EscapeForReplyLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const auto c = static_cast<unsigned char>(text.front());
+    const size_t length = Utf8SequenceLength(text);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == 0) {
+      out += "\\0";
+    } else if (c < 0x20 || c == 0x7F || length == 0) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else {
+      out.append(text.substr(0, length));
+      text.remove_prefix(length);
+      continue;
+    }
+    text.remove_prefix(1);
+  }
+  return out;
+}
+
 bool ParseLong(std::string_view text, long long& out) {
   if (text.empty()) return false;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -131,6 +188,8 @@ bool Driver::AddOwnCommands() {
   return true;
 }
 
+std::string Driver::Error(std::string_view reason) { return "error: " + EscapeForReplyLine(reason); }
+
 std::string Driver::Json(const Value& value) { return value.dump(-1, ' ', false, Value::error_handler_t::replace); }
 
 std::optional<std::string> Driver::Execute(std::string_view line) {
@@ -139,7 +198,9 @@ std::optional<std::string> Driver::Execute(std::string_view line) {
   if (finished_) return Error("the game has been left");
   const auto [command, args] = SplitWord(line);
   try {
-    std::string reply = Dispatch(command, args);
+    // A command's own reply is JSON, "ok" or an error; the escape is the net under a command
+    // that hands back raw text.
+    std::string reply = EscapeForReplyLine(Dispatch(command, args));
     if (!finished_ && app_.quitRequested()) {
       app_.Leave();
       finished_ = true;

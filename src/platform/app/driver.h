@@ -34,7 +34,9 @@ class Driver {
   World& world() { return app_.world(); }
 
   static std::string Ok() { return "ok"; }
-  static std::string Error(std::string_view reason) { return "error: " + std::string(reason); }
+  // "error: REASON" on one line: line breaks, NULs, other control bytes and bytes that are not
+  // UTF-8 in the reason (often a quoted piece of the line) are written as escapes.
+  static std::string Error(std::string_view reason);
   static std::string Json(const Value& value);
   // The first word of a line and the rest, both without surrounding blanks.
   static std::pair<std::string_view, std::string_view> SplitWord(std::string_view s);

@@ -9,6 +9,7 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/prefs/detail/sqlite_prefs.h"
 #include "platform/prefs/detail/store_format.h"
+#include "platform/prefs/detail/wal_scan.h"
 
 namespace fl {
 namespace {
@@ -50,10 +51,24 @@ void SyncFolder(const fs::path& folder) {
   }
 }
 
+// SQLite replays the log up to its first damaged page and drops the rest silently; the player's
+// log says what went.
+void ReportDamagedLog(const fs::path& file) {
+  const fs::path log = fs::path(file) += "-wal";
+  const LogScan scan = ScanLog(log);
+  if (scan.headerDamaged) {
+    Log("Preferences: the log " + log.string() + " is damaged at its start; none of it could be read back");
+  } else if (scan.lostCommits > 0) {
+    Log("Preferences: the log " + log.string() + " is damaged; the last " + std::to_string(scan.lostCommits) +
+        " saves in it were lost");
+  }
+}
+
 // Reading a store in WAL mode makes its log and index files; a damaged file must be moved aside as
 // it was found, so the empty companions the check made go again.
 LoadedStore Inspect(const fs::path& file) {
   const std::vector<fs::path> missing = MissingCompanions(file);
+  ReportDamagedLog(file);
   LoadedStore loaded = LoadStoreFile(file);
   if (loaded.status == LoadedStore::Status::Damaged) {
     std::error_code ec;

@@ -1,19 +1,26 @@
 #include "platform/prefs/detail/wal_checkpointer.h"
 
+#include <chrono>
+
 namespace fl {
 namespace {
 
-// SQLite's own default: about 4 MB of log before it is copied back.
-constexpr int kCheckpointPages = 1000;
+// A damaged page in the log loses every commit after it, so the log is copied into the database
+// soon after each commit and stays a few seconds long. The wait gathers the commits of a moment
+// into one checkpoint; at half a second it falls between commits that come once a second.
+constexpr auto kCheckpointDelay = std::chrono::milliseconds(500);
+// A log this long (SQLite's own default, about 4 MB) is copied back at once, without the wait.
+constexpr int kLongLogPages = 1000;
 // The log only starts over once a checkpoint has copied all of it before the next commit. Commits
 // that never pause starve the thread of that moment; past this length the commit catches up itself.
-constexpr int kLogPagesLimit = 2 * kCheckpointPages;
+constexpr int kLogPagesLimit = 2 * kLongLogPages;
 
 int OnCommit(void* checkpointer, sqlite3* db, const char* name, int logPages) {
+  auto& self = *static_cast<WalCheckpointer*>(checkpointer);
   if (logPages >= kLogPagesLimit) {
-    static_cast<WalCheckpointer*>(checkpointer)->CheckpointNow(db, name);
-  } else if (logPages >= kCheckpointPages) {
-    static_cast<WalCheckpointer*>(checkpointer)->Request();
+    self.CheckpointNow(db, name);
+  } else {
+    self.Request(logPages >= kLongLogPages);
   }
   return SQLITE_OK;
 }
@@ -57,10 +64,11 @@ WalCheckpointer::~WalCheckpointer() {
 
 void WalCheckpointer::Watch(sqlite3* db) { sqlite3_wal_hook(db, OnCommit, this); }
 
-void WalCheckpointer::Request() {
+void WalCheckpointer::Request(bool now) {
   {
     const std::lock_guard lock(mutex_);
     requested_ = true;
+    now_ = now_ || now;
   }
   wake_.notify_one();
 }
@@ -85,7 +93,13 @@ void WalCheckpointer::Run() {
     if (stopping_) {
       return;
     }
+    // Commits during the wait join this checkpoint; a long log or leaving cuts the wait short.
+    wake_.wait_for(lock, kCheckpointDelay, [this] { return stopping_ || now_; });
+    if (stopping_) {
+      return;
+    }
     requested_ = false;
+    now_ = false;
     lock.unlock();
     int code = SQLITE_OK;
     {
@@ -93,7 +107,7 @@ void WalCheckpointer::Run() {
       code = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     lock.lock();
-    // Busy only means the game holds the log right now; the next long log asks again.
+    // Busy only means the game holds the log right now; the next commit asks again.
     if (code != SQLITE_OK && code != SQLITE_BUSY) {
       failure_ = LastError(db_.get(), code).message;
       failed_ = true;

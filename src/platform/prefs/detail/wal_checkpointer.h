@@ -20,9 +20,10 @@ class WalCheckpointer {
   static std::unique_ptr<WalCheckpointer> Start(const std::filesystem::path& file, std::string& error);
   ~WalCheckpointer();  // finishes a running checkpoint, then stops
 
-  // Installs the commit hook on the game's connection that asks for a checkpoint once the log is long.
+  // Installs the commit hook on the game's connection that asks for a checkpoint after each commit.
   void Watch(sqlite3* db);
-  void Request();
+  // Asks for a checkpoint a moment from now, or at once.
+  void Request(bool now = false);
   // Checkpoints on the game's own connection, after the thread's checkpoint if one is running.
   void CheckpointNow(sqlite3* db, const char* name);
   // Holds checkpoints off while the caller checkpoints itself; SQLite lets only one run at a time.
@@ -39,6 +40,7 @@ class WalCheckpointer {
   std::mutex mutex_;    // guards the fields below
   std::condition_variable wake_;
   bool requested_ = false;
+  bool now_ = false;  // the log is long: no waiting for more commits
   bool stopping_ = false;
   std::string failure_;
   std::atomic<bool> failed_ = false;
