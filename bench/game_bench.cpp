@@ -29,7 +29,6 @@ class GameScene : public GameSession {
   int paid_ = 0;
 };
 
-
 void BM_GameFrameRunning(benchmark::State& state) {
   GameScene game;
   int frame = 0;

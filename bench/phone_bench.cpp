@@ -18,7 +18,6 @@ constexpr int kFramesUp = 96;  // 1.6 s: past the toggle's wait of 1.5 s
 constexpr int kHoldFrom = 20;  // the slide and the grow are over
 constexpr int kHoldFor = 36;   // a little over the half second the lock asks for
 
-
 // One frame of game logic; returns its length in milliseconds.
 double TimedFrame(GameSession& game) {
   DriverDrag(0.5f, 0);  // a slow turn, so the walk meets walls and furniture

@@ -53,15 +53,9 @@ void WriteFrame(fl::PrefStore& store, const FrameData& data, int frame) {
   for (int i = 0; i < kWritesPerFrame; ++i) {
     const std::string& key = data.keys[static_cast<size_t>(frame * 7 + i) % data.keys.size()];
     switch (i % 3) {
-      case 0:
-        store.SetInt(key, frame + i);
-        break;
-      case 1:
-        store.SetFloat(key, static_cast<float>(frame) * 0.25f + static_cast<float>(i));
-        break;
-      default:
-        store.SetString(key, data.names[static_cast<size_t>(frame + i) % data.names.size()]);
-        break;
+      case 0: store.SetInt(key, frame + i); break;
+      case 1: store.SetFloat(key, static_cast<float>(frame) * 0.25f + static_cast<float>(i)); break;
+      default: store.SetString(key, data.names[static_cast<size_t>(frame + i) % data.names.size()]); break;
     }
   }
 }
@@ -104,7 +98,10 @@ void BM_PrefsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefsFrame)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // Commits without a pause for long enough that the log reaches its limit and a commit catches up.
-BENCHMARK(BM_PrefsFrame)->Name("BM_PrefsFrameSustained")->Iterations(10000)->UseManualTime()
+BENCHMARK(BM_PrefsFrame)
+    ->Name("BM_PrefsFrameSustained")
+    ->Iterations(10000)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // The game's own saving while it runs: the four needs once a pass (60 frames), the clock every

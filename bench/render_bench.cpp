@@ -43,7 +43,8 @@ void BuildFlat(World& world) {
   floorRenderer.SetSharedMaterial(materials[0]);
   for (int i = 1; i < 200; ++i) {
     SceneObject& o = world.CreateObject("Thing" + std::to_string(i));
-    o.SetPosition({static_cast<float>(i % 20) * 0.8f - 7.6f, 0.4f + static_cast<float>(i / 100), static_cast<float>((i / 20) % 5) * 1.5f});
+    o.SetPosition({static_cast<float>(i % 20) * 0.8f - 7.6f, 0.4f + static_cast<float>(i / 100),
+                   static_cast<float>((i / 20) % 5) * 1.5f});
     MeshRenderer& r = o.AddComponent<MeshRenderer>();
     r.SetMesh(shapes[i % 6]);
     r.SetSharedMaterial(materials[i % 8]);
@@ -121,8 +122,14 @@ void BM_FrameWithInterface(benchmark::State& state) {
     f.Frame();
   }
 }
-BENCHMARK(BM_FrameWithInterface)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameWithInterface)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The interface's share on the CPU: layout and batching of the 1,000 elements, no GL.
 void BM_InterfaceLayoutAndBatch(benchmark::State& state) {

@@ -263,8 +263,7 @@ void BM_ScaleTeardown(benchmark::State& state) {
     game.reset();
     state.ResumeTiming();
   }
-  Record(state, "scene teardown", static_cast<int>(state.range(0)),
-         fastest * static_cast<double>(state.iterations()));
+  Record(state, "scene teardown", static_cast<int>(state.range(0)), fastest * static_cast<double>(state.iterations()));
 }
 
 BENCHMARK(BM_ScaleFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->MinTime(1);

@@ -20,7 +20,8 @@ void RunHeadless(benchmark::State& state, const std::string& name, const std::st
     FILE* p = ::popen(cmd.c_str(), "r");
     char buffer[256];
     bool seen = expected.empty();
-    while (p && std::fgets(buffer, sizeof buffer, p)) seen = seen || std::string(buffer).find(expected) != std::string::npos;
+    while (p && std::fgets(buffer, sizeof buffer, p))
+      seen = seen || std::string(buffer).find(expected) != std::string::npos;
     if (p) ::pclose(p);
     if (!seen) {
       state.SkipWithError(("no reply said " + expected).c_str());
@@ -35,8 +36,7 @@ BENCHMARK(BM_HeadlessStartToQuit)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 // The title hands over to the game scene in its 61st frame; `scene` then names it.
 void BM_HeadlessStartToGameScene(benchmark::State& state) {
-  RunHeadless(state, "game",
-              "setpref Lang int 0\\nrestart\\ncall LaunchControl.LoadMenu\\nframes 61\\nscene\\nquit\\n",
+  RunHeadless(state, "game", "setpref Lang int 0\\nrestart\\ncall LaunchControl.LoadMenu\\nframes 61\\nscene\\nquit\\n",
               "\"Game\"");
 }
 BENCHMARK(BM_HeadlessStartToGameScene)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);

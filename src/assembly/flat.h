@@ -18,15 +18,15 @@ namespace flat {
 
 // The plan, in metres: floor at 0, x east, z north.
 inline constexpr float kCeiling = 2.7f;
-inline constexpr float kWall = 0.12f;       // wall thickness
-inline constexpr float kWidth = 9;          // outer walls on x = 0 and x = kWidth
-inline constexpr float kDepth = 7;          // outer walls on z = 0 and z = kDepth
-inline constexpr float kMainEast = 6;       // the wall between the main room and the rest
-inline constexpr float kBathSouth = 4;      // the wall between the hallway and the bathroom
+inline constexpr float kWall = 0.12f;   // wall thickness
+inline constexpr float kWidth = 9;      // outer walls on x = 0 and x = kWidth
+inline constexpr float kDepth = 7;      // outer walls on z = 0 and z = kDepth
+inline constexpr float kMainEast = 6;   // the wall between the main room and the rest
+inline constexpr float kBathSouth = 4;  // the wall between the hallway and the bathroom
 inline constexpr float kDoorHeight = 2.1f;
 inline constexpr float kDoorWidth = 0.9f;
-inline constexpr float kHallDoorZ = 1.2f;   // south jamb of the door from the main room
-inline constexpr float kBathDoorX = 7.0f;   // west jamb of the bathroom door
+inline constexpr float kHallDoorZ = 1.2f;  // south jamb of the door from the main room
+inline constexpr float kBathDoorX = 7.0f;  // west jamb of the bathroom door
 
 struct Surfaces {
   MaterialPtr floorWood, kitchenTiles, bathTiles, ceiling;

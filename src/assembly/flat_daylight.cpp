@@ -1,11 +1,11 @@
 // The day in the flat: the clock with its hands, digits and windows, the sun, and the colours of
 // a day from the deep blue of the night through a warm dawn, a bright day and an orange dusk.
 #include "assembly/flat.h"
-#include "kit/flat_build.h"
 #include "assembly/flat_scene.h"
 #include "frame/clock.h"
 #include "frame/lighting_manager.h"
 #include "frame/lighting_preset.h"
+#include "kit/flat_build.h"
 #include "platform/core/world.h"
 #include "platform/render/light.h"
 

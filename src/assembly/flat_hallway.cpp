@@ -27,7 +27,8 @@ void BuildHallway(Flat& f) {
   c.Box(s.darkGrey, {-0.205f, 0.75f, -0.3f}, {0.02f, 0.02f, 0.12f});
   c.Box(s.darkGrey, {-0.205f, 0.75f, 0.3f}, {0.02f, 0.02f, 0.12f});
   c.Box(s.oak, {0.17f, 1.7f, 0}, {0.06f, 0.1f, 1.0f});
-  for (int i = 0; i < 4; ++i) c.Box(s.brass, {0.1f, 1.68f, -0.36f + 0.24f * static_cast<float>(i)}, {0.1f, 0.025f, 0.025f});
+  for (int i = 0; i < 4; ++i)
+    c.Box(s.brass, {0.1f, 1.68f, -0.36f + 0.24f * static_cast<float>(i)}, {0.1f, 0.025f, 0.025f});
   c.Build(cabinet, "ShoeCabinet");
   Collide(cabinet, {0.4f, 0.9f, 1.2f}, {0, 0.45f, 0});
 

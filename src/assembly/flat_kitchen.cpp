@@ -39,7 +39,7 @@ void Counter(Flat& f) {
     const float x = -0.64f + 0.425f * static_cast<float>(i);
     m.Box(s.darkGrey, {x, 0.72f, 0.305f}, {0.16f, 0.02f, 0.02f});
   }
-  m.Box(s.steel, {-0.35f, 0.895f, 0.02f}, {0.5f, 0.012f, 0.38f});   // the sink
+  m.Box(s.steel, {-0.35f, 0.895f, 0.02f}, {0.5f, 0.012f, 0.38f});  // the sink
   m.Box(s.black, {0.45f, 0.905f, 0.02f}, {0.56f, 0.012f, 0.46f});  // the hob
   for (const float x : {0.32f, 0.58f}) {
     for (const float z : {-0.1f, 0.13f}) m.Add(meshes::Cylinder(0.08f, 0.004f, 18), s.darkGrey, {x, 0.913f, z});
@@ -50,7 +50,8 @@ void Counter(Flat& f) {
   SceneObject& cupboards = Placed(*f.root, "KitchenCupboards", {1.7f, 1.85f, 0.26f});
   Model c;
   c.Box(s.white, {0, 0, 0}, {1.7f, 0.7f, 0.34f});
-  for (int i = 0; i < 3; ++i) c.Box(s.darkGrey, {-0.55f + 0.55f * static_cast<float>(i), -0.28f, 0.175f}, {0.12f, 0.02f, 0.02f});
+  for (int i = 0; i < 3; ++i)
+    c.Box(s.darkGrey, {-0.55f + 0.55f * static_cast<float>(i), -0.28f, 0.175f}, {0.12f, 0.02f, 0.02f});
   c.Build(cupboards, "KitchenCupboards");
   Collide(cupboards, {1.7f, 0.7f, 0.34f});
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "assembly/flat.h"
-#include "kit/flat_build.h"
 #include "frame/lighting_room_light.h"
+#include "kit/flat_build.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
@@ -18,9 +18,9 @@ constexpr float kRoomTop = 4;
 
 struct LampPlan {
   const char* room;
-  Vec3 lamp;        // where it hangs from the ceiling
-  Vec3 switchAt;    // the switch plate's face on its wall
-  float switchYaw;  // turns the plate's front (its -Z) into the room
+  Vec3 lamp;              // where it hangs from the ceiling
+  Vec3 switchAt;          // the switch plate's face on its wall
+  float switchYaw;        // turns the plate's front (its -Z) into the room
   Vec2 roomMin, roomMax;  // x and z
 };
 
@@ -28,7 +28,12 @@ constexpr float kFace = kWall / 2 + 0.004f;
 constexpr LampPlan kLamps[] = {
     {"Main", {3.0f, kCeiling, 3.6f}, {kMainEast - kFace, 1.2f, 2.4f}, 90, {0, 0}, {kMainEast, kDepth}},
     {"Hall", {7.5f, kCeiling, 2.0f}, {kMainEast + kFace, 1.2f, 2.4f}, -90, {kMainEast, 0}, {kWidth, kBathSouth}},
-    {"Bathroom", {7.4f, kCeiling, 5.4f}, {8.2f, 1.2f, kBathSouth - kFace}, 0, {kMainEast, kBathSouth}, {kWidth, kDepth}},
+    {"Bathroom",
+     {7.4f, kCeiling, 5.4f},
+     {8.2f, 1.2f, kBathSouth - kFace},
+     0,
+     {kMainEast, kBathSouth},
+     {kWidth, kDepth}},
 };
 
 void Lamp(Flat& f, const LampPlan& plan) {

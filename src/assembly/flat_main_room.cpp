@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "content/assets/names.h"
 #include "assembly/flat.h"
+#include "content/assets/names.h"
 #include "kit/flat_build.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -65,9 +65,9 @@ void Desk(Flat& f) {
   m.Box(s.oak, {0, 0.73f, 0}, {1.6f, 0.04f, 0.65f});
   m.Box(s.white, {-0.76f, 0.355f, 0}, {0.05f, 0.71f, 0.6f});
   m.Box(s.white, {0.76f, 0.355f, 0}, {0.05f, 0.71f, 0.6f});
-  m.Box(s.darkGrey, {0.5f, 0.25f, 0.05f}, {0.2f, 0.45f, 0.45f});  // the tower
+  m.Box(s.darkGrey, {0.5f, 0.25f, 0.05f}, {0.2f, 0.45f, 0.45f});       // the tower
   m.Box(s.darkGrey, {-0.05f, 0.762f, -0.15f}, {0.44f, 0.02f, 0.14f});  // keyboard
-  m.Box(s.darkGrey, {0.28f, 0.762f, -0.14f}, {0.06f, 0.02f, 0.1f});  // mouse
+  m.Box(s.darkGrey, {0.28f, 0.762f, -0.14f}, {0.06f, 0.02f, 0.1f});    // mouse
   m.Build(desk, "Desk");
   Collide(desk, {1.6f, 0.75f, 0.65f}, {0, 0.375f, 0});
 

@@ -1,8 +1,8 @@
 #include "assembly/flat_scene.h"
 
 #include "assembly/flat.h"
-#include "kit/scene_parts.h"
 #include "frame/clock.h"
+#include "kit/scene_parts.h"
 #include "platform/ui/label.h"
 #include "player/player_bounds.h"
 

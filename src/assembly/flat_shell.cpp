@@ -81,15 +81,15 @@ void OuterWalls(Flat& f) {
   SceneObject& root = *f.root;
   const Surfaces& s = f.s;
   Wall(root, "WallMainWest", s.wallWarm, {{{-kHalf, 0, -kHalf}, {kHalf, kCeiling, kDepth + kHalf}}}, true);
-  Wall(root, "WallMainNorth", s.wallAccent, {{{kHalf, 0, kDepth - kHalf}, {kMainEast - kHalf, kCeiling, kDepth + kHalf}}},
-       true);
+  Wall(root, "WallMainNorth", s.wallAccent,
+       {{{kHalf, 0, kDepth - kHalf}, {kMainEast - kHalf, kCeiling, kDepth + kHalf}}}, true);
   Wall(root, "WallMainSouth", s.wallWarm, {{{kHalf, 0, -kHalf}, {kMainEast - kHalf, kCeiling, kHalf}}}, true);
-  Wall(root, "WallBathNorth", s.wallBath, {{{kMainEast + kHalf, 0, kDepth - kHalf}, {kWidth + kHalf, kCeiling, kDepth + kHalf}}},
-       false);
-  Wall(root, "WallBathEast", s.wallBath, {{{kWidth - kHalf, 0, kBathSouth + kHalf}, {kWidth + kHalf, kCeiling, kDepth - kHalf}}},
-       false);
-  Wall(root, "WallHallEast", s.wallHall, {{{kWidth - kHalf, 0, -kHalf}, {kWidth + kHalf, kCeiling, kBathSouth - kHalf}}},
-       false);
+  Wall(root, "WallBathNorth", s.wallBath,
+       {{{kMainEast + kHalf, 0, kDepth - kHalf}, {kWidth + kHalf, kCeiling, kDepth + kHalf}}}, false);
+  Wall(root, "WallBathEast", s.wallBath,
+       {{{kWidth - kHalf, 0, kBathSouth + kHalf}, {kWidth + kHalf, kCeiling, kDepth - kHalf}}}, false);
+  Wall(root, "WallHallEast", s.wallHall,
+       {{{kWidth - kHalf, 0, -kHalf}, {kWidth + kHalf, kCeiling, kBathSouth - kHalf}}}, false);
   Wall(root, "WallHallSouth", s.wallHall, {{{kMainEast + kHalf, 0, -kHalf}, {kWidth - kHalf, kCeiling, kHalf}}}, false);
 }
 

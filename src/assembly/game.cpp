@@ -21,10 +21,9 @@ std::optional<AudioClipData> ClipFromAssets(std::string_view name) {
   if (!info) return std::nullopt;
   if (info->streamed) {
     const std::string key(name);
-    return AudioClipData::Streamed(info->sampleRate, info->channels, info->length,
-                                   [key](size_t start, size_t count, int16_t* out) {
-                                     return assets::RenderSound(key, start, count, out);
-                                   });
+    return AudioClipData::Streamed(
+        info->sampleRate, info->channels, info->length,
+        [key](size_t start, size_t count, int16_t* out) { return assets::RenderSound(key, start, count, out); });
   }
   const assets::SoundData* sound = assets::Sound(name);
   if (!sound) return std::nullopt;

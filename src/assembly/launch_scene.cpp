@@ -3,12 +3,12 @@
 #include <string>
 
 #include "assembly/scenes.h"
-#include "kit/builder.h"
 #include "frame/camera_lerp.h"
 #include "frame/delete_saves.h"
 #include "frame/launch_control.h"
 #include "frame/loading_scene.h"
 #include "frame/menu_character_movement.h"
+#include "kit/builder.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -106,10 +106,18 @@ SceneObject& BuildChooser(Ui canvas, SceneObject& languages) {
   panel.Child("Prompt").Anchor(0.5f, 1).At(0, -40).Size(760, 150).Text(
       text::ChooseLanguage, {42, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
   const TextStyle choice{38, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
-  panel.Child("EnglishButton").Anchor(0.5f, 0).At(-180, 60).Size(320, 110).Button(palette::kButton)
+  panel.Child("EnglishButton")
+      .Anchor(0.5f, 0)
+      .At(-180, 60)
+      .Size(320, 110)
+      .Button(palette::kButton)
       .Caption(text::English, choice)
       .Calls(languages, "SetLanguage", Value(kEnglish));
-  panel.Child("RussianButton").Anchor(0.5f, 0).At(180, 60).Size(320, 110).Button(palette::kButton)
+  panel.Child("RussianButton")
+      .Anchor(0.5f, 0)
+      .At(180, 60)
+      .Size(320, 110)
+      .Button(palette::kButton)
       .Caption(text::Russian, choice)
       .Calls(languages, "SetLanguage", Value(kRussian));
   return screen.object();
@@ -131,8 +139,11 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
   });
   canvas.Child("Tagline").Anchor(0.5f, 1).At(0, -250).Size(1400, 60).Text(
       text::Tagline, {38, TextAnchor::MiddleCenter, palette::kTextDim});
-  canvas.Child("DragHint").Anchor(0.5f, 0).At(0, 40).Size(900, 40).Text(
-      text::DragHint, {24, TextAnchor::MiddleCenter, palette::kTextDim});
+  canvas.Child("DragHint")
+      .Anchor(0.5f, 0)
+      .At(0, 40)
+      .Size(900, 40)
+      .Text(text::DragHint, {24, TextAnchor::MiddleCenter, palette::kTextDim});
   Ui proceed = canvas.Child("ContinueButton").Anchor(0.5f, 0).At(0, 120).Size(480, 108).Button(palette::kAccent);
   proceed.Caption(text::Continue, {42, TextAnchor::MiddleCenter, kDarkText, FontStyle::Bold});
   proceed.Add<PlaySoundByMessage>([](PlaySoundByMessage& p) {
@@ -141,7 +152,11 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
     p.volume = 0.8f;
   });
   proceed.Calls(proceed.object(), "PlaySound").Calls(launch, "LoadMenu").Active(false);
-  canvas.Child("DeleteSavesButton").Anchor(0, 0).At(40, 40).Size(340, 76).Button(palette::kButton)
+  canvas.Child("DeleteSavesButton")
+      .Anchor(0, 0)
+      .At(40, 40)
+      .Size(340, 76)
+      .Button(palette::kButton)
       .Caption(text::EraseSaves, {28, TextAnchor::MiddleCenter, palette::kText})
       .Calls(launch, "Delete");
 }

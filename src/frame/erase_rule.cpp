@@ -24,8 +24,8 @@ void EraseProgress(PrefStore& store) {
   std::vector<PrefEntry> kept;
   for (const KeptSetting& setting : kKeptSettings) {
     if (store.HasKey(setting.key)) {
-      kept.push_back(PrefEntry{std::string(setting.key), setting.type, store.GetInt(setting.key),
-                               store.GetFloat(setting.key)});
+      kept.push_back(
+          PrefEntry{std::string(setting.key), setting.type, store.GetInt(setting.key), store.GetFloat(setting.key)});
     }
   }
   store.DeleteAll();

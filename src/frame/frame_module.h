@@ -1,6 +1,6 @@
 #pragma once
-// What the assembly takes from this subsystem. The game frame: the title and loading, the pause screen, the position file, the clock and
-// the day lighting.
+// What the assembly takes from this subsystem. The game frame: the title and loading, the pause screen, the position
+// file, the clock and the day lighting.
 #include "kit/scene_parts.h"
 
 namespace fl {

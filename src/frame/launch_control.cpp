@@ -17,9 +17,7 @@ Routine LaunchControl::RevealContinue() {
   Show(ContinueButton);
 }
 
-void LaunchControl::LoadMenu() {
-  Show(LoadingStartScreen);
-}
+void LaunchControl::LoadMenu() { Show(LoadingStartScreen); }
 
 }  // namespace fl
 

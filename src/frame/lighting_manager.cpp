@@ -9,7 +9,9 @@
 namespace fl {
 namespace {
 
-Color WithGlow(const Color& base, const Color& glow) { return {base.r + glow.r, base.g + glow.g, base.b + glow.b, base.a}; }
+Color WithGlow(const Color& base, const Color& glow) {
+  return {base.r + glow.r, base.g + glow.g, base.b + glow.b, base.a};
+}
 
 }  // namespace
 

@@ -15,7 +15,8 @@ std::map<std::string, std::unique_ptr<LightingPreset>, std::less<>>& Presets() {
 }  // namespace
 
 Gradient::Gradient(std::vector<GradientKey> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(), [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
+  std::stable_sort(keys_.begin(), keys_.end(),
+                   [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
 }
 
 Color Gradient::Evaluate(float t) const {

@@ -1,7 +1,7 @@
 #include "frame/loading_scene.h"
 
-#include "kit/builder.h"
 #include "frame/level_loader.h"
+#include "kit/builder.h"
 #include "ui/top_down_ui_animation.h"
 
 namespace fl {

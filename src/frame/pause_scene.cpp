@@ -1,11 +1,11 @@
 // The pause screen of the game scene, with the settings panel that slides in and the loading
 // screen that leads back to the title.
-#include "frame/frame_module.h"
-#include "kit/builder.h"
 #include "content/save_strings.h"
-#include "kit/scene_parts.h"
+#include "frame/frame_module.h"
 #include "frame/loading_scene.h"
 #include "frame/pause.h"
+#include "kit/builder.h"
+#include "kit/scene_parts.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -27,7 +27,11 @@ const TextStyle kTitle{64, TextAnchor::MiddleCenter, palette::kText, FontStyle::
 const TextStyle kPauseButtonText{34, TextAnchor::MiddleCenter, palette::kText, FontStyle::Normal};
 
 Ui MenuButton(Ui panel, const char* name, const LocalText& caption, float y, const Color& color) {
-  return panel.Child(name).Anchor(0.5f, 1).At(0, y).Size(kButtonWidth, kButtonHeight).Button(color, Feedback::SoundOnly)
+  return panel.Child(name)
+      .Anchor(0.5f, 1)
+      .At(0, y)
+      .Size(kButtonWidth, kButtonHeight)
+      .Button(color, Feedback::SoundOnly)
       .Caption(caption, kPauseButtonText);
 }
 
@@ -35,11 +39,22 @@ Ui MenuButton(Ui panel, const char* name, const LocalText& caption, float y, con
 SceneObject& SavePositionButtons(Ui panel, Ui screen, float y) {
   constexpr float kHalf = (kButtonWidth - 16) / 2;
   const TextStyle small{28, TextAnchor::MiddleCenter, palette::kText, FontStyle::Normal};
-  panel.Child("SaveButton").Anchor(0.5f, 1).At(-(kHalf + 16) / 2, y).Size(kHalf, kButtonHeight)
-      .Button(palette::kButton, Feedback::SoundOnly).Caption(text::SavePosition, small);
-  panel.Child("LoadButton").Anchor(0.5f, 1).At((kHalf + 16) / 2, y).Size(kHalf, kButtonHeight)
-      .Button(palette::kButton, Feedback::SoundOnly).Caption(text::LoadPosition, small);
-  return screen.Child("SaveNote").Anchor(0.5f, 0).At(0, 10).Size(1000, 50)
+  panel.Child("SaveButton")
+      .Anchor(0.5f, 1)
+      .At(-(kHalf + 16) / 2, y)
+      .Size(kHalf, kButtonHeight)
+      .Button(palette::kButton, Feedback::SoundOnly)
+      .Caption(text::SavePosition, small);
+  panel.Child("LoadButton")
+      .Anchor(0.5f, 1)
+      .At((kHalf + 16) / 2, y)
+      .Size(kHalf, kButtonHeight)
+      .Button(palette::kButton, Feedback::SoundOnly)
+      .Caption(text::LoadPosition, small);
+  return screen.Child("SaveNote")
+      .Anchor(0.5f, 0)
+      .At(0, 10)
+      .Size(1000, 50)
       .Words("", {28, TextAnchor::MiddleCenter, palette::kTextDim})
       .Active(false)
       .object();
@@ -61,10 +76,13 @@ void BuildPauseButtons(Ui screen, Pause& pause) {
   MenuButton(panel, "ResumeButton", text::Resume, -160, palette::kAccent);
   SceneObject* saveNote = &SavePositionButtons(panel, screen, -264);
   MenuButton(panel, "SettingsButton", text::Settings, -368, palette::kButton).Calls(self, "SettingsOpen");
-  SceneObject* note = &screen.Child("WebsiteNote").Anchor(0.5f, 0).At(0, 60).Size(1000, 50)
-                          .Words("", {28, TextAnchor::MiddleCenter, palette::kTextDim})
-                          .Active(false)
-                          .object();
+  SceneObject* note = &screen.Child("WebsiteNote")
+                           .Anchor(0.5f, 0)
+                           .At(0, 60)
+                           .Size(1000, 50)
+                           .Words("", {28, TextAnchor::MiddleCenter, palette::kTextDim})
+                           .Active(false)
+                           .object();
   MenuButton(panel, "WebsiteButton", text::Website, -472, palette::kButton)
       .Calls(self, "OpenWebSite", Value(kWebsite))
       .Does([note, &pause] { ShowWebsiteNote(*note, pause.webSiteOpened()); });
@@ -72,11 +90,14 @@ void BuildPauseButtons(Ui screen, Pause& pause) {
   MenuButton(panel, "QuitButton", text::Quit, -680, palette::kDanger).Calls(self, "Quit");
   pause.PauseButtons = &panel.object();
   // The notes belong to this visit of the pause screen only.
-  screen.Add<DisableAllWhenDisable>([note, saveNote](DisableAllWhenDisable& d) { d.DisbaleObjects = {note, saveNote}; });
+  screen.Add<DisableAllWhenDisable>([note, saveNote](DisableAllWhenDisable& d) {
+    d.DisbaleObjects = {note, saveNote};
+  });
 }
 
 void BuildSettingsButtons(Ui screen, Pause& pause) {
-  Ui panel = screen.Child("SettingsButtons").Anchor(0.5f, 0.5f).At(0, kSettingsAway).Size(900, 560).Box(palette::kPanel);
+  Ui panel =
+      screen.Child("SettingsButtons").Anchor(0.5f, 0.5f).At(0, kSettingsAway).Size(900, 560).Box(palette::kPanel);
   panel.Child("Title").Anchor(0.5f, 1).At(0, -40).Size(800, 90).Text(text::Settings, kTitle);
   MenuButton(panel, "BackButton", text::Back, -440, palette::kButton).Calls(pause.object(), "SettingsClose");
   pause.SettingsButtons = &panel.object();

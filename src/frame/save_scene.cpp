@@ -1,11 +1,11 @@
 // The position file in the game scene: the player carries what writes and reads it, and the
 // pause screen's two buttons ask for it and say how it went.
-#include "frame/frame_module.h"
-#include "kit/builder.h"
 #include "content/save_strings.h"
-#include "kit/scene_parts.h"
+#include "frame/frame_module.h"
 #include "frame/save_handler.h"
 #include "frame/save_unit.h"
+#include "kit/builder.h"
+#include "kit/scene_parts.h"
 #include "platform/ui/label.h"
 #include "settings/language_manager.h"
 
@@ -28,7 +28,8 @@ void ShowNote(SceneObject& note, const SaveHandler& handler) {
   const LocalText* text = NoteFor(handler.lastOutcome);
   Label* label = note.GetComponent<Label>();
   if (!text || !label) return;
-  if (const std::string_view* shown = ChooseText(CurrentLanguage(), text->en, text->ru)) label->text = std::string(*shown);
+  if (const std::string_view* shown = ChooseText(CurrentLanguage(), text->en, text->ru))
+    label->text = std::string(*shown);
   note.SetActive(true);
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "kit/palette.h"
 #include "content/strings.h"
+#include "kit/palette.h"
 #include "platform/core/reflection.h"
 #include "platform/render/text_layout.h"
 
@@ -46,10 +46,10 @@ class Ui {
 
   Ui& Box(const Color& color);  // a plain coloured picture
   Ui& Icon(std::string_view sprite, const Color& tint = {1, 1, 1, 1});
-  Ui& Bar(const Color& color);  // a picture filled from the left
-  Ui& Passive();                // lets the pointer through to what lies behind
+  Ui& Bar(const Color& color);                                   // a picture filled from the left
+  Ui& Passive();                                                 // lets the pointer through to what lies behind
   Ui& Text(const LocalText& text, const TextStyle& style = {});  // a static label in both languages
-  Ui& Words(std::string text, const TextStyle& style = {});     // a label the game fills in
+  Ui& Words(std::string text, const TextStyle& style = {});      // a label the game fills in
   Ui& Button(const Color& color, Feedback feedback = Feedback::Tween);
   Ui& Caption(const LocalText& text, const TextStyle& style = {});  // a button's label
   Ui& Calls(SceneObject& target, std::string operation, std::optional<Value> argument = std::nullopt);

@@ -72,11 +72,44 @@ inline constexpr std::string_view ZuzUrur_Downloaded = "ZuzUrur_Downloaded";
 
 // Every fixed key above, for checks that scene object names never collide with one.
 inline constexpr std::string_view kFixedKeys[] = {
-    Lang, Vol, Sens, Clock, NeedHunger, NeedToilet, NeedSleep, NeedShower, NeedExp, BankBalance, Deposit,
-    LastDeposit, DesktopLVL, DesktopWallpaper, FridgeLevel, FirstMessage, TwoWatchRegister, ZuzUrurRegister,
-    DadavRegister, ZudarudRegister, Partner, Views, Subs, StreamCount, Revenue, HowToPlay, ZuzUrurCount,
-    ZuzUrurViews, ZuzUrurSubs, ZuzUrurRevenue, TTfollowers, TTCreatingName, TTcontentCount, TwoWatch_Downloaded,
-    DAdav_Downloaded, Zudarud_Downloaded, Casino_Downloaded, ZuzUrur_Downloaded,
+    Lang,
+    Vol,
+    Sens,
+    Clock,
+    NeedHunger,
+    NeedToilet,
+    NeedSleep,
+    NeedShower,
+    NeedExp,
+    BankBalance,
+    Deposit,
+    LastDeposit,
+    DesktopLVL,
+    DesktopWallpaper,
+    FridgeLevel,
+    FirstMessage,
+    TwoWatchRegister,
+    ZuzUrurRegister,
+    DadavRegister,
+    ZudarudRegister,
+    Partner,
+    Views,
+    Subs,
+    StreamCount,
+    Revenue,
+    HowToPlay,
+    ZuzUrurCount,
+    ZuzUrurViews,
+    ZuzUrurSubs,
+    ZuzUrurRevenue,
+    TTfollowers,
+    TTCreatingName,
+    TTcontentCount,
+    TwoWatch_Downloaded,
+    DAdav_Downloaded,
+    Zudarud_Downloaded,
+    Casino_Downloaded,
+    ZuzUrur_Downloaded,
 };
 
 // Indexed lists: prefix + index; the count lives in ZuzUrurCount or TTcontentCount.
@@ -84,8 +117,8 @@ inline constexpr std::string_view ZuzUrurViewsPrefix = "ZuzUrurViews";
 inline constexpr std::string_view ZuzUrurNamesPrefix = "ZuzUrurNames";
 inline constexpr std::string_view TTcontentNamesPrefix = "TTcontentNames";
 inline constexpr std::string_view TTcontentViewsPrefix = "TTcontentViews";
-inline constexpr std::string_view kIndexedPrefixes[] = {ZuzUrurViewsPrefix, ZuzUrurNamesPrefix,
-                                                        TTcontentNamesPrefix, TTcontentViewsPrefix};
+inline constexpr std::string_view kIndexedPrefixes[] = {ZuzUrurViewsPrefix, ZuzUrurNamesPrefix, TTcontentNamesPrefix,
+                                                        TTcontentViewsPrefix};
 
 // Flag values; compared exactly, case included.
 inline constexpr std::string_view kFlagLogin = "Login";

@@ -27,8 +27,8 @@ void BuildFromParts(World& world, const std::string& scene, const std::vector<Sc
 SceneObject* SceneParts::Get(SceneKey key) const {
   auto it = objects_.find(key.name);
   if (it != objects_.end()) return it->second;
-  std::string fault = scene_ + ": part " + std::string(part_) + " asks for " + std::string(key.name) +
-                      ", which no part put";
+  std::string fault =
+      scene_ + ": part " + std::string(part_) + " asks for " + std::string(key.name) + ", which no part put";
   Log("flatlife: " + fault);
   Faults().push_back(std::move(fault));
   return nullptr;

@@ -28,7 +28,8 @@ constexpr std::array<Color, 4> kLevels = {
 void BuildDoorwaySpot(SceneObject& flat) {
   MaterialPtr stain = flat::Surface("FlatDirtSpotDoorway", kLevels.back(), "DirtSpot");
   stain->transparent = true;
-  SceneObject& spot = flat::Shape(flat, "DirtSpotDoorway", meshes::Plane({kDoorwaySize, kDoorwaySize}), kDoorway, stain);
+  SceneObject& spot =
+      flat::Shape(flat, "DirtSpotDoorway", meshes::Plane({kDoorwaySize, kDoorwaySize}), kDoorway, stain);
   flat::Collide(spot, {kDoorwaySize, 0.1f, kDoorwaySize}, {0, 0.05f, 0}).isTrigger = true;
   spot.SetTag("Dirt");
 }

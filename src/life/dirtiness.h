@@ -14,8 +14,8 @@ class MeshRenderer;
 
 class Dirtiness : public Component {
  public:
-  int DirtinessLevel = 0;  // 0 clean to DirtinessColor's length - 1
-  int StepsLevel = 0;      // steps onto the spot since it last got dirtier
+  int DirtinessLevel = 0;             // 0 clean to DirtinessColor's length - 1
+  int StepsLevel = 0;                 // steps onto the spot since it last got dirtier
   std::vector<Color> DirtinessColor;  // the spot's colour at each level, clean first
   MeshRenderer* mesh = nullptr;
 

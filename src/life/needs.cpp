@@ -37,8 +37,7 @@ enum Mood : size_t { kGood = 0, kMiddling = 1, kBad = 2 };
 const Needs::Slot Needs::kHunger{&Needs::hunger, &Needs::hungerFill, &Needs::hungerImg, &Needs::HungryScreen, 0};
 const Needs::Slot Needs::kToilet{&Needs::toilet, &Needs::toiletFill, &Needs::toiletImg, &Needs::PeeScreen, 1};
 const Needs::Slot Needs::kSleep{&Needs::sleep, &Needs::sleepFill, &Needs::sleepImg, &Needs::SleepyScreen, 2};
-const Needs::Slot Needs::kShower{&Needs::shower, &Needs::showerFill, &Needs::showerImg, &Needs::DirtinessScreen,
-                                 3};
+const Needs::Slot Needs::kShower{&Needs::shower, &Needs::showerFill, &Needs::showerImg, &Needs::DirtinessScreen, 3};
 
 // The first pass runs on the values of a fresh player; what the store holds replaces them right
 // after, and the panel shows it from the next pass on.

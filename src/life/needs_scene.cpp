@@ -45,8 +45,11 @@ void BuildRow(Ui panel, Needs& needs, const NeedRow& row, int index) {
   const float y = kRowTop - kNeedRowStep * static_cast<float>(index);
   const std::string name = row.name;
   needs.*row.iconImage = &panel.Child(name + "Icon").Anchor(0, 1).At(24, y + 6).Size(44, 44).Icon(row.icon).image();
-  panel.Child(name + "Name").Anchor(0, 1).At(80, y).Size(130, 32).Text(
-      *row.caption, {24, TextAnchor::MiddleLeft, palette::kTextDim});
+  panel.Child(name + "Name")
+      .Anchor(0, 1)
+      .At(80, y)
+      .Size(130, 32)
+      .Text(*row.caption, {24, TextAnchor::MiddleLeft, palette::kTextDim});
   needs.*row.fill = &Meter(panel, name, 214, y - 7, 230, 18, row.color);
 }
 
@@ -65,7 +68,8 @@ void BuildPanel(Ui ui, Needs& needs) {
 // The overlays are what a player notices first, so each looks unlike the others.
 Ui Overlay(Ui ui, const char* name, const LocalText& caption, const Color& captionColor, float captionY) {
   Ui overlay = ui.Child(name).Stretch().Active(false);
-  Ui backing = overlay.Child("CaptionBacking").Anchor(0.5f, 0).At(0, captionY).Size(900, 60).Box(palette::kPanel).Passive();
+  Ui backing =
+      overlay.Child("CaptionBacking").Anchor(0.5f, 0).At(0, captionY).Size(900, 60).Box(palette::kPanel).Passive();
   backing.Child("Caption").Stretch().Text(caption, {34, TextAnchor::MiddleCenter, captionColor, FontStyle::Bold});
   return overlay;
 }

@@ -1,6 +1,6 @@
 // The paintable walls of the flat (the walls of the main room, tagged "Wall" by the flat): each
-// takes the roller's colours, the first of them being its own colour as built, and a paint face a little in front of it that only the roller's
-// ray meets, so that what hangs on a wall never keeps the paint off it.
+// takes the roller's colours, the first of them being its own colour as built, and a paint face a little in front of it
+// that only the roller's ray meets, so that what hangs on a wall never keeps the paint off it.
 #include <algorithm>
 #include <vector>
 

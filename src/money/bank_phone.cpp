@@ -9,8 +9,8 @@
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "money/alerts.h"
-#include "platform/core/log.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
@@ -152,11 +152,11 @@ Routine BankPhone::PlaySoundDelayed(AudioClip* _clip, float _pitch) {
   PlayUiSound(_clip, _pitch, kIncomeVolume);
 }
 
-uint64_t BankPhone::ElapsedMilliseconds() const { return (world().WallTicks() - lastDepositOpen) / kTicksPerMillisecond; }
-
-bool BankPhone::isDepositReady() const {
-  return (msToWait - static_cast<float>(ElapsedMilliseconds())) / 1000 < 0;
+uint64_t BankPhone::ElapsedMilliseconds() const {
+  return (world().WallTicks() - lastDepositOpen) / kTicksPerMillisecond;
 }
+
+bool BankPhone::isDepositReady() const { return (msToWait - static_cast<float>(ElapsedMilliseconds())) / 1000 < 0; }
 
 bool BankPhone::DepositRunning() const { return keys::ReadFloat(Prefs(), keys::Deposit, 0) > 0; }
 
@@ -272,8 +272,7 @@ void BankPhone::ShowDepositPanel() const {
   const int language = CurrentLanguage();
   WriteIn(language, TimeLeft, Filled(left, {std::to_string(minutes)}));
   WriteIn(language, DepositValueText, Filled(text::DepositAmountLine, {FormatPlain(DepositValue)}));
-  WriteIn(language, DepositRevenueText,
-          Filled(text::DepositRevenueLine, {FormatPlain(PaidBack(DepositValue))}));
+  WriteIn(language, DepositRevenueText, Filled(text::DepositRevenueLine, {FormatPlain(PaidBack(DepositValue))}));
 }
 
 }  // namespace fl

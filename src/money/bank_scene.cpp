@@ -27,8 +27,7 @@ const TextStyle kButtonText{30, TextAnchor::MiddleCenter, kBankWhite, FontStyle:
 
 // The terms as the bank keeps them: its interest in percent, then its smallest deposit.
 FilledText Terms() {
-  return Filled(text::DepositTerms,
-                {FormatPlain(BankPhone::kInterest * 100), FormatPlain(BankPhone::kMinimumDeposit)});
+  return Filled(text::DepositTerms, {FormatPlain(BankPhone::kInterest * 100), FormatPlain(BankPhone::kMinimumDeposit)});
 }
 
 Ui Card(Ui content, const char* name, float y, float height) {
@@ -41,8 +40,14 @@ Label& Line(Ui card, const char* name, float y, float height, const TextStyle& s
 
 void BuildBalance(Ui content, BankPhone& bank) {
   Ui card = Card(content, "BalanceCard", -24, 170);
-  card.Child("Caption").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -18).Size(-32, 36).Text(text::BalanceCaption, kCaption);
-  bank.BalanceText = &Line(card, "BalanceText", -62, 80, {58, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+  card.Child("Caption")
+      .Anchors({0, 1}, {1, 1})
+      .Pivot(0.5f, 1)
+      .At(0, -18)
+      .Size(-32, 36)
+      .Text(text::BalanceCaption, kCaption);
+  bank.BalanceText =
+      &Line(card, "BalanceText", -62, 80, {58, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
 }
 
 void BuildDepositButton(Ui content, BankPhone& bank) {
@@ -55,8 +60,12 @@ void BuildDepositButton(Ui content, BankPhone& bank) {
 
 void BuildRunningDeposit(Ui content, BankPhone& bank) {
   Ui card = Card(content, "ActiveDepositScreen", -226, 250);
-  card.Child("Title").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -18).Size(-32, 40).Text(
-      text::DepositRunning, {28, TextAnchor::MiddleCenter, kMoney, FontStyle::Bold});
+  card.Child("Title")
+      .Anchors({0, 1}, {1, 1})
+      .Pivot(0.5f, 1)
+      .At(0, -18)
+      .Size(-32, 40)
+      .Text(text::DepositRunning, {28, TextAnchor::MiddleCenter, kMoney, FontStyle::Bold});
   bank.TimeLeft = &Line(card, "TimeLeft", -70, 50, {32, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
   bank.DepositValueText = &Line(card, "DepositValueText", -130, 44, kLine);
   bank.DepositRevenueText = &Line(card, "DepositRevenueText", -180, 44, {25, TextAnchor::MiddleCenter, kMoney});
@@ -68,8 +77,9 @@ InputField& BuildField(Ui form) {
   Ui field = form.Child("DepositField").Anchor(0.5f, 1).At(0, -170).Size(400, 84).Box(kBankWhite);
   field.Child("Frame").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 4).Box(kMoney).Passive();
   Ui shown = field.Child("Text").Stretch(18).Words("", {36, TextAnchor::MiddleLeft, phone::kAppText});
-  Ui placeholder = field.Child("Placeholder").Stretch(18).Text(
-      text::AmountPlaceholder, {34, TextAnchor::MiddleLeft, phone::kAppTextDim});
+  Ui placeholder = field.Child("Placeholder")
+                       .Stretch(18)
+                       .Text(text::AmountPlaceholder, {34, TextAnchor::MiddleLeft, phone::kAppTextDim});
   // The field keeps what the player typed, letter for letter, so that the bank either reads it as
   // the amount it says or shows the error; a filter would quietly turn "1e3" into 13.
   return field.Add<InputField>([&](InputField& f) {
@@ -81,14 +91,20 @@ InputField& BuildField(Ui form) {
 
 void BuildDepositForm(Ui content, BankPhone& bank) {
   Ui form = content.Child("DepositScreen").Stretch().Box(phone::kApp);
-  form.Child("Title").Anchor(0.5f, 1).At(0, -30).Size(kCardWidth, 50).Text(
-      text::NewDeposit, {34, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+  form.Child("Title")
+      .Anchor(0.5f, 1)
+      .At(0, -30)
+      .Size(kCardWidth, 50)
+      .Text(text::NewDeposit, {34, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
   form.Child("Terms").Anchor(0.5f, 1).At(0, -90).Size(kCardWidth, 40).Text(Terms(), kCaption);
   InputField& field = BuildField(form);
   field.onValueChanged.AddBinding(bank.object(), "DisableError");
   const FilledText minimum = Filled(text::DepositErrorText, {FormatPlain(BankPhone::kMinimumDeposit)});
-  Ui error = form.Child("DepositError").Anchor(0.5f, 1).At(0, -266).Size(kCardWidth, 40).Text(
-      minimum, {24, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
+  Ui error = form.Child("DepositError")
+                 .Anchor(0.5f, 1)
+                 .At(0, -266)
+                 .Size(kCardWidth, 40)
+                 .Text(minimum, {24, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
   error.Active(false);
   Ui confirm = form.Child("ConfirmDeposit").Anchor(0.5f, 1).At(0, -330).Size(400, 84).Button(kMoney);
   confirm.Caption(text::MakeDeposit, kButtonText).Calls(bank.object(), "OpenDeposit");
@@ -105,8 +121,12 @@ void BuildDepositForm(Ui content, BankPhone& bank) {
 Label& BuildDesktopBalance(World& world) {
   Ui canvas = Ui::Canvas(world, "DesktopBalanceStandIn", kDesktopLayer);
   Ui bar = canvas.Child("Taskbar").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 64).Box(palette::kPanelSolid);
-  Label& label = bar.Child("BalanceDesktopText").Anchor(1, 0.5f).At(-200, 0).Size(280, 64).Words(
-      "", {28, TextAnchor::MiddleRight, palette::kText, FontStyle::Bold}).label();
+  Label& label = bar.Child("BalanceDesktopText")
+                     .Anchor(1, 0.5f)
+                     .At(-200, 0)
+                     .Size(280, 64)
+                     .Words("", {28, TextAnchor::MiddleRight, palette::kText, FontStyle::Bold})
+                     .label();
   canvas.Active(false);
   return label;
 }

@@ -6,9 +6,7 @@
 
 namespace fl {
 
-void AppLaunchPhone::AppOpen() {
-  Show(AppScreen);
-}
+void AppLaunchPhone::AppOpen() { Show(AppScreen); }
 
 }  // namespace fl
 

@@ -18,9 +18,11 @@ void CallNumbers::ClickNumber(int _num) {
   // A press during the last pop starts afresh; the old pop must not hide the new one.
   world().tweens().Cancel(pop_);
   SceneObject* effect = ClickEffect;
-  pop_ = world().tweens().Scale(*effect, {1, 1, 1}, kPopSeconds).SetOnComplete([effect] {
-    effect->SetActive(false);
-  }).id();
+  pop_ = world()
+             .tweens()
+             .Scale(*effect, {1, 1, 1}, kPopSeconds)
+             .SetOnComplete([effect] { effect->SetActive(false); })
+             .id();
 }
 
 // Interface elements stand where their layout puts them, so the highlight takes over the key's

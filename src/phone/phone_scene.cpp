@@ -84,22 +84,28 @@ void BuildHome(Ui home, Ui apps, SceneParts& parts) {
 
 void BuildStatusBar(Ui screen, SceneParts& parts) {
   Ui bar = screen.Child("StatusBar").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kStatusBar).Box(kGlass).Passive();
-  Ui clock = bar.Child("PhoneClock").Anchor(0, 0.5f).At(22, 0).Size(140, kStatusBar).Words(
-      "00:00", {24, TextAnchor::MiddleLeft, kWhite, FontStyle::Bold});
+  Ui clock = bar.Child("PhoneClock")
+                 .Anchor(0, 0.5f)
+                 .At(22, 0)
+                 .Size(140, kStatusBar)
+                 .Words("00:00", {24, TextAnchor::MiddleLeft, kWhite, FontStyle::Bold});
   parts.Put(key::kPhoneClock, clock.object());
 }
 
 SceneObject& BuildLockScreen(Ui screen, SceneParts& parts) {
   Ui lock = screen.Child("LockScreen").Stretch().Box(kLock);
-  Ui clock = lock.Child("PhoneBlockClock").Anchor(0.5f, 1).At(0, -130).Size(420, 140).Words(
-      "00:00", {118, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  Ui clock = lock.Child("PhoneBlockClock")
+                 .Anchor(0.5f, 1)
+                 .At(0, -130)
+                 .Size(420, 140)
+                 .Words("00:00", {118, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
   parts.Put(key::kPhoneBlockClock, clock.object());
   lock.Child("LockIcon").Anchor(0.5f, 0.5f).At(0, -40).Size(96, 96).Icon("Lock");
   Ui track = lock.Child("HoldTrack").Anchor(0.5f, 0.5f).At(0, -130).Size(240, 12).Box(palette::kTrack).Passive();
   Image& fill = track.Child("HoldFill").Stretch().Bar(palette::kAccent).image();
   fill.fillAmount = 0;
-  lock.Child("Hint").Anchor(0.5f, 0).At(0, 70).Size(420, 80).Text(
-      text::HoldToUnlock, {26, TextAnchor::MiddleCenter, palette::kTextDim});
+  lock.Child("Hint").Anchor(0.5f, 0).At(0, 70).Size(420, 80).Text(text::HoldToUnlock,
+                                                                  {26, TextAnchor::MiddleCenter, palette::kTextDim});
   lock.Add<UnlockPhone>([&fill](UnlockPhone& u) {
     u.img = &fill;
     u.VibroPhone = AudioClip::FindByName("PhoneVibration");
@@ -131,8 +137,8 @@ void BuildPhonePart(SceneParts& parts) {
   Ui holder = canvas.Child("Messages");
   Ui phone = canvas.Child("Phone").Anchor(0.5f, 0.5f).At(0, PhoneTween::kClosedY).Size(kWidth, kHeight).Box(kBody);
   phone.Add<Phone>();
-  Ui screen = phone.Child("Screen").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -kBezel).Size(
-      -2 * kBezel, -(kBezel + kChin));
+  Ui screen =
+      phone.Child("Screen").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -kBezel).Size(-2 * kBezel, -(kBezel + kChin));
   Ui home = screen.Child("HomeScreen").Stretch().Box(kHome);
   Ui apps = screen.Child("Apps").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kStatusBar);
   BuildHome(home, apps, parts);
@@ -147,7 +153,8 @@ void BuildPhonePart(SceneParts& parts) {
   });
   BuildDialer(Ui(*parts.Get(key::kDialerApp)));
   Messages& messages = BuildMessagesApp(Ui(*parts.Get(key::kMessagesApp)), holder);
-  if (parts.Get(key::kUserInterface)) BuildMessageNotices(Ui(*parts.Get(key::kUserInterface)), BuildPhoneButton(parts), messages);
+  if (parts.Get(key::kUserInterface))
+    BuildMessageNotices(Ui(*parts.Get(key::kUserInterface)), BuildPhoneButton(parts), messages);
   phone.Active(false);
   parts.Put(key::kPhone, phone.object());
   parts.Put(key::kPhoneCanvas, canvas.object());
@@ -166,7 +173,8 @@ const ScenePart kPhonePart{"phone", BuildPhonePart, WirePhonePart};
 Ui AppScreen(Ui apps, const char* name, const LocalText& title, Color accent) {
   Ui screen = apps.Child(name).Stretch().Box(kApp);
   screen.Add<ScaleTween>([](ScaleTween& t) { t._duration = kAppOpenSeconds; });
-  Ui header = screen.Child("Header").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kHeaderHeight).Box(accent).Passive();
+  Ui header =
+      screen.Child("Header").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kHeaderHeight).Box(accent).Passive();
   header.Child("Title").Stretch().Text(title, {34, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
   Ui back = screen.Child("BackButton").Anchor(0, 1).At(6, -8).Size(80, 80).Button(palette::kClear);
   back.Caption(text::BackArrow, {60, TextAnchor::MiddleCenter, kWhite});

@@ -23,9 +23,12 @@ void PhoneTween::OnEnable() {
   SetControllerEnabled(false);
   if (!rect) rect = &object();
   object().SetLocalScale(kSmall);
-  Replace(world().tweens().MoveY(*rect, kOpenY, CloseOpenTime).SetEase(inType).SetOnComplete([this] {
-    OnCompleteOpen();
-  }).id());
+  Replace(world()
+              .tweens()
+              .MoveY(*rect, kOpenY, CloseOpenTime)
+              .SetEase(inType)
+              .SetOnComplete([this] { OnCompleteOpen(); })
+              .id());
   PlaySwipe();
 }
 
@@ -36,16 +39,23 @@ void PhoneTween::OnCompleteOpen() {
 void PhoneTween::OnClose() {
   PlaySwipe();
   Relock();
-  Replace(world().tweens().Scale(object(), kSmall, _duration).SetDelay(_delay).SetEase(outType).SetOnComplete([this] {
-    OnCloseMove();
-  }).id());
+  Replace(world()
+              .tweens()
+              .Scale(object(), kSmall, _duration)
+              .SetDelay(_delay)
+              .SetEase(outType)
+              .SetOnComplete([this] { OnCloseMove(); })
+              .id());
 }
 
 void PhoneTween::OnCloseMove() {
   if (!rect) rect = &object();
-  Replace(world().tweens().MoveY(*rect, kClosedY, CloseOpenTime).SetEase(outType).SetOnComplete([this] {
-    OnCompleteClose();
-  }).id());
+  Replace(world()
+              .tweens()
+              .MoveY(*rect, kClosedY, CloseOpenTime)
+              .SetEase(outType)
+              .SetOnComplete([this] { OnCompleteClose(); })
+              .id());
 }
 
 void PhoneTween::OnCompleteClose() {

@@ -6,9 +6,7 @@
 
 namespace fl {
 
-void ActionProcess::Action() {
-  Show(ActivateObject);
-}
+void ActionProcess::Action() { Show(ActivateObject); }
 
 }  // namespace fl
 

@@ -41,11 +41,12 @@ FL_REGISTER(Animator) {
   FL_OP(SetTrigger);
   FL_OP(ResetTrigger);
   // The float parameters as one object, for reading what an animation is told.
-  c.Reported("parameters",
-             [](const Animator& a) {
-               Value out = Value::object();
-               for (const auto& [name, value] : a.floats()) out[name] = FloatJson(value);
-               return out;
-             },
-             "parameters are read-only; use SetFloat");
+  c.Reported(
+      "parameters",
+      [](const Animator& a) {
+        Value out = Value::object();
+        for (const auto& [name, value] : a.floats()) out[name] = FloatJson(value);
+        return out;
+      },
+      "parameters are read-only; use SetFloat");
 }

@@ -43,9 +43,12 @@ void Controller::Start() {
   controller = object().GetComponent<CharacterController>();
   if (!image) return;
   SceneObject* crosshair = image;
-  world().tweens()
+  world()
+      .tweens()
       .Value(crosshair, kCrosshairLarge, kCrosshairSmall, kCrosshairPulse,
-             [crosshair](float size) { crosshair->EnsureRect().sizeDelta = {size, size}; })
+             [crosshair](float size) {
+               crosshair->EnsureRect().sizeDelta = {size, size};
+             })
       .SetLoopClamp(0);
 }
 
@@ -190,8 +193,7 @@ void Controller::HeadBobStep() {
 // Dirt spots are triggers that the player walks through, so the ray meets triggers too.
 bool Controller::CastActionRay(RaycastHit& hit) const {
   if (!mainCam) return false;
-  return Physics::Raycast(world(), mainCam->position(), mainCam->Forward(), RaycastLenght, ActionLayerMask, hit,
-                          true);
+  return Physics::Raycast(world(), mainCam->position(), mainCam->Forward(), RaycastLenght, ActionLayerMask, hit, true);
 }
 
 void Controller::FaceTowards(float yaw, float pitch) {

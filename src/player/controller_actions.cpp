@@ -2,14 +2,14 @@
 // settings and input router's hand-overs.
 #include <vector>
 
-#include "platform/audio/audio_source.h"
 #include "kit/messages.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/reflection.h"
+#include "platform/input/fixed_touch_field.h"
 #include "platform/input/joystick.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
-#include "platform/input/fixed_touch_field.h"
 #include "player/animator.h"
 #include "player/controller.h"
 #include "player/desktop_controls.h"
@@ -68,9 +68,7 @@ void Controller::FootSteps() {
   footstepSource->PlayOneShot(footstepClips[static_cast<size_t>(pick)]);
 }
 
-float Controller::AnimationSpeed() {
-  return _horizontal != 0 || _vertical != 0 ? 1.0f : 0.0f;
-}
+float Controller::AnimationSpeed() { return _horizontal != 0 || _vertical != 0 ? 1.0f : 0.0f; }
 
 void Controller::SetControllerSens(float _volume) { MSensitivity = _volume; }
 

@@ -67,7 +67,9 @@ void DesktopControls::ListenToButtons() {
   on("PadUse").performed.Add([](const InputCallbackContext&) { WithController([](Controller& c) { c.Action(); }); });
   on("PadRun").performed.Add([](const InputCallbackContext&) { WithController([](Controller& c) { c.Run(); }); });
   on("PadRun").cancelled.Add([](const InputCallbackContext&) { WithController([](Controller& c) { c.Walk(); }); });
-  on("PadTools").performed.Add([](const InputCallbackContext&) { WithInput([](InputManager& m) { m.SelectorOpen(); }); });
+  on("PadTools").performed.Add([](const InputCallbackContext&) {
+    WithInput([](InputManager& m) { m.SelectorOpen(); });
+  });
   on("PadMenu").performed.Add([](const InputCallbackContext&) { WithInput([](InputManager& m) { m.Paused(); }); });
 }
 

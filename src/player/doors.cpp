@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/object.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/object.h"
 #include "platform/core/reflection.h"
 #include "player/animator.h"
 #include "ui/audio_ui_source.h"

@@ -1,7 +1,7 @@
 #include "player/guitar.h"
 
-#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/reflection.h"
 
 namespace fl {

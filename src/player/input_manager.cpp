@@ -52,7 +52,8 @@ void InputManager::OnDisable() {
 void InputManager::ListenToActions() {
   auto on = [this](std::string_view name) -> InputAction& { return *inputAction->FindAction(name); };
   on("Selector").performed.Add([this](const InputCallbackContext&) { SelectorOpen(); });
-  on("Action").performed.Add([this](const InputCallbackContext&) { WithController([](Controller& c) { c.Action(); }); });
+  on("Action").performed.Add(
+      [this](const InputCallbackContext&) { WithController([](Controller& c) { c.Action(); }); });
   on("Jump").performed.Add([this](const InputCallbackContext&) { WithController([](Controller& c) { c.Jump(); }); });
   on("Move").performed.Add([this](const InputCallbackContext& c) { move = c.value; });
   on("Move").cancelled.Add([this](const InputCallbackContext&) { move = {0, 0}; });
@@ -193,7 +194,7 @@ FL_REGISTER(InputManager) {
   FL_OP(Paused);
   FL_OP(SelectorOpen);
   // The action set is read as its name; it is made by the component, never set from outside.
-  c.Reported("inputAction", [](const InputManager& m) { return m.inputAction ? m.inputAction->name() : std::string(); },
-             "inputAction is read-only");
+  c.Reported(
+      "inputAction", [](const InputManager& m) { return m.inputAction ? m.inputAction->name() : std::string(); },
+      "inputAction is read-only");
 }
-

@@ -1,6 +1,6 @@
 // The input router of the game scene, joined to the screens the other parts made.
-#include "kit/scene_parts.h"
 #include "frame/pause.h"
+#include "kit/scene_parts.h"
 #include "player/controller.h"
 #include "player/input_manager.h"
 #include "player/player_module.h"

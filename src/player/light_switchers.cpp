@@ -1,8 +1,8 @@
 #include "player/light_switchers.h"
 
 #include "kit/show.h"
-#include "platform/core/object.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/object.h"
 #include "platform/core/reflection.h"
 #include "ui/audio_ui_source.h"
 

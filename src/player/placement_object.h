@@ -1,8 +1,8 @@
 #pragma once
 // A placeable thing that glows green where it fits and red where it does not, and looks itself
 // again once placed.
-#include "platform/render/material.h"
 #include "platform/core/component.h"
+#include "platform/render/material.h"
 
 namespace fl {
 

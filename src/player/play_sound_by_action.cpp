@@ -1,7 +1,7 @@
 #include "player/play_sound_by_action.h"
 
-#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/reflection.h"
 
 namespace fl {

@@ -67,8 +67,8 @@ bool PlayerBounds::CanStandAt(Vec3 position, std::string& why) const {
 
 bool PlayerBounds::Astray(Vec3 position) const {
   if (!BoundsFinitePoint(position)) return true;
-  const bool outside = position.x < insideMin.x || position.x > insideMax.x || position.z < insideMin.z ||
-                       position.z > insideMax.z;
+  const bool outside =
+      position.x < insideMin.x || position.x > insideMax.x || position.z < insideMin.z || position.z > insideMax.z;
   return outside || position.y - HalfHeight() < insideMin.y - fallMargin;
 }
 
@@ -84,7 +84,8 @@ void PlayerBounds::ReturnToStart() {
 void PlayerBounds::LateUpdate() {
   const Vec3 at = object().position();
   if (!Astray(at)) return;
-  Log("PlayerBounds: the player was at " + BoundsPointText(at) + ", below the floor or outside the walls; back to the start");
+  Log("PlayerBounds: the player was at " + BoundsPointText(at) +
+      ", below the floor or outside the walls; back to the start");
   ReturnToStart();
 }
 

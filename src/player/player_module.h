@@ -1,6 +1,6 @@
 #pragma once
-// What the assembly takes from this subsystem. Player control: the input routing, the first-person controller, the tool wheel and the
-// things of the flat the player uses.
+// What the assembly takes from this subsystem. Player control: the input routing, the first-person controller, the tool
+// wheel and the things of the flat the player uses.
 #include "kit/scene_parts.h"
 
 namespace fl {

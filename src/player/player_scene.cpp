@@ -119,7 +119,8 @@ void WirePlayerPart(SceneParts& parts) {
   SceneObject* controls = parts.Get(key::kJoySticks);
   if (!controller || !controls) return;
   if (SceneObject* stick = controls->FindChild("Joystick")) controller->joystick = stick->GetComponent<Joystick>();
-  if (SceneObject* field = controls->FindChild("TouchField")) controller->TouchField = field->GetComponent<FixedTouchField>();
+  if (SceneObject* field = controls->FindChild("TouchField"))
+    controller->TouchField = field->GetComponent<FixedTouchField>();
 }
 
 const ScenePart kPlayerPart{"player", BuildPlayerPart, WirePlayerPart};

@@ -23,7 +23,8 @@ void RollerColor::OnEnable() {
 }
 
 void RollerColor::Tint(int index) const {
-  if (rend && index >= 0 && static_cast<size_t>(index) < _colors.size()) rend->SetColor(_colors[static_cast<size_t>(index)]);
+  if (rend && index >= 0 && static_cast<size_t>(index) < _colors.size())
+    rend->SetColor(_colors[static_cast<size_t>(index)]);
 }
 
 void RollerColor::Close() {

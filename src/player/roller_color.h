@@ -15,7 +15,7 @@ class MeshRenderer;
 
 class RollerColor : public Component {
  public:
-  std::vector<Color> _colors;  // index 0 first
+  std::vector<Color> _colors;    // index 0 first
   MeshRenderer* rend = nullptr;  // the roller's paint surface
   Controller* controller = nullptr;
   std::vector<SceneObject*> rects;  // the colour buttons

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "content/assets/names.h"
+#include "content/paint_colors.h"
+#include "content/selector_strings.h"
 #include "kit/builder.h"
 #include "kit/flat_build.h"
-#include "content/paint_colors.h"
 #include "kit/scene_parts.h"
-#include "content/selector_strings.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
@@ -67,8 +67,12 @@ void BuildWheel(USelector& selector) {
     Ui button = wheel.Child(tool.name).Anchor(0.5f, 0.5f).At(tool.x, tool.y).Size(kToolButton, kToolButton);
     button.Button(palette::kPanel, Feedback::SoundOnly).Calls(wheel.object(), tool.operation);
     button.Child("Icon").Anchor(0.5f, 0.5f).At(0, 18).Size(kToolIcon, kToolIcon).Icon(tool.icon);
-    button.Child("Name").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).At(0, 10).Size(0, 40).Text(
-        *tool.caption, {26, TextAnchor::MiddleCenter, palette::kText});
+    button.Child("Name")
+        .Anchors({0, 0}, {1, 0})
+        .Pivot(0.5f, 0)
+        .At(0, 10)
+        .Size(0, 40)
+        .Text(*tool.caption, {26, TextAnchor::MiddleCenter, palette::kText});
     selector.rects.push_back(&button.object());
   }
 }
@@ -78,12 +82,16 @@ void BuildPicker(Ui picker, RollerColor& colors) {
   const float width = kSwatch * static_cast<float>(paint::kColors.size()) + 24 * 9;
   Ui panel = picker.Child("Palette").Anchor(0.5f, 0.5f).Size(width, 230).Box(palette::kPanel);
   const FilledText title = Filled(text::ChooseColour, {FormatPlain(paint::kCoatPrice)});
-  panel.Child("Title").Anchor(0.5f, 1).At(0, -24).Size(width - 40, 50).Text(
-      title, {30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  panel.Child("Title")
+      .Anchor(0.5f, 1)
+      .At(0, -24)
+      .Size(width - 40, 50)
+      .Text(title, {30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
   for (size_t i = 0; i < paint::kColors.size(); ++i) {
     const float x = -width / 2 + 24 + kSwatch / 2 + static_cast<float>(i) * (kSwatch + 24);
     Ui swatch = panel.Child("Colour" + std::to_string(i)).Anchor(0.5f, 0.5f).At(x, -30).Size(kSwatch, kSwatch);
-    swatch.Button(paint::kColors[i], Feedback::SoundOnly).Calls(picker.object(), "SelectColor", Value(static_cast<int>(i)));
+    swatch.Button(paint::kColors[i], Feedback::SoundOnly)
+        .Calls(picker.object(), "SelectColor", Value(static_cast<int>(i)));
     // The first colour is each wall's own, as the flat was built.
     if (i == 0) swatch.Caption(kOwnColour, {40, TextAnchor::MiddleCenter, palette::kPanelSolid});
     colors.rects.push_back(&swatch.object());
@@ -99,7 +107,8 @@ SceneObject& BuildBroom(SceneObject& eyes) {
   broom.SetLocalPosition({0.4f, -0.55f, 0.95f});
   broom.SetLocalEulerAngles({-50, -10, 20});
   flat::Model m;
-  m.Add(meshes::Cylinder(0.014f, 1.6f, 10), ToolSurface("ToolBroomHandle", Color::FromBytes(168, 116, 70)), {0, 0.6f, 0});
+  m.Add(meshes::Cylinder(0.014f, 1.6f, 10), ToolSurface("ToolBroomHandle", Color::FromBytes(168, 116, 70)),
+        {0, 0.6f, 0});
   m.Box(ToolSurface("ToolBroomBinder", kBinder), {0, -0.22f, 0}, {0.2f, 0.05f, 0.06f});
   m.Box(ToolSurface("ToolBroomBristles", kStraw), {0, -0.36f, 0}, {0.3f, 0.22f, 0.07f});
   m.Build(broom, "Broom");
@@ -118,7 +127,8 @@ SceneObject& BuildRoller(SceneObject& eyes, MeshRenderer*& sleeveRenderer) {
   roller.SetLocalEulerAngles({-12, -8, 0});
   flat::Model frame;
   const MaterialPtr steel = ToolSurface("ToolRollerSteel", Color::FromBytes(196, 200, 208));
-  frame.Add(meshes::Cylinder(0.02f, 0.16f, 12), ToolSurface("ToolRollerGrip", Color::FromBytes(40, 44, 52)), {0, -0.2f, 0});
+  frame.Add(meshes::Cylinder(0.02f, 0.16f, 12), ToolSurface("ToolRollerGrip", Color::FromBytes(40, 44, 52)),
+            {0, -0.2f, 0});
   frame.Add(meshes::Cylinder(0.007f, 0.2f, 8), steel, {0, -0.03f, 0});
   frame.Box(steel, {0.06f, 0.07f, 0}, {0.12f, 0.012f, 0.012f});
   frame.Box(steel, {0.12f, 0.1f, 0}, {0.012f, 0.07f, 0.012f});
@@ -126,7 +136,8 @@ SceneObject& BuildRoller(SceneObject& eyes, MeshRenderer*& sleeveRenderer) {
   SceneObject& sleeve = roller.AddChild("RollerSleeve");
   sleeve.SetLocalPosition({0.0f, 0.14f, 0});
   flat::Model cover;
-  cover.Add(meshes::Cylinder(0.045f, 0.24f, 18), ToolSurface("ToolRollerSleeve", paint::kColors[0]), {0, 0, 0}, {0, 0, 90});
+  cover.Add(meshes::Cylinder(0.045f, 0.24f, 18), ToolSurface("ToolRollerSleeve", paint::kColors[0]), {0, 0, 0},
+            {0, 0, 90});
   sleeveRenderer = &cover.Build(sleeve, "RollerSleeve");
   roller.AddComponent<ToolSwing>([](ToolSwing& s) {
     s.trigger = "roll";

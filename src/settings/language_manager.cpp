@@ -29,9 +29,7 @@ void LanguageManager::RefreshActiveLabels() const {
   for (LanguageListener* listener : world().FindObjectsOfType<LanguageListener>()) listener->OnLanguageChanged();
 }
 
-void LanguageManager::ShowChooser(bool shown) const {
-  SetShown(indexLanguageScreen, shown);
-}
+void LanguageManager::ShowChooser(bool shown) const { SetShown(indexLanguageScreen, shown); }
 
 int CurrentLanguage() {
   const LanguageManager* manager = LanguageManager::Instance();

@@ -76,7 +76,8 @@ std::string FormatN(float value, int decimals, int language) {
     whole = digits.substr(0, digits.size() - decimals);
     fraction = digits.substr(digits.size() - decimals);
   }
-  const bool zero = whole.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
+  const bool zero =
+      whole.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
   std::string out = (value < 0 && !zero) ? "-" : "";
   const Separators separators = SeparatorsOf(language);
   out += Grouped(whole, separators.group);

@@ -2,11 +2,11 @@
 // sky of its hour, the walls take the light of the day, and a lit lamp warms its room at night.
 #include <string>
 
-#include "support/game_fixture.h"
-#include "support/gl_driver_leaks.h"
 #include "platform/render/display.h"
 #include "platform/ui/canvas.h"
 #include "player/controller.h"
+#include "support/game_fixture.h"
+#include "support/gl_driver_leaks.h"
 
 namespace fl::test {
 namespace {
@@ -57,8 +57,8 @@ class FlatScreenshotTest : public GameTest {
   if (std::abs(a.r - e.r) <= tolerance && std::abs(a.g - e.g) <= tolerance && std::abs(a.b - e.b) <= tolerance) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "got (" << a.r << ", " << a.g << ", " << a.b << "), expected (" << e.r
-                                       << ", " << e.g << ", " << e.b << ")";
+  return ::testing::AssertionFailure() << "got (" << a.r << ", " << a.g << ", " << a.b << "), expected (" << e.r << ", "
+                                       << e.g << ", " << e.b << ")";
 }
 
 TEST_F(FlatScreenshotTest, ByDayTheWindowShowsTheSkyAndTheWallsAreLit) {

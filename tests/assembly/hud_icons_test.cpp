@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/assets/names.h"
-#include "support/game_fixture.h"
 #include "platform/ui/image.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {

@@ -6,15 +6,15 @@
 #include <string_view>
 
 #include "kit/pref_keys.h"
-#include "support/game_fixture.h"
 #include "platform/core/reflection.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {
 
 // The components whose object's name is their key.
-constexpr std::string_view kKeyedClasses[] = {"Food", "Dirtiness", "WallPaint", "DadavGame", "DarEzidoTeamFight",
-                                             "MessageBox"};
+constexpr std::string_view kKeyedClasses[] = {"Food",      "Dirtiness",         "WallPaint",
+                                              "DadavGame", "DarEzidoTeamFight", "MessageBox"};
 
 bool IsFixedKey(std::string_view name) {
   for (std::string_view key : keys::kFixedKeys) {

@@ -48,9 +48,9 @@ struct Picture {
 ::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected, int tolerance = 4) {
   for (int i = 0; i < 3; ++i) {
     if (std::abs(actual[i] - expected[i]) > tolerance) {
-      return ::testing::AssertionFailure() << "got (" << actual[0] << ", " << actual[1] << ", " << actual[2]
-                                           << "), expected (" << expected[0] << ", " << expected[1] << ", "
-                                           << expected[2] << ")";
+      return ::testing::AssertionFailure()
+             << "got (" << actual[0] << ", " << actual[1] << ", " << actual[2] << "), expected (" << expected[0] << ", "
+             << expected[1] << ", " << expected[2] << ")";
     }
   }
   return ::testing::AssertionSuccess();

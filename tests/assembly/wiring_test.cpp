@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/game_fixture.h"
 #include "kit/messages.h"
 #include "kit/scene_parts.h"
 #include "platform/core/reflection.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/slider.h"
 #include "player/head_bob.h"
 #include "player/input_manager.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {
@@ -68,7 +68,8 @@ TEST_F(WiringTest, EveryObjectMessageHasAnAnswerWhereItIsSent) {
   std::vector<SceneObject*> used;
   for (const char* tag : {"Action", "Dirt", "Wall"}) {
     for (Component* c : world().AllComponents()) {
-      if (c && c->object().CompareTag(tag) && (used.empty() || used.back() != &c->object())) used.push_back(&c->object());
+      if (c && c->object().CompareTag(tag) && (used.empty() || used.back() != &c->object()))
+        used.push_back(&c->object());
     }
   }
   std::vector<SceneObject*> walkers;

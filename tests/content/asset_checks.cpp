@@ -20,7 +20,8 @@ uint64_t HashOf(const SoundData& s) {
 }
 
 uint64_t HashOf(const ImageData& img) {
-  return Fnv(img.rgba.data(), img.rgba.size()) ^ (static_cast<uint64_t>(img.width) << 32) ^ static_cast<uint64_t>(img.height);
+  return Fnv(img.rgba.data(), img.rgba.size()) ^ (static_cast<uint64_t>(img.width) << 32) ^
+         static_cast<uint64_t>(img.height);
 }
 
 Level Measure(const int16_t* samples, size_t count) {

@@ -67,7 +67,9 @@ TEST_P(SpriteImage, IsADrawingNotABlank) {
   return ::testing::AssertionSuccess();
 }
 
-TEST_P(SpriteImage, IsDrawnAtTheSizeItsRecipeStates) { EXPECT_TRUE(StatesItsDrawnSize(SpriteSize, Sprite, GetParam())); }
+TEST_P(SpriteImage, IsDrawnAtTheSizeItsRecipeStates) {
+  EXPECT_TRUE(StatesItsDrawnSize(SpriteSize, Sprite, GetParam()));
+}
 
 INSTANTIATE_TEST_SUITE_P(EverySprite, SpriteImage, ::testing::ValuesIn(SpriteNames()),
                          [](const auto& p) { return p.param; });

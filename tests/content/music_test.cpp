@@ -76,7 +76,8 @@ TEST_P(LongSound, HasItsLengthAndEnds) {
     EXPECT_LE(seconds, 40.0f);
     // Loops: the seam is no bigger a step than the music takes anyway.
     int biggestStep = 0;
-    for (size_t i = 1; i < s.samples.size(); ++i) biggestStep = std::max(biggestStep, std::abs(s.samples[i] - s.samples[i - 1]));
+    for (size_t i = 1; i < s.samples.size(); ++i)
+      biggestStep = std::max(biggestStep, std::abs(s.samples[i] - s.samples[i - 1]));
     EXPECT_LE(std::abs(s.samples.front() - s.samples.back()), biggestStep);
     // ... and the music carries on across it.
     EXPECT_GT(Measure(s.samples.data(), rate / 4).rms, 0.02);

@@ -49,7 +49,8 @@ TEST_P(ShortSound, StartsAndEndsQuietlyUnlessItLoops) {
   if (info->loopable) {
     // The end runs into the start: the jump across the seam is no bigger than a normal step.
     int biggestStep = 0;
-    for (size_t i = 1; i < s.samples.size(); ++i) biggestStep = std::max(biggestStep, std::abs(s.samples[i] - s.samples[i - 1]));
+    for (size_t i = 1; i < s.samples.size(); ++i)
+      biggestStep = std::max(biggestStep, std::abs(s.samples[i] - s.samples[i - 1]));
     EXPECT_LE(std::abs(first - last), biggestStep);
   } else {
     EXPECT_LT(std::abs(first), 200);

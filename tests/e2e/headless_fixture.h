@@ -50,8 +50,8 @@ class Headless : public ::testing::Test {
     std::ofstream(in) << commands;
     // See SkipDriverLeakCheck.
     const std::string leakCheck = mode == "--offscreen" ? "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " : "";
-    const std::string cmd = leakCheck + std::string(FLATLIFE_BINARY) + " " + mode + " --seed 3 --data-dir '" + data().string() +
-                            "' " + extraArgs + " < '" + in.string() + "' 2> '" + err.string() + "'";
+    const std::string cmd = leakCheck + std::string(FLATLIFE_BINARY) + " " + mode + " --seed 3 --data-dir '" +
+                            data().string() + "' " + extraArgs + " < '" + in.string() + "' 2> '" + err.string() + "'";
     Outcome run;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return run;

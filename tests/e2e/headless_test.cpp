@@ -13,8 +13,8 @@ using namespace fl::e2e;
 TEST_F(Headless, EveryCommandLineGetsOneReplyInOrder) {
   const Outcome run = Play("scene\n\n# comment\nstep 0.5\nnonsense\nsetpref Vol float 0.8\npref Vol\nquit\nscene\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.replies, (std::vector<std::string>{"\"Launch\"", "ok", "error: unknown command nonsense", "ok",
-                                                   "0.8", "ok", "error: the game has been left"}));
+  EXPECT_EQ(run.replies, (std::vector<std::string>{"\"Launch\"", "ok", "error: unknown command nonsense", "ok", "0.8",
+                                                   "ok", "error: the game has been left"}));
 }
 
 // Quitting by command or from the pause screen: the reply to it is given, and every later line

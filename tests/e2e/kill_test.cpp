@@ -23,8 +23,10 @@ TEST_F(Headless, AKilledGameRestartsWhereItWas) {
     const char* field;
     double perPass;  // the most one pass lowers it by
   };
-  const Need needs[] = {{"NeedHunger", "Needs.hunger", 0.25}, {"NeedToilet", "Needs.toilet", 0.19},
-                        {"NeedSleep", "Needs.sleep", 0.09}, {"NeedShower", "Needs.shower", 0.33}};
+  const Need needs[] = {{"NeedHunger", "Needs.hunger", 0.25},
+                        {"NeedToilet", "Needs.toilet", 0.19},
+                        {"NeedSleep", "Needs.sleep", 0.09},
+                        {"NeedShower", "Needs.shower", 0.33}};
   double before[4] = {};
   double clock = 0;
   {

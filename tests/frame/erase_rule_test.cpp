@@ -14,17 +14,24 @@ struct StoreEraseCase {
 // Progress of every kind of key: fixed, indexed and named after scene objects.
 std::vector<PrefEntry> WithProgress(std::vector<PrefEntry> settings) {
   const std::vector<PrefEntry> progress = {
-      FloatEntry("NeedHunger", 40.0f),    FloatEntry("BankBalance", 1234.5f), StringEntry("2WatchRegister", "Login"),
-      IntEntry("ZuzUrurCount", 1),        IntEntry("ZuzUrurViews0", 77),      StringEntry("ZuzUrurNames0", "Vlog"),
-      StringEntry("LastDeposit", "638400000000000000"),                       IntEntry("DirtSpot3", 0),
-      StringEntry("Tornvask", "Defeated"), StringEntry("0", "readed"),
+      FloatEntry("NeedHunger", 40.0f),
+      FloatEntry("BankBalance", 1234.5f),
+      StringEntry("2WatchRegister", "Login"),
+      IntEntry("ZuzUrurCount", 1),
+      IntEntry("ZuzUrurViews0", 77),
+      StringEntry("ZuzUrurNames0", "Vlog"),
+      StringEntry("LastDeposit", "638400000000000000"),
+      IntEntry("DirtSpot3", 0),
+      StringEntry("Tornvask", "Defeated"),
+      StringEntry("0", "readed"),
   };
   settings.insert(settings.end(), progress.begin(), progress.end());
   return settings;
 }
 
 const StoreEraseCase kCases[] = {
-    {"LanguageAndVolumeWithoutSensitivity", WithProgress({IntEntry("Lang", 1), FloatEntry("Vol", 0.8f)}),
+    {"LanguageAndVolumeWithoutSensitivity",
+     WithProgress({IntEntry("Lang", 1), FloatEntry("Vol", 0.8f)}),
      {IntEntry("Lang", 1), FloatEntry("Vol", 0.8f)}},
     {"AllThreeSettings",
      WithProgress({IntEntry("Lang", 0), FloatEntry("Vol", 1.5f), FloatEntry("Sens", 10.0f)}),
@@ -55,8 +62,7 @@ TEST_P(EraseProgressRule, ReachesTheFileWhenTheFrameEnds) {
   EXPECT_EQ(Listing(OpenPrefs(StoreFile())->Entries()), Listing(GetParam().after));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EraseProgressRule, ::testing::ValuesIn(kCases),
-                         CaseName<StoreEraseCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, EraseProgressRule, ::testing::ValuesIn(kCases), CaseName<StoreEraseCase>);
 
 }  // namespace
 }  // namespace fl::test

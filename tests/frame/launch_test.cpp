@@ -1,9 +1,9 @@
 // The title screen and the way into the game.
 #include <cmath>
 
-#include "support/game_fixture.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {
@@ -43,7 +43,9 @@ TEST_F(LaunchTest, ContinueTwiceLoadsOnce) {
 
 TEST_F(LaunchTest, DraggingTurnsTheCharacter) {
   Do("set DragArea:MenuCharacterMovement.rotationSpeed 0.5");
-  const auto turn = [this] { return Value::parse(Do("get DisplayCharacter:Transform.localEulerAngles"))[1].get<double>(); };
+  const auto turn = [this] {
+    return Value::parse(Do("get DisplayCharacter:Transform.localEulerAngles"))[1].get<double>();
+  };
   const double before = turn();
   QueuePointerMove(world(), 0, {960, 540});
   QueuePointerDown(world(), 0, {960, 540});

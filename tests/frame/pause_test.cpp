@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "frame/web_link.h"
-#include "support/game_fixture.h"
 #include "platform/prefs/pref_store.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {

@@ -106,8 +106,8 @@ const Broken kBroken[] = {
      "below the floor"},
     {"AboveTheCeiling", R"({"PLAYER_POSITION":{"x":3,"y":4,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})",
      "too high"},
-    {"InTheWallBetweenRooms", R"({"PLAYER_POSITION":{"x":6,"y":0.92,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})",
-     "inside a wall"},
+    {"InTheWallBetweenRooms",
+     R"({"PLAYER_POSITION":{"x":6,"y":0.92,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})", "inside a wall"},
     {"InMidAir", R"({"PLAYER_POSITION":{"x":3,"y":1.4,"z":3},"PLAYER_ROTATION":{"x":0,"y":0,"z":0,"w":1}})",
      "no floor under it"},
 };

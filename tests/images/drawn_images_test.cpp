@@ -6,10 +6,10 @@
 #include <string>
 
 #include "content/assets/assets.h"
-#include "support/gl_driver_leaks.h"
-#include "support/selector_fixture.h"
 #include "platform/render/texture.h"
 #include "platform/ui/sprite.h"
+#include "support/gl_driver_leaks.h"
+#include "support/selector_fixture.h"
 
 namespace fl::test {
 namespace {

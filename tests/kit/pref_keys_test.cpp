@@ -125,9 +125,10 @@ TEST_F(PrefKeys, WholeNumbersOutsideTheirKeysRangeReadAsTheDefault) {
     int fallback;
     int expected;
   } cases[] = {
-      {keys::NeedExp, 250, 0, 250},       {keys::NeedExp, 999, 0, 999},   {keys::NeedExp, 1000, 0, 0},
-      {keys::NeedExp, -1, 0, 0},          {keys::DesktopLVL, 0, 1, 1},    {keys::DesktopLVL, 3, 1, 3},
-      {keys::TTfollowers, -20, 0, 0},     {keys::Views, 2'000'000'000, 0, 2'000'000'000},
+      {keys::NeedExp, 250, 0, 250},   {keys::NeedExp, 999, 0, 999},
+      {keys::NeedExp, 1000, 0, 0},    {keys::NeedExp, -1, 0, 0},
+      {keys::DesktopLVL, 0, 1, 1},    {keys::DesktopLVL, 3, 1, 3},
+      {keys::TTfollowers, -20, 0, 0}, {keys::Views, 2'000'000'000, 0, 2'000'000'000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
@@ -142,7 +143,8 @@ TEST_F(PrefKeys, EveryRangeNamesAFixedKeyOnce) {
   for (const keys::StoredRange& range : keys::kStoredRanges) {
     EXPECT_TRUE(seen.insert(range.key).second) << range.key;
     EXPECT_NE(std::find(std::begin(keys::kFixedKeys), std::end(keys::kFixedKeys), range.key),
-              std::end(keys::kFixedKeys)) << range.key;
+              std::end(keys::kFixedKeys))
+        << range.key;
     EXPECT_LE(range.lowest, range.highest) << range.key;
   }
 }

@@ -24,10 +24,12 @@ class DirtTest : public SelectorTest {
   // The player walks onto the spot and off it again.
   void StepOn(const std::string& name = kSpot) {
     const Vec3 at = world().Find(name)->position();
-    ASSERT_EQ(Do("set Player:Transform.position [" + std::to_string(at.x) + ", 0.92, " + std::to_string(at.z) + "]"), "ok");
-    Do("frames 2");
-    ASSERT_EQ(Do("set Player:Transform.position [" + std::to_string(at.x + 1.2f) + ", 0.92, " + std::to_string(at.z) + "]"),
+    ASSERT_EQ(Do("set Player:Transform.position [" + std::to_string(at.x) + ", 0.92, " + std::to_string(at.z) + "]"),
               "ok");
+    Do("frames 2");
+    ASSERT_EQ(
+        Do("set Player:Transform.position [" + std::to_string(at.x + 1.2f) + ", 0.92, " + std::to_string(at.z) + "]"),
+        "ok");
     Do("frames 2");
   }
   void Sweep(const std::string& name = kSpot) { ASSERT_EQ(Do("use " + name), "ok"); }

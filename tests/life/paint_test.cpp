@@ -23,7 +23,9 @@ class PaintTest : public SelectorTest {
   Color Own(int index, const std::string& wall = kWall) {
     return world().Find(wall)->GetComponent<WallPaint>()->Colors[static_cast<size_t>(index)];
   }
-  int State(const std::string& wall = kWall) { return Value::parse(Do("get " + wall + ":WallPaint.ColorState")).get<int>(); }
+  int State(const std::string& wall = kWall) {
+    return Value::parse(Do("get " + wall + ":WallPaint.ColorState")).get<int>();
+  }
   void Paint(const std::string& wall = kWall) { ASSERT_EQ(Do("use " + wall), "ok"); }
   bool Alerted(const std::string& text) {
     for (const std::string& shown : ShownAlerts()) {
@@ -42,7 +44,8 @@ TEST_F(PaintTest, ANewGameShowsEveryPaintableWallAsBuilt) {
     EXPECT_EQ(wall->ColorState, 0) << name;
     EXPECT_EQ(wall->object().tag(), "Wall") << name;
     EXPECT_EQ(Shade(name), Own(0, name)) << name;
-    for (size_t i = 1; i < paint::kColors.size(); ++i) EXPECT_EQ(Own(static_cast<int>(i), name), paint::kColors[i]) << name;
+    for (size_t i = 1; i < paint::kColors.size(); ++i)
+      EXPECT_EQ(Own(static_cast<int>(i), name), paint::kColors[i]) << name;
   }
   EXPECT_EQ(Own(0, "WallMainWest"), paint::kColors[0]);
   EXPECT_NE(Own(0, kWall), paint::kColors[0]);

@@ -22,9 +22,11 @@ struct Sequence {
 
 const Sequence kSequences[] = {
     {"SameIdThreeTimesInHalfASecond",
-     {Raise(alert::kNoMoney), "step 0.25", Raise(alert::kNoMoney), "step 0.25", Raise(alert::kNoMoney)}, 1},
+     {Raise(alert::kNoMoney), "step 0.25", Raise(alert::kNoMoney), "step 0.25", Raise(alert::kNoMoney)},
+     1},
     {"OtherIdsInBetween",
-     {Raise(alert::kNoMoney), "step 0.25", Raise(alert::kFridgeFull), "step 0.25", Raise(alert::kNoMoney)}, 3},
+     {Raise(alert::kNoMoney), "step 0.25", Raise(alert::kFridgeFull), "step 0.25", Raise(alert::kNoMoney)},
+     3},
     {"SameIdAfterASecond", {Raise(alert::kNoMoney), "step 1.1", Raise(alert::kNoMoney)}, 2},
     {"MoneyNoticesInOneFrame", {"call Alerts.SetPaycheckAlert 5", "call Alerts.SetPaycheckAlert 5"}, 2},
     // Paused, the second of game time never ends: the repeat stays dropped, other ids show.
@@ -130,7 +132,8 @@ TEST_F(AlertPool, ABoxIsShownForItsTimeThenReused) {
 
 // Where an element lies on the canvas, whatever its rotation or scale.
 CanvasRect OnCanvas(const UiNode& node) {
-  const Vec2 corners[] = {node.rect.min, node.rect.max, {node.rect.min.x, node.rect.max.y}, {node.rect.max.x, node.rect.min.y}};
+  const Vec2 corners[] = {
+      node.rect.min, node.rect.max, {node.rect.min.x, node.rect.max.y}, {node.rect.max.x, node.rect.min.y}};
   CanvasRect out{{1e9f, 1e9f}, {-1e9f, -1e9f}};
   for (const Vec2& c : corners) {
     const Vec2 p = node.toCanvas.Apply(c);
@@ -156,7 +159,9 @@ struct Window {
   int width, height;
 };
 
-const Window kWindows[] = {{"Wide16By9", 1280, 720}, {"Square4By3", 1024, 768}, {"Cinema21By9", 2520, 1080},
+const Window kWindows[] = {{"Wide16By9", 1280, 720},
+                           {"Square4By3", 1024, 768},
+                           {"Cinema21By9", 2520, 1080},
                            {"PhonePortrait9By16", 720, 1280}};
 
 class AlertsOverControls : public AlertPool, public ::testing::WithParamInterface<Window> {};
@@ -183,7 +188,8 @@ TEST_P(AlertsOverControls, NeverCoverAControl) {
   ASSERT_GE(controls.size(), 4u);
   for (const UiNode* box : boxes) {
     for (const UiNode* control : controls) {
-      EXPECT_FALSE(Overlap(OnCanvas(*box), OnCanvas(*control))) << box->object->name() << " over " << control->object->name();
+      EXPECT_FALSE(Overlap(OnCanvas(*box), OnCanvas(*control)))
+          << box->object->name() << " over " << control->object->name();
     }
     const UiNode* hit = frame.HitTest(box->CentreOnCanvas());
     EXPECT_FALSE(hit && Below(hit->object, list)) << box->object->name() << " takes the pointer";

@@ -76,8 +76,8 @@ struct Pile {
   int stacks;
 };
 
-const Pile kPiles[] = {{"Nothing", 0, 0},         {"InDebt", -5, 0},         {"ACent", 0.01f, 1},
-                       {"AThousand", 1000, 1},    {"JustOver", 1000.01f, 2}, {"NearlyThree", 2999, 3},
+const Pile kPiles[] = {{"Nothing", 0, 0},        {"InDebt", -5, 0},         {"ACent", 0.01f, 1},
+                       {"AThousand", 1000, 1},   {"JustOver", 1000.01f, 2}, {"NearlyThree", 2999, 3},
                        {"OverFour", 4000.5f, 5}, {"AMillion", 1e6f, 5}};
 
 class DollarStacks : public BankTest, public ::testing::WithParamInterface<Pile> {};
@@ -412,7 +412,8 @@ TEST_F(BankTest, AStoredBalanceOrDepositOutOfRangeReadsAsItsDefault) {
   EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 10.00");
   EXPECT_EQ(Do("get BankPhone.DepositValue"), "0.0");
   const std::string log = Do("log");
-  EXPECT_NE(log.find("\\\"BankBalance\\\" holds -250, which the game never writes; reading it as 10"), std::string::npos)
+  EXPECT_NE(log.find("\\\"BankBalance\\\" holds -250, which the game never writes; reading it as 10"),
+            std::string::npos)
       << log;
   EXPECT_NE(log.find("\\\"Deposit\\\" holds -40"), std::string::npos) << log;
 }

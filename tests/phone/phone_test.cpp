@@ -2,8 +2,8 @@
 // the toggle's wait, the app icons and the dial pad's press effect.
 #include <string>
 
-#include "support/phone_fixture.h"
 #include "player/controller.h"
+#include "support/phone_fixture.h"
 
 namespace fl::test {
 namespace {

@@ -29,8 +29,8 @@ TEST_F(AimInsideTest, EveryOuterWallIsAimedAtFromInside) {
   const std::vector<std::string> walls = {"WallMainNorth", "WallMainSouth", "WallBathNorth", "WallHallSouth",
                                           "WallMainWest",  "WallHallEast",  "WallBathEast"};
   // Each room, near its middle and near its walls.
-  const std::vector<Spot> spots = {{1.5f, 4}, {3, 3.5f}, {4.5f, 6.2f}, {4, 0.8f}, {0.8f, 6}, {7.5f, 2}, {8.3f, 0.7f},
-                                   {7.5f, 5.5f}, {8.2f, 6.3f}};
+  const std::vector<Spot> spots = {{1.5f, 4}, {3, 3.5f},    {4.5f, 6.2f}, {4, 0.8f},   {0.8f, 6},
+                                   {7.5f, 2}, {8.3f, 0.7f}, {7.5f, 5.5f}, {8.2f, 6.3f}};
   int aimed = 0;
   for (const std::string& wall : walls) {
     for (const Spot& spot : spots) {

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "support/phone_fixture.h"
 #include "platform/input/device_event.h"
 #include "platform/input/input_system.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/virtual_pointer.h"
+#include "support/phone_fixture.h"
 
 namespace fl::test {
 namespace {

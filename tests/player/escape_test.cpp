@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/game_fixture.h"
 #include "platform/core/reflection.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {

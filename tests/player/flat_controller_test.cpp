@@ -109,9 +109,9 @@ TEST_F(FlatControllerTest, TheCrosshairLightsForWhatTheHandOrToolWorksOn) {
   // Until the tools come, anything that is up stands in for the one in hand.
   SceneObject& tool = world().CreateObject("ToolInHand");
   const ToolCase cases[] = {
-      {"", "Guitar", true},           {"", "WallMainNorth", false},   {"", "DirtSpotLiving", false},
-      {"Broom", "Guitar", false},     {"Broom", "DirtSpotLiving", true}, {"Roller", "WallMainNorth", true},
-      {"Roller", "Guitar", false},    {"Roller", "DirtSpotLiving", false},
+      {"", "Guitar", true},        {"", "WallMainNorth", false},        {"", "DirtSpotLiving", false},
+      {"Broom", "Guitar", false},  {"Broom", "DirtSpotLiving", true},   {"Roller", "WallMainNorth", true},
+      {"Roller", "Guitar", false}, {"Roller", "DirtSpotLiving", false},
   };
   for (const ToolCase& c : cases) {
     SCOPED_TRACE(std::string(c.tool) + " at " + c.target);
@@ -201,7 +201,8 @@ TEST_F(FlatControllerTest, SettingsOutOfRangeNeverSpinOrFlipTheView) {
   struct Case {
     float sensitivity, limits, drag;
   };
-  for (const Case c : {Case{1e9f, 80, 1}, Case{-5, 80, 30}, Case{kNaN, 80, 1}, Case{2, 500, -300}, Case{2, kNaN, 300}}) {
+  for (const Case c :
+       {Case{1e9f, 80, 1}, Case{-5, 80, 30}, Case{kNaN, 80, 1}, Case{2, 500, -300}, Case{2, kNaN, 300}}) {
     SCOPED_TRACE(c.sensitivity);
     player().MSensitivity = c.sensitivity;
     player().UpDownCameraLimits = c.limits;

@@ -121,9 +121,12 @@ struct ModeCase {
 
 TEST_F(FlatInputTest, TheModeIsReadFromTheScreensThatAreUpAndOnlyFreePlayHoldsTheMouse) {
   const ModeCase cases[] = {
-      {"", InputMode::FreePlay},           {"_PhoneObject", InputMode::Phone},
-      {"SleepScreen", InputMode::TaskScreen}, {"FridgeScreen", InputMode::TaskScreen},
-      {"DesktopScreen", InputMode::TaskScreen}, {"UserSelector", InputMode::Selector},
+      {"", InputMode::FreePlay},
+      {"_PhoneObject", InputMode::Phone},
+      {"SleepScreen", InputMode::TaskScreen},
+      {"FridgeScreen", InputMode::TaskScreen},
+      {"DesktopScreen", InputMode::TaskScreen},
+      {"UserSelector", InputMode::Selector},
       {"ColorSelector", InputMode::Selector},
   };
   for (const ModeCase& c : cases) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/world.h"
-#include "platform/render/material.h"
 #include "platform/render/light.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "player/disable_by_message.h"
@@ -41,9 +41,9 @@ std::vector<std::string> UsableThings(const World& world) {
 
 TEST_F(FlatThingsTest, AimReachesEveryUsableThingAndLightsTheCrosshair) {
   const std::vector<std::string> things = UsableThings(world());
-  const std::set<std::string> expected = {"Bed",        "Fridge",         "Toilet",        "Shower",
-                                          "Computer",   "Guitar",         "KitchenTap",    "DoorHall",
-                                          "DoorBath",   "LightSwitchMain", "LightSwitchHall", "LightSwitchBathroom"};
+  const std::set<std::string> expected = {"Bed",      "Fridge",          "Toilet",          "Shower",
+                                          "Computer", "Guitar",          "KitchenTap",      "DoorHall",
+                                          "DoorBath", "LightSwitchMain", "LightSwitchHall", "LightSwitchBathroom"};
   EXPECT_EQ(std::set<std::string>(things.begin(), things.end()), expected);
   for (const std::string& thing : things) {
     SCOPED_TRACE(thing);

@@ -94,8 +94,7 @@ TEST_F(SelectorTest, ThePhoneChoiceDuringATaskIsRefusedYetEmptiesTheHand) {
   HoldBroom();
   Do("set InputManager.SleepScreen \"HUD\"");  // stands in for a task screen that is up
   Choose("ToolPhone");
-  EXPECT_NE(std::find(ShownAlerts().begin(), ShownAlerts().end(), "You can't do that right now"),
-            ShownAlerts().end());
+  EXPECT_NE(std::find(ShownAlerts().begin(), ShownAlerts().end(), "You can't do that right now"), ShownAlerts().end());
   EXPECT_FALSE(Shown("Broom"));
   EXPECT_FALSE(Shown("UserSelector"));
   Do("step 0.6");

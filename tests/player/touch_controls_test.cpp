@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/game_fixture.h"
 #include "platform/input/device_event.h"
 #include "platform/input/input_system.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(TouchControls, DrawnWhileTouchIsTheInputLastUsed) {
   EXPECT_EQ(Do("active JoySticks"), "true");
   EXPECT_FALSE(Drawn()) << "nobody has touched the screen";
   const std::vector<std::pair<Use, bool>> uses = {
-      {kTouch, true}, {kTouch, true}, {kKeyboard, false}, {kTouch, true}, {kMouse, false},
+      {kTouch, true}, {kTouch, true},       {kKeyboard, false}, {kTouch, true}, {kMouse, false},
       {kTouch, true}, {kController, false}, {kKeyboard, false}, {kTouch, true},
   };
   for (const auto& [use, drawn] : uses) {

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "content/alert_strings.h"
-#include "support/game_fixture.h"
 #include "platform/ui/label.h"
 #include "settings/language_editor.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {
@@ -21,8 +21,7 @@ struct FirstRun {
 
 const FirstRun kRuns[] = {
     {"English", "EnglishButton", 0, "\"A whole life in one small flat\"", "\"Continue\"", "\"Hunger\"", "\"0 LVL\""},
-    {"Russian", "RussianButton", 1, "\"Целая жизнь в маленькой квартире\"", "\"Продолжить\"", "\"Голод\"",
-     "\"Ур. 0\""},
+    {"Russian", "RussianButton", 1, "\"Целая жизнь в маленькой квартире\"", "\"Продолжить\"", "\"Голод\"", "\"Ур. 0\""},
 };
 
 class FirstRunFlow : public GameTest, public ::testing::WithParamInterface<FirstRun> {};

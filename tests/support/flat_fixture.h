@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "support/game_fixture.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "player/controller.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 
@@ -40,9 +40,7 @@ class FlatTest : public GameTest {
 
   Vec3 Position() { return player().object().position(); }
 
-  static size_t Sounding(const AudioSource& source) {
-    return source.oneShots().size() + (source.mainSound() ? 1 : 0);
-  }
+  static size_t Sounding(const AudioSource& source) { return source.oneShots().size() + (source.mainSound() ? 1 : 0); }
 
   // The capsule's centre above the floor: half its height and the skin it keeps.
   static constexpr float kCentreHeight = 0.92f;

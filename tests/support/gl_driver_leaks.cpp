@@ -18,8 +18,8 @@ void PinGlDriver() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void* out) {
         const char* name = info->dlpi_name;
-        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libEGL_mesa") ||
-                     std::strstr(name, "libgallium"))) {
+        if (name &&
+            (std::strstr(name, "_dri.so") || std::strstr(name, "libEGL_mesa") || std::strstr(name, "libgallium"))) {
           static_cast<std::vector<std::string>*>(out)->push_back(name);
         }
         return 0;

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "support/game_fixture.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "support/game_fixture.h"
 #include "ui/audio_ui_source.h"
 
 namespace fl::test {

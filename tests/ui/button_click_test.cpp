@@ -14,15 +14,25 @@ struct ClickCase {
   const char* button;
 };
 
-const std::vector<std::string> kBankForm = {
-    "call InputManager.Phone", "step 0.6", "down LockScreen", "step 0.55", "up LockScreen", "step 0.3",
-    "click BankIcon", "step 0.3", "click BankPhone.DepositButton", "step 0.3"};
+const std::vector<std::string> kBankForm = {"call InputManager.Phone",
+                                            "step 0.6",
+                                            "down LockScreen",
+                                            "step 0.55",
+                                            "up LockScreen",
+                                            "step 0.3",
+                                            "click BankIcon",
+                                            "step 0.3",
+                                            "click BankPhone.DepositButton",
+                                            "step 0.3"};
 
 const ClickCase kClicks[] = {
     {"PauseHidesTheDisplay", false, {}, "PauseButton"},
     {"ResumeOnThePauseScreen", false, {"press esc", "frames 1", "release esc", "step 0.2"}, "ResumeButton"},
     {"CancelClosesTheDepositForm", false, kBankForm, "CancelDeposit"},
-    {"LanguageClosesTheChooser", true, {"set LanguageScreen:SceneObject.activeSelf true", "step 0.35"}, "EnglishButton"},
+    {"LanguageClosesTheChooser",
+     true,
+     {"set LanguageScreen:SceneObject.activeSelf true", "step 0.35"},
+     "EnglishButton"},
 };
 
 class ButtonClicks : public PhoneTest, public ::testing::WithParamInterface<ClickCase> {

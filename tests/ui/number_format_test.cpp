@@ -19,14 +19,14 @@ TEST_P(NumberFormat, GroupsThousandsAndRoundsHalvesAway) {
   EXPECT_EQ(FormatN(GetParam().value, GetParam().decimals), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, NumberFormat,
-    ::testing::Values(Case{10, 2, "10.00"}, Case{10000, 1, "10,000.0"}, Case{12.5f, 2, "12.50"},
-                      Case{1234567.0f, 0, "1,234,567"}, Case{999.995f, 2, "1,000.00"}, Case{2.675f, 2, "2.68"},
-                      Case{0.5f, 0, "1"}, Case{-0.5f, 0, "-1"}, Case{-1234.5f, 2, "-1,234.50"},
-                      Case{-0.001f, 2, "0.00"}, Case{0, 0, "0"}, Case{100, 0, "100"}, Case{1000, 0, "1,000"},
-                      Case{9.99f, 2, "9.99"}, Case{3e9f, 0, "3,000,000,000"},
-                      Case{std::numeric_limits<float>::infinity(), 2, "Infinity"}));
+INSTANTIATE_TEST_SUITE_P(Labels, NumberFormat,
+                         ::testing::Values(Case{10, 2, "10.00"}, Case{10000, 1, "10,000.0"}, Case{12.5f, 2, "12.50"},
+                                           Case{1234567.0f, 0, "1,234,567"}, Case{999.995f, 2, "1,000.00"},
+                                           Case{2.675f, 2, "2.68"}, Case{0.5f, 0, "1"}, Case{-0.5f, 0, "-1"},
+                                           Case{-1234.5f, 2, "-1,234.50"}, Case{-0.001f, 2, "0.00"}, Case{0, 0, "0"},
+                                           Case{100, 0, "100"}, Case{1000, 0, "1,000"}, Case{9.99f, 2, "9.99"},
+                                           Case{3e9f, 0, "3,000,000,000"},
+                                           Case{std::numeric_limits<float>::infinity(), 2, "Infinity"}));
 
 struct LanguageCase {
   float value;
@@ -43,12 +43,13 @@ TEST_P(NumberFormatByLanguage, GroupsAndSeparatesAsTheLanguageWrites) {
   EXPECT_EQ(FormatN(GetParam().value, GetParam().decimals, GetParam().language), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, NumberFormatByLanguage,
-    ::testing::Values(LanguageCase{1234567.5f, 2, 0, "1,234,567.50"}, LanguageCase{1234567.5f, 2, 1, "1\u00A0234\u00A0567,50"},
-                      LanguageCase{10000, 1, 1, "10\u00A0000,0"}, LanguageCase{999, 0, 1, "999"},
-                      LanguageCase{-1234.5f, 2, 1, "-1\u00A0234,50"}, LanguageCase{999.995f, 2, 1, "1\u00A0000,00"},
-                      LanguageCase{10, 2, 1, "10,00"}, LanguageCase{1234.5f, 2, 7, "1,234.50"}));
+INSTANTIATE_TEST_SUITE_P(Labels, NumberFormatByLanguage,
+                         ::testing::Values(LanguageCase{1234567.5f, 2, 0, "1,234,567.50"},
+                                           LanguageCase{1234567.5f, 2, 1, "1\u00A0234\u00A0567,50"},
+                                           LanguageCase{10000, 1, 1, "10\u00A0000,0"}, LanguageCase{999, 0, 1, "999"},
+                                           LanguageCase{-1234.5f, 2, 1, "-1\u00A0234,50"},
+                                           LanguageCase{999.995f, 2, 1, "1\u00A0000,00"},
+                                           LanguageCase{10, 2, 1, "10,00"}, LanguageCase{1234.5f, 2, 7, "1,234.50"}));
 
 TEST(PlainFormat, IsTheShortestTextThatReadsBackTheSameFloat) {
   EXPECT_EQ(FormatPlain(163.5f), "163.5");

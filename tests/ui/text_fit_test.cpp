@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "content/alert_strings.h"
-#include "support/game_fixture.h"
 #include "money/bank_phone.h"
 #include "platform/render/screen.h"
 #include "platform/render/text_layout.h"
 #include "platform/render/utf8.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_layout.h"
+#include "support/game_fixture.h"
 
 namespace fl::test {
 namespace {
@@ -22,8 +22,10 @@ struct Setting {
   int width, height;
 };
 
-const Setting kSettings[] = {{"English720p", 0, 1280, 720}, {"Russian720p", 1, 1280, 720},
-                             {"English1080p", 0, 1920, 1080}, {"Russian1080p", 1, 1920, 1080}};
+const Setting kSettings[] = {{"English720p", 0, 1280, 720},
+                             {"Russian720p", 1, 1280, 720},
+                             {"English1080p", 0, 1920, 1080},
+                             {"Russian1080p", 1, 1920, 1080}};
 
 class TextFit : public GameTest, public ::testing::WithParamInterface<Setting> {
  protected:
@@ -72,8 +74,8 @@ class TextFit : public GameTest, public ::testing::WithParamInterface<Setting> {
     constexpr float kSlack = 0.5f;
     for (const PlacedGlyph& g : layout.glyphs) {
       const float top = label->VerticalOffset() + g.y;
-      const bool inside = g.x >= -kSlack && g.x + static_cast<float>(g.glyph->width) <= box.x + kSlack && top >= -kSlack &&
-                          top + static_cast<float>(g.glyph->height) <= box.y + kSlack;
+      const bool inside = g.x >= -kSlack && g.x + static_cast<float>(g.glyph->width) <= box.x + kSlack &&
+                          top >= -kSlack && top + static_cast<float>(g.glyph->height) <= box.y + kSlack;
       ASSERT_TRUE(inside) << what << " \"" << label->text << "\": a glyph at (" << g.x << ", " << top << ") size "
                           << g.glyph->width << " x " << g.glyph->height << " leaves its " << box.x << " x " << box.y
                           << " box";
@@ -82,7 +84,8 @@ class TextFit : public GameTest, public ::testing::WithParamInterface<Setting> {
     const std::u32string text = DecodeUtf8(label->text);
     for (size_t k = 1; k < text.size() && k < layout.carets.size(); ++k) {
       if (layout.carets[k].line == layout.carets[k - 1].line) continue;
-      EXPECT_TRUE(text[k - 1] == U' ' || text[k - 1] == U'\n') << what << " \"" << label->text << "\" breaks inside a word";
+      EXPECT_TRUE(text[k - 1] == U' ' || text[k - 1] == U'\n')
+          << what << " \"" << label->text << "\" breaks inside a word";
     }
   }
 

@@ -1,7 +1,7 @@
 // The shared player of interface sounds and the panel and button animations.
-#include "support/game_fixture.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "support/game_fixture.h"
 #include "ui/audio_ui_source.h"
 
 namespace fl::test {

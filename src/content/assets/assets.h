@@ -11,8 +11,8 @@
 // always yields the same bytes: each asset draws from its own integer generator seeded by its name.
 // Everything is made lazily on first use and cached until ClearCache(); the cache is guarded, so
 // the calls may come from more than one thread. Every picture's size is known without drawing
-// it, so a run that lays pictures out but never shows them makes no pixels at all. names.h lists the sets a scene picks from (songs
-// with their covers, foods, smileys, slot symbols, wallpapers...) in the order the game uses them.
+// it, so a run that lays pictures out but never shows them makes no pixels at all. names.h lists the sets a scene picks
+// from (songs with their covers, foods, smileys, slot symbols, wallpapers...) in the order the game uses them.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -7,8 +7,7 @@ namespace fl::assets {
 
 using namespace std::string_view_literals;
 
-inline constexpr std::array kFootstepSounds = {"Footstep1"sv, "Footstep2"sv, "Footstep3"sv,
-                                               "Footstep4"sv};
+inline constexpr std::array kFootstepSounds = {"Footstep1"sv, "Footstep2"sv, "Footstep3"sv, "Footstep4"sv};
 inline constexpr std::array kStreamMusic = {"StreamMusic1"sv, "StreamMusic2"sv, "StreamMusic3"sv};
 
 struct SongEntry {
@@ -16,14 +15,12 @@ struct SongEntry {
   std::string_view cover;
 };
 inline constexpr std::array kSongs = {
-    SongEntry{"Song1"sv, "CoverSong1"sv}, SongEntry{"Song2"sv, "CoverSong2"sv},
-    SongEntry{"Song3"sv, "CoverSong3"sv}, SongEntry{"Song4"sv, "CoverSong4"sv},
-    SongEntry{"Song5"sv, "CoverSong5"sv}, SongEntry{"Song6"sv, "CoverSong6"sv},
+    SongEntry{"Song1"sv, "CoverSong1"sv}, SongEntry{"Song2"sv, "CoverSong2"sv}, SongEntry{"Song3"sv, "CoverSong3"sv},
+    SongEntry{"Song4"sv, "CoverSong4"sv}, SongEntry{"Song5"sv, "CoverSong5"sv}, SongEntry{"Song6"sv, "CoverSong6"sv},
 };
 
 // Hunger, toilet, sleep, shower.
-inline constexpr std::array kNeedIcons = {"NeedHunger"sv, "NeedToilet"sv, "NeedSleep"sv,
-                                          "NeedShower"sv};
+inline constexpr std::array kNeedIcons = {"NeedHunger"sv, "NeedToilet"sv, "NeedSleep"sv, "NeedShower"sv};
 // Index 0 good, 1 middling, 2 bad.
 inline constexpr std::array kMoodFaces = {"MoodGood"sv, "MoodMiddling"sv, "MoodBad"sv};
 
@@ -34,24 +31,28 @@ inline constexpr std::array kSmileys = {
 };
 
 // Slot symbols by their index on the reels, 0 to 6 (6 pays the most).
-inline constexpr std::array kSlotSymbols = {"SlotCherry"sv, "SlotPlum"sv, "SlotLemon"sv,
-                                            "SlotDiamond"sv, "SlotBell"sv, "SlotOrange"sv,
-                                            "SlotSeven"sv};
+inline constexpr std::array kSlotSymbols = {"SlotCherry"sv, "SlotPlum"sv,   "SlotLemon"sv, "SlotDiamond"sv,
+                                            "SlotBell"sv,   "SlotOrange"sv, "SlotSeven"sv};
 
 struct FoodEntry {
-  std::string_view food;    // the food's own name in the fridge and the market
+  std::string_view food;  // the food's own name in the fridge and the market
   std::string_view sprite;
 };
 inline constexpr std::array kFoods = {
-    FoodEntry{"Burger"sv, "FoodBurger"sv},   FoodEntry{"ChickenBucket"sv, "FoodChickenBucket"sv},
-    FoodEntry{"FrenchFries"sv, "FoodFrenchFries"sv}, FoodEntry{"Juice"sv, "FoodJuice"sv},
-    FoodEntry{"Noodles"sv, "FoodNoodles"sv}, FoodEntry{"Nuggets"sv, "FoodNuggets"sv},
-    FoodEntry{"Salad"sv, "FoodSalad"sv},     FoodEntry{"Sushi"sv, "FoodSushi"sv},
-    FoodEntry{"Chips"sv, "FoodChips"sv},     FoodEntry{"Milk"sv, "FoodMilk"sv},
+    FoodEntry{"Burger"sv, "FoodBurger"sv},
+    FoodEntry{"ChickenBucket"sv, "FoodChickenBucket"sv},
+    FoodEntry{"FrenchFries"sv, "FoodFrenchFries"sv},
+    FoodEntry{"Juice"sv, "FoodJuice"sv},
+    FoodEntry{"Noodles"sv, "FoodNoodles"sv},
+    FoodEntry{"Nuggets"sv, "FoodNuggets"sv},
+    FoodEntry{"Salad"sv, "FoodSalad"sv},
+    FoodEntry{"Sushi"sv, "FoodSushi"sv},
+    FoodEntry{"Chips"sv, "FoodChips"sv},
+    FoodEntry{"Milk"sv, "FoodMilk"sv},
 };
 
-inline constexpr std::array kWallpapers = {"Wallpaper1"sv, "Wallpaper2"sv, "Wallpaper3"sv,
-                                           "Wallpaper4"sv, "Wallpaper5"sv};
+inline constexpr std::array kWallpapers = {"Wallpaper1"sv, "Wallpaper2"sv, "Wallpaper3"sv, "Wallpaper4"sv,
+                                           "Wallpaper5"sv};
 
 // One per clip category of the short-clip app, named "ClipCategory" + the category.
 inline constexpr std::array kClipCategories = {
@@ -68,7 +69,6 @@ inline constexpr std::array kToolIcons = {"IconHand"sv, kPhoneButtonIcon, "IconB
 
 inline constexpr std::array kGameCovers = {"GameCover1"sv, "GameCover2"sv, "GameCover3"sv,
                                            "GameCover4"sv, "GameCover5"sv, "GameCover6"sv};
-inline constexpr std::array kRivalAvatars = {"RivalAvatar1"sv, "RivalAvatar2"sv, "RivalAvatar3"sv,
-                                             "RivalAvatar4"sv};
+inline constexpr std::array kRivalAvatars = {"RivalAvatar1"sv, "RivalAvatar2"sv, "RivalAvatar3"sv, "RivalAvatar4"sv};
 
 }  // namespace fl::assets

@@ -2,9 +2,9 @@
 
 #include "platform/app/data_dir.h"
 #include "platform/app/engine_setup.h"
-#include "platform/render/display.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/render/display.h"
 
 namespace fl {
 

@@ -113,7 +113,6 @@ bool ParseLong(std::string_view text, long long& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-
 Value PrefValue(const PrefEntry& e) {
   switch (e.type) {
     case PrefType::Int: return e.intValue;
@@ -368,8 +367,8 @@ std::optional<Driver::Member> Driver::ResolveMember(std::string_view target, std
       return std::nullopt;
     }
     if (objectPart.empty()) {
-      *error = std::string(className) + "." + std::string(memberName) + " needs an object: OBJECT:" +
-               std::string(target);
+      *error =
+          std::string(className) + "." + std::string(memberName) + " needs an object: OBJECT:" + std::string(target);
       return std::nullopt;
     }
     m.object = ResolveObject(objectPart, error);

@@ -130,7 +130,8 @@ void AddDeviceCommands() {
                      "T: pointer down, up and click on UI object T at its centre, then one frame");
   Driver::AddCommand("down", PointerCommand(PointerAction::Down), "T: a pointer down on UI object T, then one frame");
   Driver::AddCommand("up", PointerCommand(PointerAction::Up), "T: a pointer up on UI object T, then one frame");
-  Driver::AddCommand("enter", PointerCommand(PointerAction::Enter), "T: the pointer enters UI object T, then one frame");
+  Driver::AddCommand("enter", PointerCommand(PointerAction::Enter),
+                     "T: the pointer enters UI object T, then one frame");
   Driver::AddCommand("exit", PointerCommand(PointerAction::Exit), "T: the pointer leaves UI object T, then one frame");
   Driver::AddCommand("pointer", MovePointer, "X Y: moves the pointer to (X, Y) on the 1920 x 1080 canvas");
   Driver::AddCommand("type", Type, "T TEXT: replaces the text of input field T with TEXT, as typing would");

@@ -11,9 +11,7 @@ namespace {
 
 bool gEnabled = false;
 
-bool IsWebLink(std::string_view link) {
-  return link.starts_with("https://") || link.starts_with("http://");
-}
+bool IsWebLink(std::string_view link) { return link.starts_with("https://") || link.starts_with("http://"); }
 
 }  // namespace
 

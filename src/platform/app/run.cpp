@@ -89,16 +89,10 @@ int RunApplication(int argc, char** argv, const GameHooks& game) {
   }
   switch (options->mode) {
     case RunMode::Headless:
-    case RunMode::Offscreen:
-      RunDriver(app, stdin, stdout);
-      return 0;
-    case RunMode::Script:
-      return RunScript(app, *options);
-    case RunMode::Window:
-      PlayOn(app);
-      return 0;
-    case RunMode::ExportAssets:
-      break;
+    case RunMode::Offscreen: RunDriver(app, stdin, stdout); return 0;
+    case RunMode::Script: return RunScript(app, *options);
+    case RunMode::Window: PlayOn(app); return 0;
+    case RunMode::ExportAssets: break;
   }
   return 0;
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/detail/al_clip_buffers.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/detail/al_clip_buffers.h"
 
 namespace fl {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/audio/detail/al_output.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_spatial.h"
+#include "platform/audio/detail/al_output.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 

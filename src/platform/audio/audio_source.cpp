@@ -139,8 +139,9 @@ using fl::AudioSource;
 
 FL_REGISTER(AudioSource) {
   // Reported, never set: a source plays through its operations.
-  c.Reported("isPlaying", [](const AudioSource& s) { return s.isPlaying(); },
-             "isPlaying is read-only; use Play, Pause or Stop");
+  c.Reported(
+      "isPlaying", [](const AudioSource& s) { return s.isPlaying(); },
+      "isPlaying is read-only; use Play, Pause or Stop");
   c.Property(
       "clip", [](const AudioSource& s) { return s.clip(); }, [](AudioSource& s, AudioClip* v) { s.SetClip(v); });
   c.Property(

@@ -22,9 +22,7 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && object_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
 
 std::string_view Component::ClassName() const {
   const ClassInfo* info = ClassOf(*this);
@@ -37,7 +35,9 @@ void Component::StopRoutine(RoutineHandle handle) { world().StopRoutine(handle);
 
 void Component::StopAllRoutines() { world().StopRoutines(*this); }
 
-void Component::Invoke(std::string_view operation, float delaySeconds) { world().Invoke(*this, operation, delaySeconds); }
+void Component::Invoke(std::string_view operation, float delaySeconds) {
+  world().Invoke(*this, operation, delaySeconds);
+}
 
 void Component::CancelInvoke(std::string_view operation) { world().CancelInvoke(*this, operation); }
 

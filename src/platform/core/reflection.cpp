@@ -27,7 +27,8 @@ bool ArgumentFits(ArgKind kind, const Value* arg) {
     case ArgKind::None: return false;
     case ArgKind::Int:
       return arg->is_number_integer() ||
-             (arg->is_number_float() && arg->get<double>() == static_cast<double>(static_cast<long long>(arg->get<double>())));
+             (arg->is_number_float() &&
+              arg->get<double>() == static_cast<double>(static_cast<long long>(arg->get<double>())));
     case ArgKind::Float: return arg->is_number();
     case ArgKind::String: return arg->is_string();
     case ArgKind::Bool: return arg->is_boolean();
@@ -156,9 +157,7 @@ SceneObject* ResolveObjectForValue(const std::string& path, std::string* error) 
 
 std::string ObjectPathForValue(const SceneObject* object) { return object ? object->Path() : std::string{}; }
 
-const SceneObject* ObjectOfComponent(const Component* component) {
-  return component ? &component->object() : nullptr;
-}
+const SceneObject* ObjectOfComponent(const Component* component) { return component ? &component->object() : nullptr; }
 
 std::string ShortestFloat(float value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");

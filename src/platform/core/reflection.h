@@ -108,11 +108,8 @@ class ClassBuilder {
   ClassBuilder& Field(std::string name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
     info_.fields.push_back(FieldInfo{
-        std::move(name),
-        [member](const Component& c) { return ValueTraits<F>::To(static_cast<const T&>(c).*member); },
-        [member](Component& c, const Value& v) {
-          return ValueTraits<F>::From(v, static_cast<T&>(c).*member);
-        }});
+        std::move(name), [member](const Component& c) { return ValueTraits<F>::To(static_cast<const T&>(c).*member); },
+        [member](Component& c, const Value& v) { return ValueTraits<F>::From(v, static_cast<T&>(c).*member); }});
     return *this;
   }
 
@@ -121,8 +118,7 @@ class ClassBuilder {
   ClassBuilder& Property(std::string name, Get getter, Set setter) {
     using F = std::decay_t<std::invoke_result_t<Get, const T&>>;
     info_.fields.push_back(FieldInfo{
-        std::move(name),
-        [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); },
+        std::move(name), [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); },
         [setter](Component& c, const Value& v) {
           F value{};
           std::string error = ValueTraits<F>::From(v, value);
@@ -137,8 +133,7 @@ class ClassBuilder {
   ClassBuilder& CheckedProperty(std::string name, Get getter, Set setter) {
     using F = std::decay_t<std::invoke_result_t<Get, const T&>>;
     info_.fields.push_back(FieldInfo{
-        std::move(name),
-        [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); },
+        std::move(name), [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); },
         [setter](Component& c, const Value& v) -> std::string {
           F value{};
           std::string error = ValueTraits<F>::From(v, value);
@@ -153,24 +148,24 @@ class ClassBuilder {
   ClassBuilder& ReadOnly(std::string name, Get getter) {
     using F = std::decay_t<std::invoke_result_t<Get, const T&>>;
     info_.fields.push_back(FieldInfo{
-        std::move(name),
-        [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); }, nullptr});
+        std::move(name), [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); },
+        nullptr});
     return *this;
   }
 
   // A member reported as a JSON value and never set: setting it answers `refusal`.
   template <class Get>
   ClassBuilder& Reported(std::string name, Get toValue, std::string refusal) {
-    info_.fields.push_back(FieldInfo{
-        std::move(name), [toValue](const Component& c) { return Value(toValue(static_cast<const T&>(c))); },
-        [refusal = std::move(refusal)](Component&, const Value&) { return refusal; }});
+    info_.fields.push_back(FieldInfo{std::move(name),
+                                     [toValue](const Component& c) { return Value(toValue(static_cast<const T&>(c))); },
+                                     [refusal = std::move(refusal)](Component&, const Value&) { return refusal; }});
     return *this;
   }
 
   template <class C, class R>
   ClassBuilder& Op(std::string name, R (C::*fn)()) {
-    info_.ops.push_back(OpInfo{std::move(name), ArgKind::None,
-                               [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+    info_.ops.push_back(
+        OpInfo{std::move(name), ArgKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
     return *this;
   }
 
@@ -188,11 +183,16 @@ class ClassBuilder {
  private:
   template <class A>
   static constexpr ArgKind ArgKindOf() {
-    if constexpr (std::is_same_v<A, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>) return ArgKind::Int;
-    else if constexpr (std::is_floating_point_v<A>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<A, std::string>) return ArgKind::String;
-    else return ArgKind::Object;
+    if constexpr (std::is_same_v<A, bool>)
+      return ArgKind::Bool;
+    else if constexpr (std::is_integral_v<A> || std::is_enum_v<A>)
+      return ArgKind::Int;
+    else if constexpr (std::is_floating_point_v<A>)
+      return ArgKind::Float;
+    else if constexpr (std::is_same_v<A, std::string>)
+      return ArgKind::String;
+    else
+      return ArgKind::Object;
   }
   ClassInfo& info_;
 };
@@ -221,10 +221,10 @@ using BuiltClass = typename std::remove_reference_t<Builder>::Class;
 // The registration block of a class, written once in its .cpp at file scope (after
 // `using fl::T;`). It runs when the module's class list names the class (FL_CLASS), never by
 // itself at start.
-#define FL_REGISTER(T)                                    \
-  namespace fl {                                          \
-  void ReflectClass(ClassBuilder<T>& c);                  \
-  }                                                       \
+#define FL_REGISTER(T)                   \
+  namespace fl {                         \
+  void ReflectClass(ClassBuilder<T>& c); \
+  }                                      \
   void fl::ReflectClass([[maybe_unused]] ::fl::ClassBuilder<T>& c)
 
 // Registers T at program start: for a class that one file (a test) defines and registers by
@@ -234,10 +234,10 @@ using BuiltClass = typename std::remove_reference_t<Builder>::Class;
 
 // One line of a module's class list: registers T under its own name with the block FL_REGISTER
 // wrote for it. Used inside a function of namespace fl.
-#define FL_CLASS(T)                                        \
-  do {                                                     \
-    void ReflectClass(::fl::ClassBuilder<T>&);             \
-    ::fl::RegisterClass<T>(#T, &ReflectClass);             \
+#define FL_CLASS(T)                            \
+  do {                                         \
+    void ReflectClass(::fl::ClassBuilder<T>&); \
+    ::fl::RegisterClass<T>(#T, &ReflectClass); \
   } while (false)
 
 // Inside a registration body: a field, an operation, or a const getter read as a read-only
@@ -250,8 +250,7 @@ using BuiltClass = typename std::remove_reference_t<Builder>::Class;
 namespace fl {
 
 template <class T>
-std::string ValueTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>>::From(const nlohmann::json& j,
-                                                                                      T*& out) {
+std::string ValueTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>>::From(const nlohmann::json& j, T*& out) {
   if (j.is_null()) {
     out = nullptr;
     return {};

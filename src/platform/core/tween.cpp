@@ -14,8 +14,14 @@ constexpr float kPi = std::numbers::pi_v<float>;
 float OutBounce(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
@@ -53,13 +59,11 @@ float ApplyEase(Ease e, float t) {
     case Ease::InOutSine: return -(std::cos(kPi * t) - 1) / 2;
     case Ease::InExpo: return std::pow(2.0f, 10 * t - 10);
     case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
-    case Ease::InOutExpo:
-      return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+    case Ease::InOutExpo: return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
     case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
     case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
-      return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                      : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
+      return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
     case Ease::InBack: return c3 * t * t * t - c1 * t * t;
     case Ease::OutBack: return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
     case Ease::InOutBack:
@@ -72,8 +76,7 @@ float ApplyEase(Ease e, float t) {
                       : (std::pow(2.0f, -20 * t + 10) * std::sin((20 * t - 11.125f) * c5)) / 2 + 1;
     case Ease::InBounce: return 1 - OutBounce(1 - t);
     case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce:
-      return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+    case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
   }
   return t;
 }
@@ -87,8 +90,7 @@ Tween& TweenSystem::Add(SceneObject* owner, float duration) {
   return *tweens_.back();
 }
 
-Tween& TweenSystem::Value(SceneObject* owner, float from, float to, float duration,
-                          std::function<void(float)> step) {
+Tween& TweenSystem::Value(SceneObject* owner, float from, float to, float duration, std::function<void(float)> step) {
   Tween& t = Add(owner, duration);
   t.apply_ = [from, to, step = std::move(step)](float f) {
     const float v = Lerp(from, to, f);
@@ -228,8 +230,7 @@ bool TweenSystem::IsTweening(const SceneObject* owner) const {
 }
 
 bool TweenSystem::IsRunning(uint64_t id) const {
-  return std::any_of(tweens_.begin(), tweens_.end(),
-                     [id](const auto& t) { return !t->dead_ && t->id_ == id; });
+  return std::any_of(tweens_.begin(), tweens_.end(), [id](const auto& t) { return !t->dead_ && t->id_ == id; });
 }
 
 size_t TweenSystem::Count() const {
@@ -269,8 +270,7 @@ bool TweenSystem::Step(Tween& t, float delta) {
   // A leg ended: loop or finish. Left-over time carries into the next leg.
   const float carry = t.duration_ > 0 ? t.elapsed_ - t.duration_ : 0;
   switch (t.loop_) {
-    case LoopType::Once:
-      return true;
+    case LoopType::Once: return true;
     case LoopType::Clamp:
       ++t.loopsDone_;
       if (t.loops_ > 0 && t.loopsDone_ >= t.loops_) return true;

@@ -17,16 +17,36 @@ class SceneObject;
 
 enum class Ease {
   Linear,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuart, OutQuart, InOutQuart,
-  InQuint, OutQuint, InOutQuint,
-  InSine, OutSine, InOutSine,
-  InExpo, OutExpo, InOutExpo,
-  InCirc, OutCirc, InOutCirc,
-  InBack, OutBack, InOutBack,
-  InElastic, OutElastic, InOutElastic,
-  InBounce, OutBounce, InOutBounce,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InSine,
+  OutSine,
+  InOutSine,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InBack,
+  OutBack,
+  InOutBack,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBounce,
+  OutBounce,
+  InOutBounce,
 };
 float ApplyEase(Ease ease, float t);
 
@@ -35,17 +55,44 @@ enum class LoopType { Once, Clamp, PingPong };
 class Tween {
  public:
   uint64_t id() const { return id_; }
-  Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
-  Tween& SetEase(Ease ease) { ease_ = ease; return *this; }
+  Tween& SetDelay(float seconds) {
+    delay_ = seconds;
+    return *this;
+  }
+  Tween& SetEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+  }
   // Called every step with the tween's value (for non-float tweens: the eased fraction).
-  Tween& SetOnUpdate(std::function<void(float)> f) { onUpdate_ = std::move(f); return *this; }
-  Tween& SetOnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
-  Tween& SetLoopOnce() { loop_ = LoopType::Once; loops_ = 1; return *this; }
+  Tween& SetOnUpdate(std::function<void(float)> f) {
+    onUpdate_ = std::move(f);
+    return *this;
+  }
+  Tween& SetOnComplete(std::function<void()> f) {
+    onComplete_ = std::move(f);
+    return *this;
+  }
+  Tween& SetLoopOnce() {
+    loop_ = LoopType::Once;
+    loops_ = 1;
+    return *this;
+  }
   // Runs count times from the start (count <= 0: forever).
-  Tween& SetLoopClamp(int count = 0) { loop_ = LoopType::Clamp; loops_ = count; return *this; }
+  Tween& SetLoopClamp(int count = 0) {
+    loop_ = LoopType::Clamp;
+    loops_ = count;
+    return *this;
+  }
   // Runs there and back count times (count <= 0: forever).
-  Tween& SetLoopPingPong(int count = 0) { loop_ = LoopType::PingPong; loops_ = count; return *this; }
-  Tween& SetIgnoreTimeScale(bool realTime = true) { realTime_ = realTime; return *this; }
+  Tween& SetLoopPingPong(int count = 0) {
+    loop_ = LoopType::PingPong;
+    loops_ = count;
+    return *this;
+  }
+  Tween& SetIgnoreTimeScale(bool realTime = true) {
+    realTime_ = realTime;
+    return *this;
+  }
 
  private:
   friend class TweenSystem;
@@ -62,8 +109,8 @@ class Tween {
   LoopType loop_ = LoopType::Once;
   Ease ease_ = Ease::Linear;
   bool realTime_ = false;
-  std::function<void()> onStart_;             // captures start values after the delay
-  std::function<float(float)> apply_;         // eased fraction in, value out
+  std::function<void()> onStart_;      // captures start values after the delay
+  std::function<float(float)> apply_;  // eased fraction in, value out
   std::function<void(float)> onUpdate_;
   std::function<void()> onComplete_;
 };

@@ -29,8 +29,9 @@ struct ValueTraits;
 template <class T, class = void>
 struct HasFindByName : std::false_type {};
 template <class T>
-struct HasFindByName<T, std::void_t<decltype(T::FindByName(std::string_view{})),
-                                    decltype(std::declval<const T&>().name())>> : std::true_type {};
+struct HasFindByName<
+    T, std::void_t<decltype(T::FindByName(std::string_view{})), decltype(std::declval<const T&>().name())>>
+    : std::true_type {};
 
 template <>
 struct ValueTraits<bool> {
@@ -59,8 +60,9 @@ struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     } else {
       return "expected a whole number";
     }
-    if (v < lo || v > hi) return "expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) +
-                                 " to " + std::to_string(std::numeric_limits<T>::max());
+    if (v < lo || v > hi)
+      return "expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+             std::to_string(std::numeric_limits<T>::max());
     out = static_cast<T>(v);
     return {};
   }
@@ -123,16 +125,12 @@ struct ValueTraits<Vec3> {
 };
 template <>
 struct ValueTraits<Vec4> {
-  static nlohmann::json To(const Vec4& v) {
-    return {FloatJson(v.x), FloatJson(v.y), FloatJson(v.z), FloatJson(v.w)};
-  }
+  static nlohmann::json To(const Vec4& v) { return {FloatJson(v.x), FloatJson(v.y), FloatJson(v.z), FloatJson(v.w)}; }
   static std::string From(const nlohmann::json& j, Vec4& out) { return detail::FloatsFrom(j, &out.x, 4); }
 };
 template <>
 struct ValueTraits<Quat> {
-  static nlohmann::json To(const Quat& q) {
-    return {FloatJson(q.x), FloatJson(q.y), FloatJson(q.z), FloatJson(q.w)};
-  }
+  static nlohmann::json To(const Quat& q) { return {FloatJson(q.x), FloatJson(q.y), FloatJson(q.z), FloatJson(q.w)}; }
   static std::string From(const nlohmann::json& j, Quat& out) {
     float f[4];
     std::string e = detail::FloatsFrom(j, f, 4);
@@ -142,9 +140,7 @@ struct ValueTraits<Quat> {
 };
 template <>
 struct ValueTraits<Color> {
-  static nlohmann::json To(const Color& c) {
-    return {FloatJson(c.r), FloatJson(c.g), FloatJson(c.b), FloatJson(c.a)};
-  }
+  static nlohmann::json To(const Color& c) { return {FloatJson(c.r), FloatJson(c.g), FloatJson(c.b), FloatJson(c.a)}; }
   static std::string From(const nlohmann::json& j, Color& out) { return detail::FloatsFrom(j, &out.r, 4); }
 };
 

@@ -454,8 +454,7 @@ bool World::ResumeRoutine(RoutineEntry& entry) {
   const Routine::promise_type& p = entry.handle.promise();
   if (p.suspendedFrame >= time_.frameCount) return false;
   switch (p.wait) {
-    case WaitKind::Frame:
-      break;
+    case WaitKind::Frame: break;
     case WaitKind::GameSeconds:
       if (time_.time + kTimeSlack < p.until) return false;
       break;
@@ -490,8 +489,8 @@ void World::RunRoutines() {
 }
 
 void World::Invoke(Component& owner, std::string_view operation, float delay) {
-  invocations_.push_back(Invocation{&owner, std::string(operation), time_.time + std::max(0.0f, delay),
-                                    time_.frameCount});
+  invocations_.push_back(
+      Invocation{&owner, std::string(operation), time_.time + std::max(0.0f, delay), time_.frameCount});
   ++owner.invocations_;
 }
 
@@ -598,19 +597,19 @@ void World::Frame(double realDelta) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
-  RunSystems(Phase::Input);     // 1. input devices and actions
-  RunSystems(Phase::Pointer);   // 2. UI pointer events
-  RunStarts();                  // 3. first-frame calls of newly active components
-  RunUpdates(false);            // 4. per-frame calls
-  RunSystems(Phase::Physics);   // 5. movement, collisions and trigger entries
-  RunRoutines();                // 6. routines whose wait has ended
-  RunInvocations();             // 7. delayed calls
+  RunSystems(Phase::Input);                                   // 1. input devices and actions
+  RunSystems(Phase::Pointer);                                 // 2. UI pointer events
+  RunStarts();                                                // 3. first-frame calls of newly active components
+  RunUpdates(false);                                          // 4. per-frame calls
+  RunSystems(Phase::Physics);                                 // 5. movement, collisions and trigger entries
+  RunRoutines();                                              // 6. routines whose wait has ended
+  RunInvocations();                                           // 7. delayed calls
   tweens_.Advance(time_.deltaTime, time_.unscaledDeltaTime);  // 8. tweens
-  RunUpdates(true);             // 9. after-frame calls
-  FlushDestroyed();             // 10. objects destroyed during the frame go
-  RunSystems(Phase::Draw);      // 11. drawing
-  RunSystems(Phase::Audio);     // 12. sound
-  RunSystems(Phase::Commit);    // 13. the preference writes of the frame are committed
+  RunUpdates(true);                                           // 9. after-frame calls
+  FlushDestroyed();                                           // 10. objects destroyed during the frame go
+  RunSystems(Phase::Draw);                                    // 11. drawing
+  RunSystems(Phase::Audio);                                   // 12. sound
+  RunSystems(Phase::Commit);                                  // 13. the preference writes of the frame are committed
 }
 
 void World::Shutdown() {

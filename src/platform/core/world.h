@@ -19,12 +19,12 @@ namespace fl {
 
 // The moments of a frame at which the engine's systems run, in frame order.
 enum class Phase {
-  Input,      // devices read, actions performed and cancelled
-  Pointer,    // UI pointer events
-  Physics,    // movement resolved, trigger entries delivered
-  Draw,       // the frame is drawn
-  Audio,      // sources advance and mix
-  Commit,     // the preference writes of the frame are committed
+  Input,    // devices read, actions performed and cancelled
+  Pointer,  // UI pointer events
+  Physics,  // movement resolved, trigger entries delivered
+  Draw,     // the frame is drawn
+  Audio,    // sources advance and mix
+  Commit,   // the preference writes of the frame are committed
 };
 
 struct SceneLoad {
@@ -60,8 +60,8 @@ class World {
 
   // Objects. New roots belong to the current scene.
   SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
-  void Destroy(SceneObject& object);      // at the end of the frame
-  void Destroy(Component& component);     // at the end of the frame
+  void Destroy(SceneObject& object);   // at the end of the frame
+  void Destroy(Component& component);  // at the end of the frame
   void DestroyImmediate(SceneObject& object);
   void DontDestroyOnLoad(SceneObject& object);  // its root survives scene loads
   std::vector<SceneObject*> Roots() const;      // persistent first, then the scene's

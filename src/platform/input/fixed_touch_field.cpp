@@ -11,7 +11,6 @@ namespace {
 
 float gPixelsPerUnit = 1;
 
-
 }  // namespace
 
 void FixedTouchField::SetPixelsPerCanvasUnit(float pixels) {
@@ -64,7 +63,9 @@ using fl::FixedTouchField;
 
 FL_REGISTER(FixedTouchField) {
   const std::string refusal = " is read-only; drag with the driver instead";
-  c.Reported("TouchDist", [](const FixedTouchField& f) { return ValueTraits<Vec2>::To(f.TouchDist()); },
-             "TouchDist" + refusal);
-  c.Reported("Pressed", [](const FixedTouchField& f) { return f.Pressed(); }, "Pressed" + refusal);
+  c.Reported(
+      "TouchDist", [](const FixedTouchField& f) { return ValueTraits<Vec2>::To(f.TouchDist()); },
+      "TouchDist" + refusal);
+  c.Reported(
+      "Pressed", [](const FixedTouchField& f) { return f.Pressed(); }, "Pressed" + refusal);
 }

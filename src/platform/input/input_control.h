@@ -17,10 +17,21 @@ enum class ControlPart { Whole, X, Y, Up, Down, Left, Right };
 enum class MouseControl { Position, Delta, Scroll, LeftButton, RightButton, MiddleButton, ForwardButton, BackButton };
 
 enum class GamepadControl {
-  LeftStick, RightStick, Dpad,    // 2D
-  LeftTrigger, RightTrigger,      // 0..1
-  ButtonSouth, ButtonEast, ButtonWest, ButtonNorth,
-  LeftShoulder, RightShoulder, Start, Select, LeftStickPress, RightStickPress,
+  LeftStick,
+  RightStick,
+  Dpad,  // 2D
+  LeftTrigger,
+  RightTrigger,  // 0..1
+  ButtonSouth,
+  ButtonEast,
+  ButtonWest,
+  ButtonNorth,
+  LeftShoulder,
+  RightShoulder,
+  Start,
+  Select,
+  LeftStickPress,
+  RightStickPress,
 };
 
 enum class TouchControl { Position, Delta, Press };

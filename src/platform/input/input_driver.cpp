@@ -79,7 +79,7 @@ std::string ValueFor(const InputAction& action, std::optional<float> x, std::opt
 
 float Clamped(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f); }
 
-constexpr int64_t kDriverPad = 0;  // the controller the driver holds
+constexpr int64_t kDriverPad = 0;                                            // the controller the driver holds
 constexpr int kLeftX = 0, kRightX = 2, kLeftTrigger = 4, kRightTrigger = 5;  // SDL's axis order
 
 bool Within(const std::vector<float>& values, float low, float high) {

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kRadiusWithoutRect = 100;
 
-
 }  // namespace
 
 Vec2 Joystick::Direction() const { return DriverStickHold().value_or(input_); }
@@ -75,8 +74,10 @@ using fl::Joystick;
 
 FL_REGISTER(Joystick) {
   const std::string refusal = " is read-only; hold the stick with the driver instead";
-  c.Reported("Horizontal", [](const Joystick& j) { return FloatJson(j.Horizontal()); }, "Horizontal" + refusal);
-  c.Reported("Vertical", [](const Joystick& j) { return FloatJson(j.Vertical()); }, "Vertical" + refusal);
+  c.Reported(
+      "Horizontal", [](const Joystick& j) { return FloatJson(j.Horizontal()); }, "Horizontal" + refusal);
+  c.Reported(
+      "Vertical", [](const Joystick& j) { return FloatJson(j.Vertical()); }, "Vertical" + refusal);
   FL_FIELD(radius);
   FL_FIELD(deadZone);
   FL_FIELD(knob);

@@ -22,7 +22,9 @@ std::unique_ptr<btConvexShape> MakeBox(const ColliderShape& s, const Vec3& scale
 
 std::unique_ptr<btConvexShape> MakeCapsule(const ColliderShape& s, const Vec3& scale) {
   const int axis = std::clamp(s.direction, 0, 2);
-  const float across = axis == 0 ? MaxOf(scale.y, scale.z) : axis == 1 ? MaxOf(scale.x, scale.z) : MaxOf(scale.x, scale.y);
+  const float across = axis == 0   ? MaxOf(scale.y, scale.z)
+                       : axis == 1 ? MaxOf(scale.x, scale.z)
+                                   : MaxOf(scale.x, scale.y);
   const float radius = std::max(std::fabs(s.radius) * across, kMinExtent);
   const float length = std::fabs(s.height * scale[axis]);
   const float straight = std::max(length - 2 * radius, 0.0f);

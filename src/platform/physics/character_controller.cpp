@@ -103,8 +103,10 @@ FL_REGISTER(CharacterController) {
   FL_FIELD(skinWidth);
   FL_FIELD(layerMask);
   // Reported, never set: they say what the last move did.
-  c.Reported("isGrounded", [](const CharacterController& m) { return m.isGrounded(); },
-             "isGrounded is read-only; it follows Move");
-  c.Reported("velocity", [](const CharacterController& m) { return ValueTraits<Vec3>::To(m.velocity()); },
-             "velocity is read-only; it follows Move");
+  c.Reported(
+      "isGrounded", [](const CharacterController& m) { return m.isGrounded(); },
+      "isGrounded is read-only; it follows Move");
+  c.Reported(
+      "velocity", [](const CharacterController& m) { return ValueTraits<Vec3>::To(m.velocity()); },
+      "velocity is read-only; it follows Move");
 }

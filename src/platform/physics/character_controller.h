@@ -23,9 +23,9 @@ class CharacterController : public Collider {
  public:
   float height = 1.8f;  // end to end
   float radius = 0.3f;
-  float stepOffset = 0.3f;  // the highest ledge it walks up onto
-  float slopeLimit = 45;    // degrees; steeper ground is a wall
-  float skinWidth = 0.02f;  // the gap it keeps to what it touches
+  float stepOffset = 0.3f;          // the highest ledge it walks up onto
+  float slopeLimit = 45;            // degrees; steeper ground is a wall
+  float skinWidth = 0.02f;          // the gap it keeps to what it touches
   uint32_t layerMask = kAllLayers;  // the layers that block it
 
   // Moves the object by motion, stopped and deflected by what is in the way. A disabled

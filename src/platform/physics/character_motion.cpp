@@ -7,12 +7,12 @@
 namespace fl {
 namespace {
 
-constexpr int kMaxSlides = 5;          // sweeps per pass: a corner takes two, a crease three
+constexpr int kMaxSlides = 5;  // sweeps per pass: a corner takes two, a crease three
 constexpr int kDepenetrationPasses = 4;
 constexpr float kMinMove = 1e-5f;
 constexpr float kPushOutSlop = 1e-3f;  // pushed out this much past the surface
 constexpr float kStepSlop = 1e-3f;
-constexpr float kProbeInset = 0.01f;   // how far past an edge the ground probe looks
+constexpr float kProbeInset = 0.01f;  // how far past an edge the ground probe looks
 constexpr float kProbeHeight = 0.05f;
 
 Vec3 Horizontal(const Vec3& v) { return {v.x, 0, v.z}; }
@@ -25,8 +25,8 @@ class Solver {
     for (int pass = 0; pass < kDepenetrationPasses; ++pass) {
       const auto found = scene_.Penetrations(s_.capsule, p);
       if (found.empty()) break;
-      const auto deepest = std::max_element(found.begin(), found.end(),
-                                            [](const Penetration& a, const Penetration& b) { return a.depth < b.depth; });
+      const auto deepest = std::max_element(
+          found.begin(), found.end(), [](const Penetration& a, const Penetration& b) { return a.depth < b.depth; });
       p += deepest->normal * (deepest->depth + kPushOutSlop);
     }
     return p;

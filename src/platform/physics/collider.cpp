@@ -53,10 +53,10 @@ ColliderShape CapsuleCollider::Shape() const {
 
 }  // namespace fl
 
-using fl::Collider;
 using fl::BoxCollider;
-using fl::SphereCollider;
 using fl::CapsuleCollider;
+using fl::Collider;
+using fl::SphereCollider;
 
 FL_REGISTER(Collider) {
   FL_FIELD(center);

@@ -17,9 +17,7 @@ inline constexpr int kUILayer = 5;
 inline constexpr uint32_t kDefaultRaycastLayers = ~(1u << kIgnoreRaycastLayer);
 
 // The mask bit of a layer; 0 for a number outside 0..31, so such objects meet no mask.
-constexpr uint32_t LayerBit(int layer) {
-  return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u;
-}
+constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u; }
 
 // The layer of that name, or -1 when no layer has it.
 int LayerFromName(std::string_view name);

@@ -28,8 +28,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
   return RaycastAll(*world, origin, direction, maxDistance, layerMask, hitTriggers);
 }
 
-bool Physics::Raycast(World& world, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
-                      RaycastHit& hit, bool hitTriggers) {
+bool Physics::Raycast(World& world, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit,
+                      bool hitTriggers) {
   const PhysicsScene* scene = SyncedScene(world);
   return scene && scene->Raycast(origin, direction, maxDistance, layerMask, hitTriggers, hit);
 }

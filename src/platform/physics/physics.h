@@ -35,8 +35,8 @@ class Physics {
                                             bool hitTriggers = false);
 
   // The same in a given world.
-  static bool Raycast(World& world, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
-                      RaycastHit& hit, bool hitTriggers = false);
+  static bool Raycast(World& world, Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit,
+                      bool hitTriggers = false);
   static std::vector<RaycastHit> RaycastAll(World& world, Vec3 origin, Vec3 direction, float maxDistance,
                                             uint32_t layerMask, bool hitTriggers = false);
 

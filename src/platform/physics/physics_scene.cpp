@@ -5,8 +5,8 @@
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
-#include "platform/physics/detail/body_shape.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/body_shape.h"
 
 namespace fl {
 namespace {

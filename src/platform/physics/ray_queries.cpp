@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/object.h"
-#include "platform/physics/detail/body_shape.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/detail/body_shape.h"
 #include "platform/physics/detail/physics_scene.h"
 
 namespace fl {

@@ -36,8 +36,8 @@ class Touches : public btCollisionWorld::ContactResultCallback {
   }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
-    const btCollisionObject* otherObject = a->getCollisionObject() == trigger_.btObject.get() ? b->getCollisionObject()
-                                                                                              : a->getCollisionObject();
+    const btCollisionObject* otherObject =
+        a->getCollisionObject() == trigger_.btObject.get() ? b->getCollisionObject() : a->getCollisionObject();
     const Body& other = TriggerBodyOf(otherObject);
     const float reach = std::min(std::max(other.shape.touchReach, 0.0f), kMaxTouchReach);
     if (point.getDistance() <= reach) found.push_back(other.id);

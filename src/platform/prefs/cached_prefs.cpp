@@ -21,9 +21,7 @@ std::string CachedPrefs::GetString(std::string_view key) const {
 
 void CachedPrefs::SetInt(std::string_view key, int value) { Write(key, PrefType::Int).intValue = value; }
 
-void CachedPrefs::SetFloat(std::string_view key, float value) {
-  Write(key, PrefType::Float).floatValue = value;
-}
+void CachedPrefs::SetFloat(std::string_view key, float value) { Write(key, PrefType::Float).floatValue = value; }
 
 void CachedPrefs::SetString(std::string_view key, std::string_view value) {
   Write(key, PrefType::String).stringValue = value;

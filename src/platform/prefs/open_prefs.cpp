@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "platform/core/log.h"
-#include "platform/prefs/move_aside.h"
-#include "platform/prefs/pref_store.h"
 #include "platform/prefs/detail/sqlite_prefs.h"
 #include "platform/prefs/detail/store_format.h"
 #include "platform/prefs/detail/wal_scan.h"
+#include "platform/prefs/move_aside.h"
+#include "platform/prefs/pref_store.h"
 
 namespace fl {
 namespace {

@@ -24,10 +24,10 @@ class PrefStore {
  public:
   virtual ~PrefStore() = default;
   virtual bool HasKey(std::string_view key) const = 0;
-  virtual int GetInt(std::string_view key) const = 0;              // 0 when absent or of another type
-  virtual float GetFloat(std::string_view key) const = 0;          // 0.0 when absent or of another type
-  virtual std::string GetString(std::string_view key) const = 0;   // "" when absent or another type
-  virtual void SetInt(std::string_view key, int value) = 0;        // create or overwrite (type may change)
+  virtual int GetInt(std::string_view key) const = 0;             // 0 when absent or of another type
+  virtual float GetFloat(std::string_view key) const = 0;         // 0.0 when absent or of another type
+  virtual std::string GetString(std::string_view key) const = 0;  // "" when absent or another type
+  virtual void SetInt(std::string_view key, int value) = 0;       // create or overwrite (type may change)
   virtual void SetFloat(std::string_view key, float value) = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;
   virtual void DeleteAll() = 0;

@@ -73,8 +73,7 @@ LoadedStore CheckLayout(sqlite3* db) {
     return Failure(Status::Damaged, "has an unknown layout version " + std::to_string(version));
   }
   SqliteStatement schema;
-  if (SqliteResult result = Prepare(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema", schema);
-      !result.ok()) {
+  if (SqliteResult result = Prepare(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema", schema); !result.ok()) {
     return Failure(result, "cannot be read");
   }
   int tables = 0;
@@ -141,8 +140,8 @@ LoadedStore ReadEntries(sqlite3* db) {
   int code = SQLITE_ROW;
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
     // Column types are checked before any value is read: reading converts them.
-    const bool typed = sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT &&
-                       sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
+    const bool typed =
+        sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT && sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
     PrefEntry entry{typed ? ColumnText(rows.get(), 0) : std::string(), PrefType::Int};
     if (!typed || !ReadValue(rows.get(), entry)) {
       return Failure(Status::Damaged, "holds an entry the game did not write");
@@ -163,8 +162,8 @@ SqliteResult CreateStoreFile(const std::filesystem::path& file) {
     return result;
   }
   const std::string create = "BEGIN; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
-                             "; PRAGMA user_version = " + std::to_string(kStoreLayoutVersion) + "; " +
-                             kCreateTableSql + "; COMMIT; PRAGMA journal_mode = WAL;";
+                             "; PRAGMA user_version = " + std::to_string(kStoreLayoutVersion) + "; " + kCreateTableSql +
+                             "; COMMIT; PRAGMA journal_mode = WAL;";
   return Exec(db.get(), create.c_str());
 }
 

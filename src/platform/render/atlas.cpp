@@ -146,7 +146,8 @@ void Atlas::WritePicture(int x, int y, const ImageData& image) {
     const int sy = std::clamp(row - 1, 0, image.height - 1);
     for (int col = 0; col < w; ++col) {
       const int sx = std::clamp(col - 1, 0, image.width - 1);
-      const uint8_t* s = &image.rgba[(static_cast<size_t>(sy) * static_cast<size_t>(image.width) + static_cast<size_t>(sx)) * 4];
+      const uint8_t* s =
+          &image.rgba[(static_cast<size_t>(sy) * static_cast<size_t>(image.width) + static_cast<size_t>(sx)) * 4];
       uint8_t* d = &rgba[(static_cast<size_t>(row) * static_cast<size_t>(w) + static_cast<size_t>(col)) * 4];
       const unsigned a = s[3];
       for (int k = 0; k < 3; ++k) d[k] = static_cast<uint8_t>((s[k] * a + 127) / 255);

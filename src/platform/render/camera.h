@@ -17,7 +17,7 @@ class Camera : public Component {
   float nearClipPlane = 0.05f;
   float farClipPlane = 500;
   float depth = 0;
-  int cullingMask = -1;    // bit n: objects on layer n are drawn
+  int cullingMask = -1;  // bit n: objects on layer n are drawn
   Color backgroundColor{0.55f, 0.7f, 0.85f, 1};
   bool isMain = false;
 
@@ -27,7 +27,9 @@ class Camera : public Component {
 
   // Marks this camera main and every other camera of the world not.
   void MakeMain();
-  bool Sees(int layer) const { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u); }
+  bool Sees(int layer) const {
+    return layer >= 0 && layer < 32 && ((static_cast<unsigned>(cullingMask) >> layer) & 1u);
+  }
 
   // The camera that draws the world, or nullptr.
   static Camera* Active(World& world);

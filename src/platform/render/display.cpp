@@ -55,8 +55,7 @@ std::string Display::Open(const DisplayOptions& options) {
   Close();
   if (gCurrent) return "another display is already open";
   if (options.width <= 0 || options.height <= 0 || options.width > 16384 || options.height > 16384) {
-    return "a window of " + std::to_string(options.width) + " x " + std::to_string(options.height) +
-           " cannot be made";
+    return "a window of " + std::to_string(options.width) + " x " + std::to_string(options.height) + " cannot be made";
   }
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -185,7 +184,8 @@ std::string Display::SetResolution(int w, int h) {
     if (!SDL_GetClosestDisplayMode(index, &wanted, &found) || found.w != w || found.h != h) {
       return "the screen has no mode " + std::to_string(w) + " x " + std::to_string(h);
     }
-    if (SDL_SetWindowDisplayMode(window_, &found) != 0 || SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
+    if (SDL_SetWindowDisplayMode(window_, &found) != 0 ||
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) {
       return std::string("the resolution cannot be changed: ") + SDL_GetError();
     }
     return {};
@@ -241,7 +241,8 @@ ImageData Display::ReadFrame() const {
   glReadPixels(0, 0, frameWidth_, frameHeight_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   image.rgba.resize(bottomUp.size());
   for (int y = 0; y < frameHeight_; ++y) {
-    std::copy_n(&bottomUp[static_cast<size_t>(frameHeight_ - 1 - y) * row], row, &image.rgba[static_cast<size_t>(y) * row]);
+    std::copy_n(&bottomUp[static_cast<size_t>(frameHeight_ - 1 - y) * row], row,
+                &image.rgba[static_cast<size_t>(y) * row]);
   }
   for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
   return image;

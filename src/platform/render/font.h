@@ -13,8 +13,8 @@ namespace fl {
 enum class FontStyle { Normal, Bold };
 
 struct Glyph {
-  float advance = 0;       // pixels to the next pen position
-  int left = 0, top = 0;   // bitmap corner from the pen: right of it, above the baseline
+  float advance = 0;      // pixels to the next pen position
+  int left = 0, top = 0;  // bitmap corner from the pen: right of it, above the baseline
   int width = 0, height = 0;
   std::vector<uint8_t> coverage;  // width x height, rows top to bottom
   // Where it sits in the atlas while atlasEpoch is the atlas's (see Fonts::InAtlas).

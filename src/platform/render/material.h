@@ -21,12 +21,12 @@ class Material {
   std::shared_ptr<Material> Clone() const;
 
   std::string name;
-  Color color;                        // "_Color": the main colour
-  Texture* mainTexture = nullptr;     // "_MainTex"
+  Color color;                     // "_Color": the main colour
+  Texture* mainTexture = nullptr;  // "_MainTex"
   Vec2 mainTextureScale{1, 1};
-  Color emissionColor{0, 0, 0, 1};    // "_EmissionColor": added after lighting
-  bool transparent = false;           // blended and drawn back to front (also when color.a < 1)
-  bool unlit = false;                 // colour and texture only, no shading
+  Color emissionColor{0, 0, 0, 1};  // "_EmissionColor": added after lighting
+  bool transparent = false;         // blended and drawn back to front (also when color.a < 1)
+  bool unlit = false;               // colour and texture only, no shading
 
   // Colour properties by their shader names: "_Color", "_EmissionColor". Others are ignored.
   void SetColor(std::string_view property, const Color& value);

@@ -63,7 +63,8 @@ bool Mesh::Bind() {
                GL_STATIC_DRAW);
   const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
@@ -92,8 +93,7 @@ Mat4 Pose(const Vec3& position, const Vec3& eulerDegrees, const Vec3& scale) {
 namespace {
 
 // A rectangle facing along normal, `up` its vertical axis as seen from the front.
-void AddFace(Mesh& mesh, const Vec3& centre, const Vec3& normal, const Vec3& up, float halfWidth,
-             float halfHeight) {
+void AddFace(Mesh& mesh, const Vec3& centre, const Vec3& normal, const Vec3& up, float halfWidth, float halfHeight) {
   const Vec3 right = glm::cross(up, -normal);
   const auto base = static_cast<uint32_t>(mesh.vertices.size());
   const Vec3 corners[4] = {centre - right * halfWidth + up * halfHeight, centre + right * halfWidth + up * halfHeight,

@@ -19,7 +19,8 @@ namespace fl {
 std::string WritePng(const std::filesystem::path& file, const ImageData& image) {
   const std::string problem = CheckImage(image);
   if (!problem.empty()) return "the picture cannot be written: " + problem;
-  const int ok = stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4);
+  const int ok =
+      stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4);
   if (!ok) return "cannot write " + file.string();
   return {};
 }

@@ -83,7 +83,8 @@ bool MeshRenderer::WorldBounds(Vec3& centre, float& radius) const {
   const Vec3 localCentre = (m->boundsMin() + m->boundsMax()) * 0.5f;
   const Vec3 half = (m->boundsMax() - m->boundsMin()) * 0.5f;
   centre = Vec3(world * Vec4(localCentre, 1));
-  const float stretch = std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+  const float stretch =
+      std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
   radius = glm::length(half) * stretch;
   return true;
 }
@@ -95,9 +96,11 @@ using fl::MeshRenderer;
 using fl::Renderer;
 
 FL_REGISTER(Renderer) {
-  c.Property("color", [](const Renderer& r) { return r.color(); }, [](Renderer& r, const fl::Color& v) { r.SetColor(v); });
-  c.CheckedProperty("material", [](const Renderer& r) { return r.materialName(); },
-                    [](Renderer& r, const std::string& name) { return r.SetMaterialByName(name); });
+  c.Property(
+      "color", [](const Renderer& r) { return r.color(); }, [](Renderer& r, const fl::Color& v) { r.SetColor(v); });
+  c.CheckedProperty(
+      "material", [](const Renderer& r) { return r.materialName(); },
+      [](Renderer& r, const std::string& name) { return r.SetMaterialByName(name); });
 }
 
 FL_REGISTER(MeshFilter) {}

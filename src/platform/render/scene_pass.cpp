@@ -8,9 +8,9 @@
 #include "platform/core/world.h"
 #include "platform/render/atlas.h"
 #include "platform/render/camera.h"
+#include "platform/render/detail/render_pipeline.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
-#include "platform/render/detail/render_pipeline.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/texture.h"
@@ -257,9 +257,10 @@ void GlRenderer::DrawSurfaces(size_t first, size_t count, size_t instance) {
   attribute(12, 2, offsetof(Instance, uvScale));
   // A mirrored object turns its triangles around.
   glFrontFace(Mirrored(item.model) ? GL_CCW : GL_CW);
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(static_cast<uintptr_t>(item.part.firstIndex) * sizeof(uint32_t)),
-                          static_cast<GLsizei>(count));
+  glDrawElementsInstanced(
+      GL_TRIANGLES, static_cast<GLsizei>(item.part.indexCount), GL_UNSIGNED_INT,
+      reinterpret_cast<const void*>(static_cast<uintptr_t>(item.part.firstIndex) * sizeof(uint32_t)),
+      static_cast<GLsizei>(count));
 }
 
 void GlRenderer::DrawText(const DrawItem& item, const Mat4& viewProjection, const Vec3& toLight, const Vec3& light,

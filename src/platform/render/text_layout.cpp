@@ -140,8 +140,8 @@ TextLayout LayOutText(std::u32string_view text, const TextSettings& s) {
       const Item& item = items[i];
       if (item.glyph && item.glyph->width > 0 && item.glyph->height > 0) {
         Glyph& g = *item.glyph;
-        layout.glyphs.push_back({std::round(x) + static_cast<float>(g.left), baseline - static_cast<float>(g.top), &g,
-                                 lineIndex});
+        layout.glyphs.push_back(
+            {std::round(x) + static_cast<float>(g.left), baseline - static_cast<float>(g.top), &g, lineIndex});
       }
       x += item.advance;
     }

@@ -13,9 +13,15 @@ enum class TextAlign { Left, Center, Right };
 
 // Where text sits in its box: rows top to bottom, columns left to right.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 inline TextAlign HorizontalOf(TextAnchor a) { return static_cast<TextAlign>(static_cast<int>(a) % 3); }
 // 0 top, 0.5 middle, 1 bottom.
@@ -26,7 +32,7 @@ struct TextSettings {
   int pixelSize = 16;
   TextAlign align = TextAlign::Left;
   bool wrap = false;
-  float boxWidth = 0;    // pixels; lines are aligned in it and wrapped to it when wrap is set
+  float boxWidth = 0;  // pixels; lines are aligned in it and wrapped to it when wrap is set
   float lineSpacing = 1;
 };
 

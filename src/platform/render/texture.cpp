@@ -50,8 +50,7 @@ GLuint UploadRgbaTexture(const ImageData& image, TextureWrap wrap) {
 
 }  // namespace
 
-Texture::Texture(std::string name, ImageData image, TextureWrap wrap)
-    : name_(std::move(name)), wrap_(wrap) {
+Texture::Texture(std::string name, ImageData image, TextureWrap wrap) : name_(std::move(name)), wrap_(wrap) {
   Reset(std::move(image));
 }
 

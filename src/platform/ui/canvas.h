@@ -15,7 +15,7 @@ inline constexpr float kReferenceWidth = 1920;
 inline constexpr float kReferenceHeight = 1080;
 
 struct CanvasScale {
-  float pixelsPerUnit = 1;       // screen pixels per canvas unit
+  float pixelsPerUnit = 1;                       // screen pixels per canvas unit
   Vec2 size{kReferenceWidth, kReferenceHeight};  // the canvas in canvas units
 };
 CanvasScale CanvasScaleFor(int pixelWidth, int pixelHeight);
@@ -36,8 +36,8 @@ class Canvas : public Component {
 class CanvasGroup : public Component {
  public:
   float alpha = 1;
-  bool interactable = true;   // false: every button, slider and field below is not interactable
-  bool blocksRaycasts = true; // false: the subtree takes no pointer events
+  bool interactable = true;    // false: every button, slider and field below is not interactable
+  bool blocksRaycasts = true;  // false: the subtree takes no pointer events
 };
 
 // Clips the drawing and the pointer of its children to its own rectangle.

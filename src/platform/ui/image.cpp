@@ -109,9 +109,7 @@ void Image::Geometry(const CanvasRect& rect, ImageGeometry& out) const {
         Quad(out, r.min, {r.max.x, r.min.y + size.y * amount}, {0, 1 - amount}, {1, 1});
       }
       break;
-    case FillMethod::Radial360:
-      Radial(out, r, amount, fillOrigin, fillClockwise);
-      break;
+    case FillMethod::Radial360: Radial(out, r, amount, fillOrigin, fillClockwise); break;
   }
 }
 
@@ -122,7 +120,8 @@ using fl::Image;
 FL_REGISTER(Image) {
   c.Base<fl::Graphic>();
   FL_FIELD(sprite);
-  c.Property("fillAmount", [](const Image& i) { return i.fillAmount; }, [](Image& i, float v) { i.SetFillAmount(v); });
+  c.Property(
+      "fillAmount", [](const Image& i) { return i.fillAmount; }, [](Image& i, float v) { i.SetFillAmount(v); });
   FL_FIELD(fillOrigin);
   FL_FIELD(fillClockwise);
   FL_FIELD(preserveAspect);

@@ -118,9 +118,7 @@ void InputField::Press(EditKey key) {
     case EditKey::Home: caret_ = 0; break;
     case EditKey::End: caret_ = length; break;
     case EditKey::Submit:
-    case EditKey::Cancel:
-      DeactivateInputField();
-      return;
+    case EditKey::Cancel: DeactivateInputField(); return;
   }
   if (edited) {
     // Removing a leading minus may leave a decimal field with something it would not take.
@@ -166,8 +164,8 @@ using fl::InputField;
 
 FL_REGISTER(InputField) {
   c.Base<fl::Selectable>();
-  c.Property("text", [](const InputField& f) { return f.text(); },
-             [](InputField& f, const std::string& v) { f.SetText(v); });
+  c.Property(
+      "text", [](const InputField& f) { return f.text(); }, [](InputField& f, const std::string& v) { f.SetText(v); });
   FL_FIELD(characterLimit);
   FL_OP(ActivateInputField);
   FL_OP(DeactivateInputField);

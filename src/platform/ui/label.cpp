@@ -145,7 +145,8 @@ bool Label::Compose() {
   }
   atlas.WriteCoverage(blockX_, blockY_, blockWidth_, blockHeight_, ink.data(), blockWidth_);
   blockEpoch_ = epoch;
-  block_ = {{static_cast<float>(blockX_), static_cast<float>(blockY_)}, {static_cast<float>(w), static_cast<float>(h)}, lo};
+  block_ = {
+      {static_cast<float>(blockX_), static_cast<float>(blockY_)}, {static_cast<float>(w), static_cast<float>(h)}, lo};
   return true;
 }
 

@@ -122,6 +122,7 @@ using fl::ScrollRect;
 FL_REGISTER(ScrollRect) {
   FL_FIELD(scrollSensitivity);
   FL_OP(ScrollToTop);
-  c.Property("verticalNormalizedPosition", [](const ScrollRect& s) { return s.verticalNormalizedPosition(); },
-             [](ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(v); });
+  c.Property(
+      "verticalNormalizedPosition", [](const ScrollRect& s) { return s.verticalNormalizedPosition(); },
+      [](ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(v); });
 }

@@ -50,7 +50,8 @@ void Selectable::Update() {
   // Close enough: land exactly, so the graphic settles.
   const Color after = g->tint();
   if (std::abs(after.r - wanted.r) + std::abs(after.g - wanted.g) + std::abs(after.b - wanted.b) +
-          std::abs(after.a - wanted.a) < 0.004f) {
+          std::abs(after.a - wanted.a) <
+      0.004f) {
     g->SetTint(wanted);
   }
 }

@@ -107,9 +107,13 @@ using fl::Slider;
 
 FL_REGISTER(Slider) {
   c.Base<fl::Selectable>();
-  c.Property("value", [](const Slider& s) { return s.value(); }, [](Slider& s, float v) { s.SetValue(v); });
-  c.Property("minValue", [](const Slider& s) { return s.minValue(); }, [](Slider& s, float v) { s.SetMinValue(v); });
-  c.Property("maxValue", [](const Slider& s) { return s.maxValue(); }, [](Slider& s, float v) { s.SetMaxValue(v); });
-  c.Property("wholeNumbers", [](const Slider& s) { return s.wholeNumbers(); },
-             [](Slider& s, bool v) { s.SetWholeNumbers(v); });
+  c.Property(
+      "value", [](const Slider& s) { return s.value(); }, [](Slider& s, float v) { s.SetValue(v); });
+  c.Property(
+      "minValue", [](const Slider& s) { return s.minValue(); }, [](Slider& s, float v) { s.SetMinValue(v); });
+  c.Property(
+      "maxValue", [](const Slider& s) { return s.maxValue(); }, [](Slider& s, float v) { s.SetMaxValue(v); });
+  c.Property(
+      "wholeNumbers", [](const Slider& s) { return s.wholeNumbers(); },
+      [](Slider& s, bool v) { s.SetWholeNumbers(v); });
 }

@@ -167,7 +167,8 @@ class UiPainter {
       batch_.Quad(vertex(0), vertex(1), vertex(2), vertex(5));
       return;
     }
-    for (size_t i = 0; i + 2 < geometry_.positions.size(); i += 3) batch_.Triangle(vertex(i), vertex(i + 1), vertex(i + 2));
+    for (size_t i = 0; i + 2 < geometry_.positions.size(); i += 3)
+      batch_.Triangle(vertex(i), vertex(i + 1), vertex(i + 2));
   }
 
   void DrawLabel(Label& label, const UiNode& node) {
@@ -201,7 +202,8 @@ class UiPainter {
     if (label.AtlasBlock(block)) {
       if (block.size.x > 0) {
         const Vec2 p0{block.origin.x, block.origin.y + offset}, p1 = p0 + block.size;
-        Quad(at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y), at(p0.x, p1.y), block.texel, block.texel + block.size, color);
+        Quad(at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y), at(p0.x, p1.y), block.texel, block.texel + block.size,
+             color);
       }
     } else {
       DrawGlyphs(label, layout, offset, at, color);
@@ -219,7 +221,8 @@ class UiPainter {
   // Corners clockwise from the top left, texel corners of the picture in the atlas.
   void Quad(const Vec2& tl, const Vec2& tr, const Vec2& br, const Vec2& bl, const Vec2& t0, const Vec2& t1,
             const Color& color) {
-    UiVertex q[4] = {{tl, t0 * texel_}, {tr, Vec2(t1.x, t0.y) * texel_}, {br, t1 * texel_}, {bl, Vec2(t0.x, t1.y) * texel_}};
+    UiVertex q[4] = {
+        {tl, t0 * texel_}, {tr, Vec2(t1.x, t0.y) * texel_}, {br, t1 * texel_}, {bl, Vec2(t0.x, t1.y) * texel_}};
     for (UiVertex& v : q) SetColor(v, color);
     batch_.Quad(q[0], q[1], q[2], q[3]);
   }
@@ -239,13 +242,16 @@ class UiPainter {
   template <class At>
   void DrawCaret(const Label& label, const TextLayout& layout, float offset, const At& at) {
     if (layout.carets.empty()) return;
-    const auto index = static_cast<size_t>(std::clamp(label.caretIndex(), 0, static_cast<int>(layout.carets.size()) - 1));
+    const auto index =
+        static_cast<size_t>(std::clamp(label.caretIndex(), 0, static_cast<int>(layout.carets.size()) - 1));
     const CaretStop stop = layout.carets[index];
     const float width = std::max(1.0f, std::round(static_cast<float>(label.pixelSize()) / 16));
     const float top = static_cast<float>(stop.line) * layout.lineHeight + offset;
     const Vec2 white = Atlas::WhiteTexel() * texel_;
-    UiVertex q[4] = {{at(stop.x, top), white}, {at(stop.x + width, top), white},
-                     {at(stop.x + width, top + layout.lineHeight), white}, {at(stop.x, top + layout.lineHeight), white}};
+    UiVertex q[4] = {{at(stop.x, top), white},
+                     {at(stop.x + width, top), white},
+                     {at(stop.x + width, top + layout.lineHeight), white},
+                     {at(stop.x, top + layout.lineHeight), white}};
     Color c = label.color;
     c.a = 1;
     for (UiVertex& v : q) SetColor(v, c);

@@ -13,9 +13,9 @@ namespace fl {
 
 struct UiBinding {
   SceneObject* target = nullptr;
-  std::string className;           // only this component class of the target; "" any that has it
+  std::string className;  // only this component class of the target; "" any that has it
   std::string operation;
-  std::optional<Value> argument;   // fixed argument; none: the event's own value if it takes one
+  std::optional<Value> argument;  // fixed argument; none: the event's own value if it takes one
 };
 
 // Runs one binding. "" when an operation ran, else why nothing did (also logged).

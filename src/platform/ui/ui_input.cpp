@@ -83,7 +83,8 @@ void HandleSdlEvent(World& world, const SDL_Event& e) {
   if (Display* display = Display::Current()) display->HandleEvent(e);
   switch (e.type) {
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) QueuePointerMove(world, 0, FromWindow(world, e.motion.windowID, e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID)
+        QueuePointerMove(world, 0, FromWindow(world, e.motion.windowID, e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

@@ -19,7 +19,9 @@ struct Affine2 {
   Vec2 y{0, 1};
   Vec2 origin{0, 0};
   Vec2 Apply(const Vec2& p) const { return origin + x * p.x + y * p.y; }
-  Affine2 Then(const Affine2& inner) const { return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, Apply(inner.origin)}; }
+  Affine2 Then(const Affine2& inner) const {
+    return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, Apply(inner.origin)};
+  }
   // False when the map squashes everything flat (a zero scale).
   bool Invert(const Vec2& p, Vec2& out) const;
   bool AxisAligned() const { return x.y == 0 && y.x == 0; }
@@ -34,15 +36,15 @@ struct CanvasRect {
 
 struct UiNode {
   SceneObject* object = nullptr;
-  Affine2 toCanvas;        // the element's own space (its pivot at the origin) to the canvas
-  CanvasRect rect;         // its rectangle in its own space
-  int clip = -1;           // index into UiFrame::clips, or -1
-  float alpha = 1;         // product of the canvas groups above
+  Affine2 toCanvas;  // the element's own space (its pivot at the origin) to the canvas
+  CanvasRect rect;   // its rectangle in its own space
+  int clip = -1;     // index into UiFrame::clips, or -1
+  float alpha = 1;   // product of the canvas groups above
   bool interactable = true;
   bool blocksRaycasts = true;
   bool takesPointer = false;  // some enabled component of it takes the pointer
   int canvas = 0;
-  int parent = -1;         // index of the parent element, -1 for a canvas root
+  int parent = -1;  // index of the parent element, -1 for a canvas root
 
   Vec2 CentreOnCanvas() const { return toCanvas.Apply(rect.centre()); }
   bool Contains(const Vec2& canvasPoint) const;

@@ -15,7 +15,7 @@ namespace fl {
 
 struct PointerState {
   Vec2 position{0, 0};
-  bool present = false;    // the mouse is over the window (touches: while down)
+  bool present = false;  // the mouse is over the window (touches: while down)
   bool down = false;
   bool dragging = false;
   bool clickEligible = false;
@@ -40,8 +40,8 @@ struct UiInput {
 struct VirtualPointerState {
   VirtualPointerSource source;
   bool on = false;
-  bool placed = false;   // it has a place since it was switched on
-  bool down = false;     // it holds a press
+  bool placed = false;          // it has a place since it was switched on
+  bool down = false;            // it holds a press
   bool waitForRelease = false;  // a press held when it switched on is not its own
   bool shown = false;
   Vec2 position{0, 0};

@@ -17,8 +17,8 @@ class VerticalLayout : public Component {
   float spacing = 0;
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;  // where children sit across and, when not fitting, down
-  bool childControlWidth = true;  // children take the full width inside the padding
-  bool fitHeight = true;          // its own height follows the children
+  bool childControlWidth = true;                      // children take the full width inside the padding
+  bool fitHeight = true;                              // its own height follows the children
 
   // Places the children (and first any nested layouts among them); once per layout pass.
   void Arrange(uint64_t pass);

@@ -56,14 +56,35 @@ TEST_F(DriverReplyLine, AQuotedValueIsEscapedOntoOneLine) {
 // Commands that run the clock for long or end the session are left out of the random pool; the
 // rest get random and hostile arguments.
 TEST_F(DriverReplyLine, RandomAndHostileLinesEachGetOneCleanLine) {
-  const std::vector<std::string> commands = {"text", "active", "get", "set", "call", "pref", "find", "with",
-                                             "tree", "log", "scene", "help", "press", "release", "stick",
-                                             "pointer", "click", "type", "slide", "timescale", "nothing",
-                                             "setpref", "aim", "use"};
-  const std::vector<std::string> pieces = {"\n", "\r", std::string(1, '\0'), "\xFF", "\xC0\x80", "\xED\xA0\x80",
-                                           "\xF4\x90\x80\x80", "\xE2\x82", "\"", "\\", "{", "[1,", ":", ".",
-                                           "LaunchControl", "Transform.position", "Canvas/", "\xD0\x96", " ",
-                                           "\t", "\x1b", "\x7f", "1e999", "-0", "null"};
+  const std::vector<std::string> commands = {"text",  "active",    "get",     "set",     "call",  "pref",
+                                             "find",  "with",      "tree",    "log",     "scene", "help",
+                                             "press", "release",   "stick",   "pointer", "click", "type",
+                                             "slide", "timescale", "nothing", "setpref", "aim",   "use"};
+  const std::vector<std::string> pieces = {"\n",
+                                           "\r",
+                                           std::string(1, '\0'),
+                                           "\xFF",
+                                           "\xC0\x80",
+                                           "\xED\xA0\x80",
+                                           "\xF4\x90\x80\x80",
+                                           "\xE2\x82",
+                                           "\"",
+                                           "\\",
+                                           "{",
+                                           "[1,",
+                                           ":",
+                                           ".",
+                                           "LaunchControl",
+                                           "Transform.position",
+                                           "Canvas/",
+                                           "\xD0\x96",
+                                           " ",
+                                           "\t",
+                                           "\x1b",
+                                           "\x7f",
+                                           "1e999",
+                                           "-0",
+                                           "null"};
   std::mt19937 random(20261224);
   for (int i = 0; i < 3000; ++i) {
     std::string line = commands[random() % commands.size()] + " ";

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/driver_fixture.h"
 #include "platform/core/log.h"
+#include "support/driver_fixture.h"
 
 namespace fl::test {
 
@@ -47,10 +47,13 @@ FL_REGISTER(Gadget) {
   FL_FIELD(target);
   FL_FIELD(list);
   FL_FIELD(frames);
-  c.Property("wallTicks", [](const Gadget& g) { return static_cast<uint64_t>(g.world().WallTicks()); },
-             [](Gadget&, uint64_t) {});
-  c.Property("gameTime", [](const Gadget& g) { return g.time().time; }, [](Gadget&, double) {});
-  c.Property("realTime", [](const Gadget& g) { return g.time().realtimeSinceStartup; }, [](Gadget&, double) {});
+  c.Property(
+      "wallTicks", [](const Gadget& g) { return static_cast<uint64_t>(g.world().WallTicks()); },
+      [](Gadget&, uint64_t) {});
+  c.Property(
+      "gameTime", [](const Gadget& g) { return g.time().time; }, [](Gadget&, double) {});
+  c.Property(
+      "realTime", [](const Gadget& g) { return g.time().realtimeSinceStartup; }, [](Gadget&, double) {});
   FL_OP(Bump);
   FL_OP(Add);
   FL_OP(Rename);
@@ -165,32 +168,24 @@ TEST_P(DriverErrors, EveryMistakeIsNamedAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, DriverErrors,
-    ::testing::Values(BadLine{"jump", "unknown command"}, BadLine{"step", "step needs"},
-                      BadLine{"step -1", "step needs"}, BadLine{"step abc", "step needs"},
-                      BadLine{"step 1e999", "step needs"}, BadLine{"frames 1.5", "whole number"},
-                      BadLine{"fps 0", "1 to 1000"}, BadLine{"fps 1001", "1 to 1000"},
-                      BadLine{"get Nothing.count", "unknown class"}, BadLine{"get Gadget.nothing", "no field"},
-                      BadLine{"get Gadget", "expected Class.member"},
-                      BadLine{"get Widget.size", "several Widget"},
-                      BadLine{"get Transform.position", "needs an object"},
-                      BadLine{"get Box:Transform.position", "several objects"},
-                      BadLine{"set Gadget.count \"many\"", "whole number"},
-                      BadLine{"set Gadget.count 1.5", "whole number"},
-                      BadLine{"set Gadget.count 99999999999", "whole number"},
-                      BadLine{"set Gadget.count {oops", "not a JSON value"},
-                      BadLine{"set Gadget.offset [1,2]", "3 numbers"},
-                      BadLine{"set Gadget.target \"Nowhere\"", "no object"},
-                      BadLine{"call Gadget.Add", "takes a whole number"},
-                      BadLine{"call Gadget.Add \"x\"", "takes a whole number"},
-                      BadLine{"call Gadget.Add [1]", "JSON number or string"},
-                      BadLine{"call Gadget.Fly", "no operation"}, BadLine{"active Nowhere", "no object"},
- BadLine{"with NoClass", "unknown class"},
-                      BadLine{"setpref K int 2147483648", "32-bit"}, BadLine{"setpref K int x", "whole number"},
-                      BadLine{"setpref K float nan", "not a number"}, BadLine{"setpref K bool 1", "int, float or string"},
-                      BadLine{"setpref K", "setpref needs"}, BadLine{"press", "press needs"},
-                      BadLine{"stick 2 0", "-1 to 1"}, BadLine{"pointer 5", "pointer needs"},
-                      BadLine{"text Room", "has no label"}, BadLine{"screenshot a.png", "headless"},
-                      BadLine{"aim Room/Box", "no player"}));
+    ::testing::Values(
+        BadLine{"jump", "unknown command"}, BadLine{"step", "step needs"}, BadLine{"step -1", "step needs"},
+        BadLine{"step abc", "step needs"}, BadLine{"step 1e999", "step needs"}, BadLine{"frames 1.5", "whole number"},
+        BadLine{"fps 0", "1 to 1000"}, BadLine{"fps 1001", "1 to 1000"}, BadLine{"get Nothing.count", "unknown class"},
+        BadLine{"get Gadget.nothing", "no field"}, BadLine{"get Gadget", "expected Class.member"},
+        BadLine{"get Widget.size", "several Widget"}, BadLine{"get Transform.position", "needs an object"},
+        BadLine{"get Box:Transform.position", "several objects"}, BadLine{"set Gadget.count \"many\"", "whole number"},
+        BadLine{"set Gadget.count 1.5", "whole number"}, BadLine{"set Gadget.count 99999999999", "whole number"},
+        BadLine{"set Gadget.count {oops", "not a JSON value"}, BadLine{"set Gadget.offset [1,2]", "3 numbers"},
+        BadLine{"set Gadget.target \"Nowhere\"", "no object"}, BadLine{"call Gadget.Add", "takes a whole number"},
+        BadLine{"call Gadget.Add \"x\"", "takes a whole number"},
+        BadLine{"call Gadget.Add [1]", "JSON number or string"}, BadLine{"call Gadget.Fly", "no operation"},
+        BadLine{"active Nowhere", "no object"}, BadLine{"with NoClass", "unknown class"},
+        BadLine{"setpref K int 2147483648", "32-bit"}, BadLine{"setpref K int x", "whole number"},
+        BadLine{"setpref K float nan", "not a number"}, BadLine{"setpref K bool 1", "int, float or string"},
+        BadLine{"setpref K", "setpref needs"}, BadLine{"press", "press needs"}, BadLine{"stick 2 0", "-1 to 1"},
+        BadLine{"pointer 5", "pointer needs"}, BadLine{"text Room", "has no label"},
+        BadLine{"screenshot a.png", "headless"}, BadLine{"aim Room/Box", "no player"}));
 
 TEST_F(DriverCommands, OperationsRunWithAndWithoutTheirArgument) {
   EXPECT_EQ(Do("call Gadget.Bump"), "ok");
@@ -255,17 +250,19 @@ TEST_F(DriverCommands, HelpListsEveryCommandWithItsDescriptionOnOneLine) {
   EXPECT_EQ(reply.find('\n'), std::string::npos);
   const Value help = Value::parse(reply);
   ASSERT_TRUE(help.is_object()) << reply;
-  for (const char* name : {"step", "frames", "fps", "scene", "timescale", "wallclock", "press", "release", "stick",
-                           "drag", "pointer", "click", "down", "up", "enter", "exit", "type", "slide", "aim", "use",
-                           "text", "active", "get", "set", "call", "pref", "setpref", "prefs", "alerts", "find",
-                           "with", "tree", "log", "screenshot", "restart", "quit", "help"}) {
+  for (const char* name :
+       {"step",    "frames", "fps",  "scene",      "timescale", "wallclock", "press",   "release", "stick",  "drag",
+        "pointer", "click",  "down", "up",         "enter",     "exit",      "type",    "slide",   "aim",    "use",
+        "text",    "active", "get",  "set",        "call",      "pref",      "setpref", "prefs",   "alerts", "find",
+        "with",    "tree",   "log",  "screenshot", "restart",   "quit",      "help"}) {
     ASSERT_TRUE(help.contains(name)) << name;
     EXPECT_TRUE(help[name].is_string() && !help[name].get<std::string>().empty()) << name;
   }
 }
 
 TEST_F(DriverCommands, ANameIsAddedOnceAndTheFirstCommandStays) {
-  EXPECT_THROW(Driver::AddCommand("step", [](Driver&, std::string_view) { return std::string("stepped"); }, "again"),
+  EXPECT_THROW(Driver::AddCommand(
+                   "step", [](Driver&, std::string_view) { return std::string("stepped"); }, "again"),
                std::logic_error);
   EXPECT_EQ(Do("step 0.5"), "ok");
 }

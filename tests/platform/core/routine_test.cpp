@@ -116,9 +116,8 @@ TEST_F(CoreTest, DelayedCallsRunOnGameTimeAndCanBeCancelled) {
     int rings = 0;
     void Ring() { ++rings; }
   };
-  static const bool registered = RegisterClass<Delayed>("CoreTestDelayed", [](ClassBuilder<Delayed>& c) {
-    FL_OP(Ring);
-  });
+  static const bool registered =
+      RegisterClass<Delayed>("CoreTestDelayed", [](ClassBuilder<Delayed>& c) { FL_OP(Ring); });
   ASSERT_TRUE(registered);
   auto& d = world.CreateObject("D").AddComponent<Delayed>();
   d.Invoke("Ring", 1.0f);

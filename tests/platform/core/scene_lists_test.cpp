@@ -38,10 +38,10 @@ TEST_F(SceneListsTest, UpdatesKeepCreationOrderAcrossDestroysOfEveryKind) {
   SceneObject& parentOfG = world.CreateObject("P");
   Add("G", &parentOfG);
   Frames(1);
-  world.Destroy(*t[1]);                // a component alone, at the end of the frame
-  world.Destroy(t[3]->object());       // an object, at the end of the frame
+  world.Destroy(*t[1]);           // a component alone, at the end of the frame
+  world.Destroy(t[3]->object());  // an object, at the end of the frame
   world.DestroyImmediate(t[4]->object());
-  world.Destroy(parentOfG);            // a component that goes with its parent
+  world.Destroy(parentOfG);  // a component that goes with its parent
   Add("H");
   ticks.clear();
   Frames(2);

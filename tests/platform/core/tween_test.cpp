@@ -13,7 +13,9 @@ class TweenTest : public CoreTest {
 TEST_F(TweenTest, DelayThenLinearValueThenCompletionOnce) {
   float value = -1;
   int completions = 0;
-  world.tweens().Value(&obj, 0, 10, 1, [&](float v) { value = v; }).SetDelay(0.5f).SetOnComplete([&] { ++completions; });
+  world.tweens().Value(&obj, 0, 10, 1, [&](float v) { value = v; }).SetDelay(0.5f).SetOnComplete([&] {
+    ++completions;
+  });
   Seconds(0.45);
   EXPECT_EQ(value, -1);  // nothing during the delay
   Seconds(0.55);
@@ -27,7 +29,9 @@ TEST_F(TweenTest, DelayThenLinearValueThenCompletionOnce) {
 TEST_F(TweenTest, ClampLoopsRestartFromTheStartCountTimes) {
   std::vector<float> seen;
   int completions = 0;
-  world.tweens().Value(&obj, 0, 1, 1, [&](float v) { seen.push_back(v); }).SetLoopClamp(3).SetOnComplete([&] { ++completions; });
+  world.tweens().Value(&obj, 0, 1, 1, [&](float v) { seen.push_back(v); }).SetLoopClamp(3).SetOnComplete([&] {
+    ++completions;
+  });
   Seconds(2.5);
   EXPECT_NEAR(seen.back(), 0.5f, 0.05f);  // third run, halfway
   Seconds(1);
@@ -38,7 +42,9 @@ TEST_F(TweenTest, ClampLoopsRestartFromTheStartCountTimes) {
 TEST_F(TweenTest, PingPongGoesThereAndBackCountTimes) {
   float value = 0;
   int completions = 0;
-  world.tweens().Value(&obj, 0, 1, 1, [&](float v) { value = v; }).SetLoopPingPong(2).SetOnComplete([&] { ++completions; });
+  world.tweens().Value(&obj, 0, 1, 1, [&](float v) { value = v; }).SetLoopPingPong(2).SetOnComplete([&] {
+    ++completions;
+  });
   Seconds(1.5);
   EXPECT_NEAR(value, 0.5f, 0.05f);  // on the way back
   Seconds(1);
@@ -100,16 +106,15 @@ INSTANTIATE_TEST_SUITE_P(All, EaseTest,
                          ::testing::Values(Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
                                            Ease::OutCubic, Ease::InOutCubic, Ease::InQuart, Ease::OutQuart,
                                            Ease::InOutQuart, Ease::InQuint, Ease::OutQuint, Ease::InOutQuint,
-                                           Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InExpo,
-                                           Ease::OutExpo, Ease::InOutExpo, Ease::InCirc, Ease::OutCirc,
-                                           Ease::InOutCirc, Ease::InBack, Ease::OutBack, Ease::InOutBack,
-                                           Ease::InElastic, Ease::OutElastic, Ease::InOutElastic,
-                                           Ease::InBounce, Ease::OutBounce, Ease::InOutBounce));
+                                           Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InExpo, Ease::OutExpo,
+                                           Ease::InOutExpo, Ease::InCirc, Ease::OutCirc, Ease::InOutCirc, Ease::InBack,
+                                           Ease::OutBack, Ease::InOutBack, Ease::InElastic, Ease::OutElastic,
+                                           Ease::InOutElastic, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce));
 
 TEST(EaseShape, OutEasesLeadAndInEasesLag) {
   EXPECT_GT(ApplyEase(Ease::OutQuad, 0.5f), 0.5f);
   EXPECT_LT(ApplyEase(Ease::InQuad, 0.5f), 0.5f);
-  EXPECT_LT(ApplyEase(Ease::InBack, 0.2f), 0.0f);  // pulls back first
+  EXPECT_LT(ApplyEase(Ease::InBack, 0.2f), 0.0f);   // pulls back first
   EXPECT_GT(ApplyEase(Ease::OutBack, 0.8f), 1.0f);  // overshoots
 }
 

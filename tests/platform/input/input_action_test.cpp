@@ -51,11 +51,8 @@ struct Keys {
 
 TEST_F(ActionTest, WasdGivesItsVectorAsTheKeysStand) {
   const Keys cases[] = {
-      {{"w"}, {0, 1}},
-      {{"a"}, {-1, 0}},
-      {{"w", "d"}, {1, 1}},  // analog mode: not normalised
-      {{"s", "a"}, {-1, -1}},
-      {{"w", "s"}, {0, 0}},
+      {{"w"}, {0, 1}},        {{"a"}, {-1, 0}},     {{"w", "d"}, {1, 1}},  // analog mode: not normalised
+      {{"s", "a"}, {-1, -1}}, {{"w", "s"}, {0, 0}},
   };
   for (const Keys& k : cases) {
     for (std::string_view key : k.held) Send(KeyEvent(key, true));

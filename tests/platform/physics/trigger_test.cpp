@@ -80,7 +80,7 @@ TEST_F(TriggerTest, StandingStillInsideIsOneEntry) {
 
 TEST_F(TriggerTest, MovedSolidsCountStaticOnesAndTriggersDoNot) {
   walker.walk = {0, 0, 0};
-  Box("Shelf", {0.9f, 0.5f, 3}, {0.5f, 0.5f, 0.5f});             // in the zone from the start
+  Box("Shelf", {0.9f, 0.5f, 3}, {0.5f, 0.5f, 0.5f});                // in the zone from the start
   Box("OtherZone", {-0.9f, 0.5f, 3}, {0.5f, 0.5f, 0.5f}, 0, true);  // triggers meet no triggers
   SceneObject& crate = Box("Crate", {0, 0.5f, 6}, {0.5f, 0.5f, 0.5f});
   Frames(5);

@@ -21,7 +21,7 @@ TEST_F(CrashSafety, KilledGameKeepsExactlyTheCommittedFrames) {
   }));
   const std::unique_ptr<PrefStore> store = OpenPrefs(StoreFile());
   EXPECT_EQ(Listing(store->Entries()), Listing({IntEntry("Lang", 1), StringEntry("Partner", "true"),
-                                                  FloatEntry("Revenue", 137.5f), IntEntry("StreamCount", 50)}));
+                                                FloatEntry("Revenue", 137.5f), IntEntry("StreamCount", 50)}));
   EXPECT_EQ(TakeLog(), "");
 }
 

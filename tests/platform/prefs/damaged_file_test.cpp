@@ -23,7 +23,8 @@ std::string ForeignDatabase() {
       {95, "02002e63010d0000000101b30001b3"},
       {435,
        "4b010617171701777461626c656e6f7465736e6f74657302435245415445205441424c45206e6f74657328696420494e54"
-       "4547455220505249" "4d415259204b45592c20626f64792054455854290d0000000101f30001f3"},
+       "4547455220505249"
+       "4d415259204b45592c20626f64792054455854290d0000000101f30001f3"},
       {1011, "0b0103001d627579206d696c6b"},
   };
   std::string bytes(1024, '\0');
@@ -120,8 +121,7 @@ TEST_P(DamageKinds, FileIsMovedAsideIntactAndAFreshStoreWorks) {
   ExpectFreshStoreWasSaved();
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, DamageKinds, ::testing::ValuesIn(kDamages),
-                         CaseName<Damage>);
+INSTANTIATE_TEST_SUITE_P(Damages, DamageKinds, ::testing::ValuesIn(kDamages), CaseName<Damage>);
 
 TEST_F(DamagedStore, SecondDamageKeepsTheFirstMovedAsideFile) {
   WriteBytes(StoreFile(), "first damage");
@@ -153,8 +153,8 @@ TEST_F(DamagedStore, LogLeftByALostStoreIsMovedAsideNotReplayed) {
   TakeLog();
   OpenFreshAndUse();
   const std::vector<fs::path> aside = MovedAside();
-  const auto movedLog = std::find_if(aside.begin(), aside.end(),
-                                     [](const fs::path& path) { return path.string().ends_with("-wal"); });
+  const auto movedLog =
+      std::find_if(aside.begin(), aside.end(), [](const fs::path& path) { return path.string().ends_with("-wal"); });
   ASSERT_NE(movedLog, aside.end()) << TakeLog();
   EXPECT_EQ(ReadBytes(*movedLog), logBytes);
   TakeLog();

@@ -15,9 +15,9 @@ class FileStore : public PrefsTest {
 
 TEST_F(FileStore, ReopenedStoreHoldsEveryCommittedValueWithItsType) {
   const std::vector<PrefEntry> written = {
-      IntEntry("Lang", 1),           FloatEntry("Vol", 0.8f),           StringEntry("2WatchRegister", "Login"),
-      IntEntry("NeedExp", -7),       FloatEntry("BankBalance", 10.0f),  StringEntry("ZuzUrurNames0", "Мой канал"),
-      IntEntry("ZuzUrurViews0", 3),  IntEntry("ZuzUrurViews", 12),      StringEntry("LastDeposit", ""),
+      IntEntry("Lang", 1),          FloatEntry("Vol", 0.8f),          StringEntry("2WatchRegister", "Login"),
+      IntEntry("NeedExp", -7),      FloatEntry("BankBalance", 10.0f), StringEntry("ZuzUrurNames0", "Мой канал"),
+      IntEntry("ZuzUrurViews0", 3), IntEntry("ZuzUrurViews", 12),     StringEntry("LastDeposit", ""),
   };
   {
     std::unique_ptr<PrefStore> store = OpenPrefs(StoreFile());

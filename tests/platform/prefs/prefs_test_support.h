@@ -48,15 +48,13 @@ inline std::vector<std::string> FolderNames(const fs::path& folder) {
 // An entry as text with floats as their bits, so comparisons are exact and failures readable.
 inline std::string Describe(const PrefEntry& entry) {
   switch (entry.type) {
-    case PrefType::Int:
-      return entry.key + ":int=" + std::to_string(entry.intValue);
+    case PrefType::Int: return entry.key + ":int=" + std::to_string(entry.intValue);
     case PrefType::Float: {
       char bits[16];
       std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<uint32_t>(entry.floatValue));
       return entry.key + ":float=" + std::to_string(entry.floatValue) + "(0x" + bits + ")";
     }
-    case PrefType::String:
-      return entry.key + ":string=\"" + entry.stringValue + "\"";
+    case PrefType::String: return entry.key + ":string=\"" + entry.stringValue + "\"";
   }
   return {};
 }
@@ -73,15 +71,9 @@ inline std::vector<std::string> Listing(const std::vector<PrefEntry>& entries) {
 inline void Put(PrefStore& store, const std::vector<PrefEntry>& entries) {
   for (const PrefEntry& entry : entries) {
     switch (entry.type) {
-      case PrefType::Int:
-        store.SetInt(entry.key, entry.intValue);
-        break;
-      case PrefType::Float:
-        store.SetFloat(entry.key, entry.floatValue);
-        break;
-      case PrefType::String:
-        store.SetString(entry.key, entry.stringValue);
-        break;
+      case PrefType::Int: store.SetInt(entry.key, entry.intValue); break;
+      case PrefType::Float: store.SetFloat(entry.key, entry.floatValue); break;
+      case PrefType::String: store.SetString(entry.key, entry.stringValue); break;
     }
   }
 }

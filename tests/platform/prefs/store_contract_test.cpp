@@ -87,9 +87,8 @@ TEST_P(StoreContract, KeysAreCaseSensitiveDistinctAndListedInOrder) {
   Put(store(), {IntEntry("b", 1), IntEntry("B", 2), IntEntry("ZuzUrurViews0", 3), IntEntry("ZuzUrurViews", 4),
                 IntEntry("a", 5)});
   store().EndFrame();
-  EXPECT_EQ(Listing(store().Entries()),
-            Listing({IntEntry("B", 2), IntEntry("ZuzUrurViews", 4), IntEntry("ZuzUrurViews0", 3),
-                      IntEntry("a", 5), IntEntry("b", 1)}));
+  EXPECT_EQ(Listing(store().Entries()), Listing({IntEntry("B", 2), IntEntry("ZuzUrurViews", 4),
+                                                 IntEntry("ZuzUrurViews0", 3), IntEntry("a", 5), IntEntry("b", 1)}));
 }
 
 TEST_P(StoreContract, DeleteAllRemovesEveryKeyAndTheStoreStaysUsable) {
@@ -104,11 +103,10 @@ TEST_P(StoreContract, DeleteAllRemovesEveryKeyAndTheStoreStaysUsable) {
   EXPECT_EQ(Listing(store().Entries()), Listing({IntEntry("Lang", 0)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, StoreContract,
-    ::testing::Values(StoreKind{"Memory", [](const fs::path&) { return MakeMemoryPrefs(); }},
-                      StoreKind{"File", [](const fs::path& file) { return OpenPrefs(file); }}),
-    CaseName<StoreKind>);
+INSTANTIATE_TEST_SUITE_P(Stores, StoreContract,
+                         ::testing::Values(StoreKind{"Memory", [](const fs::path&) { return MakeMemoryPrefs(); }},
+                                           StoreKind{"File", [](const fs::path& file) { return OpenPrefs(file); }}),
+                         CaseName<StoreKind>);
 
 }  // namespace
 }  // namespace fl::test

@@ -87,8 +87,7 @@ TEST_P(UnwritableFolder, GameRunsFromMemoryAndTheLogSaysWhy) {
   EXPECT_EQ(fs::is_regular_file(file) ? ReadBytes(file) : std::string(), oldBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableFolder, ::testing::ValuesIn(kUnwritable),
-                         CaseName<Unwritable>);
+INSTANTIATE_TEST_SUITE_P(Obstacles, UnwritableFolder, ::testing::ValuesIn(kUnwritable), CaseName<Unwritable>);
 
 }  // namespace
 }  // namespace fl::test

@@ -2,9 +2,9 @@
 
 #include "platform/core/reflection.h"
 #include "platform/render/mesh.h"
-#include "platform/render/texture.h"
-#include "platform/render/text_mesh.h"
 #include "platform/render/render_fixture.h"
+#include "platform/render/text_mesh.h"
+#include "platform/render/texture.h"
 
 namespace fl::test {
 namespace {
@@ -26,7 +26,6 @@ TEST_F(RenderTest, LitBoxFaceIsBrighterThanItsShadedSide) {
   EXPECT_GT(left.r, right.r + 40) << "the face turned from the light is darker";
   EXPECT_GT(right.r, 20) << "ambient light still reaches it";
 }
-
 
 TEST_F(RenderTest, TransparentSurfacesBlendFromBackToFront) {
   MakeCamera({0, 0, -5});

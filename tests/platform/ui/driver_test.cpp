@@ -53,10 +53,12 @@ TEST_F(DriverHooksTest, RefusesWhatAPlayerCouldNotClick) {
       {"inactive", &hidden, [] {}, "not active"},
       {"takes no pointer", &plain, [] {}, "not interactable"},
       {"switched off", button, [this] { button->GetComponent<Button>()->interactable = false; }, "not interactable"},
-      {"covered", button, [this] {
+      {"covered", button,
+       [this] {
          button->GetComponent<Button>()->interactable = true;
          Panel(*canvas, "Popup", {0, 0}, {600, 400});
-       }, "covered at its centre by Canvas/Popup"},
+       },
+       "covered at its centre by Canvas/Popup"},
   };
   for (const Case& c : cases) {
     c.prepare();

@@ -27,7 +27,9 @@ bool Covers(Image& image, Vec2 p) {
   image.Geometry({{0, 0}, {1, 1}}, g);
   for (size_t i = 0; i + 2 < g.positions.size(); i += 3) {
     const Vec2 a = g.positions[i], b = g.positions[i + 1], c = g.positions[i + 2];
-    const auto side = [](Vec2 p0, Vec2 p1, Vec2 q) { return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x); };
+    const auto side = [](Vec2 p0, Vec2 p1, Vec2 q) {
+      return (p1.x - p0.x) * (q.y - p0.y) - (p1.y - p0.y) * (q.x - p0.x);
+    };
     const float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
     if (!((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0))) return true;
   }

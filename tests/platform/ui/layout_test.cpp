@@ -12,11 +12,11 @@ TEST(CanvasScaleTest, TheWholeReferenceAreaAlwaysFits) {
     Vec2 canvas;
   };
   const Case cases[] = {
-      {1920, 1080, 1.0f, {1920, 1080}},     // the reference itself
-      {1280, 720, 2.0f / 3, {1920, 1080}},  // 16:9 smaller
+      {1920, 1080, 1.0f, {1920, 1080}},           // the reference itself
+      {1280, 720, 2.0f / 3, {1920, 1080}},        // 16:9 smaller
       {1024, 768, 1024.0f / 1920, {1920, 1440}},  // 4:3: taller canvas
-      {2560, 1080, 1.0f, {2560, 1080}},     // ultra-wide: wider canvas
-      {1, 1, 1.0f / 1920, {1920, 1920}},    // a window squashed to nothing
+      {2560, 1080, 1.0f, {2560, 1080}},           // ultra-wide: wider canvas
+      {1, 1, 1.0f / 1920, {1920, 1920}},          // a window squashed to nothing
   };
   for (const Case& c : cases) {
     const CanvasScale s = CanvasScaleFor(c.w, c.h);
@@ -36,13 +36,67 @@ TEST_F(LayoutTest, AnchorsPivotAndScaleResolveToCanvasRectangles) {
     CanvasRect expected;
   };
   const Case cases[] = {
-      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {1, 1}, 1280, 720, {{860, 490}, {1060, 590}}},
-      {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {300, 60}, {1, 1}, 1280, 720, {{20, 990}, {320, 1050}}},
-      {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -50}, {1, 1}, 1280, 720, {{50, 25}, {1870, 1055}}},
+      {"centred",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {200, 100},
+       {1, 1},
+       1280,
+       720,
+       {{860, 490}, {1060, 590}}},
+      {"top-left corner, pivot top-left",
+       {0, 1},
+       {0, 1},
+       {0, 1},
+       {20, -30},
+       {300, 60},
+       {1, 1},
+       1280,
+       720,
+       {{20, 990}, {320, 1050}}},
+      {"stretched with margins",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-100, -50},
+       {1, 1},
+       1280,
+       720,
+       {{50, 25}, {1870, 1055}}},
       {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 80}, {1, 1}, 1280, 720, {{0, 10}, {1920, 90}}},
-      {"scaled about its pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 100}, {2, 0.5f}, 1280, 720, {{960, 540}, {1160, 590}}},
-      {"right edge on a 4:3 screen", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 0}, {100, 100}, {1, 1}, 1024, 768, {{1810, 670}, {1910, 770}}},
-      {"stretched on an ultra-wide screen", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {1, 1}, 2560, 1080, {{0, 0}, {2560, 1080}}},
+      {"scaled about its pivot",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {0, 0},
+       {100, 100},
+       {2, 0.5f},
+       1280,
+       720,
+       {{960, 540}, {1160, 590}}},
+      {"right edge on a 4:3 screen",
+       {1, 0.5f},
+       {1, 0.5f},
+       {1, 0.5f},
+       {-10, 0},
+       {100, 100},
+       {1, 1},
+       1024,
+       768,
+       {{1810, 670}, {1910, 770}}},
+      {"stretched on an ultra-wide screen",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {0, 0},
+       {1, 1},
+       2560,
+       1080,
+       {{0, 0}, {2560, 1080}}},
   };
   SceneObject& o = canvas->AddChild("Element");
   for (const Case& c : cases) {

@@ -47,10 +47,11 @@ TEST_F(SdlInputTest, TextAndKeysGoToTheFocusedFieldOnly) {
 
 TEST(ReflectedNamesTest, EveryMemberTheDriverNamesIsRegistered) {
   const std::pair<const char*, const char*> members[] = {
-      {"Image", "color"},        {"Image", "fillAmount"},  {"Image", "sprite"},       {"Label", "text"},
-      {"Label", "color"},        {"Slider", "value"},      {"Slider", "minValue"},    {"Slider", "maxValue"},
-      {"InputField", "text"},    {"Button", "interactable"}, {"Renderer", "color"},   {"Renderer", "material"},
-      {"MeshRenderer", "color"}, {"Slider", "interactable"}, {"InputField", "interactable"},
+      {"Image", "color"},         {"Image", "fillAmount"},    {"Image", "sprite"},
+      {"Label", "text"},          {"Label", "color"},         {"Slider", "value"},
+      {"Slider", "minValue"},     {"Slider", "maxValue"},     {"InputField", "text"},
+      {"Button", "interactable"}, {"Renderer", "color"},      {"Renderer", "material"},
+      {"MeshRenderer", "color"},  {"Slider", "interactable"}, {"InputField", "interactable"},
   };
   for (const auto& [cls, field] : members) {
     const ClassInfo* info = FindClass(cls);

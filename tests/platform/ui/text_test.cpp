@@ -30,10 +30,10 @@ TEST(TextLayoutTest, LinesWrapAtSpacesAndNeverInsideAWord) {
       {"word word word", word * 3 + space * 2 + 1, 1},
       {"word word word", word * 2 + space + 1, 2},
       {"word word word", word + 1, 3},
-      {"wordwordword", word * 2 + 1, 1},         // no space to break at: the word runs past the box
-      {"wordwordword word", word * 2 + 1, 2},    // ... and the line ends at its first space
+      {"wordwordword", word * 2 + 1, 1},       // no space to break at: the word runs past the box
+      {"wordwordword word", word * 2 + 1, 2},  // ... and the line ends at its first space
       {"word wordwordword word", word * 2 + 1, 3},
-      {"word\nword", 1000, 2},                   // an explicit break
+      {"word\nword", 1000, 2},  // an explicit break
       {"word\n", 1000, 2},
       {"", 100, 1},
   };
@@ -57,7 +57,8 @@ TEST(TextLayoutTest, AlignmentPlacesEachLineInTheBox) {
 TEST(FontTest, LatinAndCyrillicHaveGlyphsOfTheirOwnInBothStyles) {
   Fonts& fonts = Fonts::Get();
   ASSERT_TRUE(fonts.ok());
-  const std::u32string alphabets = U"AZaz09ÄÖÜäöüß€$.,:!?АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя№";
+  const std::u32string alphabets =
+      U"AZaz09ÄÖÜäöüß€$.,:!?АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя№";
   for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
     for (char32_t c : alphabets) EXPECT_TRUE(fonts.Covers(style, c)) << "U+" << std::hex << static_cast<int>(c);
   }
@@ -92,7 +93,11 @@ TEST(FontTest, CharactersTheFontLacksShowTheReplacementGlyph) {
   // Broken UTF-8 lays out as replacements too.
   TextSettings s;
   s.pixelSize = 24;
-  EXPECT_EQ(LayOutText(std::string("a\xC3\x28" "b\xFF"), s).glyphs.size(), 5u);
+  EXPECT_EQ(LayOutText(std::string("a\xC3\x28"
+                                   "b\xFF"),
+                       s)
+                .glyphs.size(),
+            5u);
 }
 
 class LabelTest : public UiTest {};
@@ -103,9 +108,9 @@ TEST_F(LabelTest, AbsurdFontSizesAndBoxesDrawNothingAndSaySoOnce) {
     float fontSize;
     Vec2 size;
   };
-  const Case cases[] = {{"zero font", 0, {200, 50}},       {"negative font", -12, {200, 50}},
-                        {"huge font", 1e9f, {200, 50}},     {"negative box", 24, {-200, 50}},
-                        {"huge box", 24, {1e9f, 50}},       {"not a number", NAN, {200, 50}}};
+  const Case cases[] = {{"zero font", 0, {200, 50}},    {"negative font", -12, {200, 50}},
+                        {"huge font", 1e9f, {200, 50}}, {"negative box", 24, {-200, 50}},
+                        {"huge box", 24, {1e9f, 50}},   {"not a number", NAN, {200, 50}}};
   for (const Case& c : cases) {
     SceneObject& o = Element(*canvas, c.what, {0, 0}, c.size);
     Label& l = o.AddComponent<Label>();

@@ -88,7 +88,8 @@ TEST_F(VirtualPointerTest, ItsCursorIsDrawnOnTopWhileShown) {
   BuildUiDrawList(world, shown);
   ASSERT_GT(shown.vertices.size(), hidden.vertices.size());
   const auto cursor = shown.vertices.begin() + static_cast<long>(hidden.vertices.size());
-  const auto tip = std::find_if(cursor, shown.vertices.end(), [](const UiVertex& v) { return v.position == kScreenMiddle; });
+  const auto tip =
+      std::find_if(cursor, shown.vertices.end(), [](const UiVertex& v) { return v.position == kScreenMiddle; });
   EXPECT_NE(tip, shown.vertices.end()) << "the arrow's tip is on the pointer";
   SetVirtualPointerOn(world, false);
   UiDrawList off;

@@ -179,9 +179,9 @@ TEST_F(InputFieldTest, DecimalFieldsTakeDigitsOneSeparatorAndALeadingMinus) {
     const char* typed;
     const char* kept;
   };
-  const Case cases[] = {{"12.50", "12.50"},  {"1.2.3", "1.23"},   {"-4.5", "-4.5"},  {"4-5", "45"},
-                        {"abc7", "7"},       {"--1", "-1"},       {"", ""},          {"٣1", "1"},
-                        {"12,5", "12,5"},    {"1,2.3", "1,23"},   {"1.2,3", "1.23"}, {"-,5", "-,5"}};
+  const Case cases[] = {{"12.50", "12.50"}, {"1.2.3", "1.23"}, {"-4.5", "-4.5"},  {"4-5", "45"},
+                        {"abc7", "7"},      {"--1", "-1"},     {"", ""},          {"٣1", "1"},
+                        {"12,5", "12,5"},   {"1,2.3", "1,23"}, {"1.2,3", "1.23"}, {"-,5", "-,5"}};
   for (const Case& c : cases) {
     EXPECT_EQ(InputField::Filter(c.typed, ContentType::DecimalNumber, 0), c.kept) << c.typed;
   }

@@ -70,7 +70,7 @@ class Canvas {
 
   // Covers the whole canvas with f(point in units), e.g. a background.
   template <class F>
-    requires std::is_invocable_r_v<Rgba, F, V2>
+  requires std::is_invocable_r_v<Rgba, F, V2>
   void Cover(F&& f) {
     const float inv = 1.0f / unit_;
     for (int y = 0; y < height_; ++y) {

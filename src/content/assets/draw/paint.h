@@ -49,12 +49,8 @@ struct Paint {
 };
 
 inline Paint Solid(Rgba c) { return {Paint::Kind::Solid, c, c}; }
-inline Paint Linear(glm::vec2 from, Rgba c0, glm::vec2 to, Rgba c1) {
-  return {Paint::Kind::Linear, c0, c1, from, to};
-}
-inline Paint Vertical(float y0, Rgba top, float y1, Rgba bottom) {
-  return Linear({0, y0}, top, {0, y1}, bottom);
-}
+inline Paint Linear(glm::vec2 from, Rgba c0, glm::vec2 to, Rgba c1) { return {Paint::Kind::Linear, c0, c1, from, to}; }
+inline Paint Vertical(float y0, Rgba top, float y1, Rgba bottom) { return Linear({0, y0}, top, {0, y1}, bottom); }
 inline Paint Radial(glm::vec2 centre, float radius, Rgba inner, Rgba outer) {
   return {Paint::Kind::Radial, inner, outer, centre, centre, radius};
 }

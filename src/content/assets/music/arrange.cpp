@@ -19,8 +19,19 @@ const std::vector<std::vector<Step>>& Rhythms() {
       {{0.5, 0.5}, {1, 0.5}, {1.5, 1}, {3, 1}, {4.5, 0.5}, {5, 0.5}, {5.5, 0.5}, {6, 2}},
       {{0, 1.5}, {1.5, 0.5}, {2, 2}, {4, 1.5}, {5.5, 0.5}, {6, 2}},
       {{0, 0.75}, {0.75, 0.75}, {1.5, 0.5}, {2, 1}, {3, 1}, {4, 0.75}, {4.75, 0.75}, {5.5, 0.5}, {6, 2}},
-      {{0, 0.5}, {0.5, 0.25}, {0.75, 0.75}, {1.5, 0.5}, {2, 0.5}, {2.5, 0.5}, {3, 1},
-       {4, 0.5}, {4.5, 0.5}, {5, 0.5}, {5.5, 0.5}, {6, 1}, {7, 1}},
+      {{0, 0.5},
+       {0.5, 0.25},
+       {0.75, 0.75},
+       {1.5, 0.5},
+       {2, 0.5},
+       {2.5, 0.5},
+       {3, 1},
+       {4, 0.5},
+       {4.5, 0.5},
+       {5, 0.5},
+       {5.5, 0.5},
+       {6, 1},
+       {7, 1}},
       {{0, 3}, {3, 1}, {4, 2}, {6, 2}},
   };
   return kRhythms;
@@ -174,8 +185,8 @@ class Arranger {
           const bool down = at == 0.0 || at == 2.0;
           for (size_t k = 0; k < v.size(); ++k) {
             const size_t idx = down ? k : v.size() - 1 - k;
-            b_.Play(part.voice, beat + at + stagger * k, at == 0.0 ? 1.5 : 0.9, v[idx],
-                    g * (down ? 1.0f : 0.65f), part.send);
+            b_.Play(part.voice, beat + at + stagger * k, at == 0.0 ? 1.5 : 0.9, v[idx], g * (down ? 1.0f : 0.65f),
+                    part.send);
           }
         }
         break;
@@ -201,7 +212,9 @@ class Arranger {
     int fifth = BassPitch(root + 4);
     if (fifth < r) fifth += 12;
     const float g = part.gain * level;
-    auto play = [&](double at, double len, int p, float scale) { b_.Play(part.voice, beat + at, len, p, g * scale, part.send); };
+    auto play = [&](double at, double len, int p, float scale) {
+      b_.Play(part.voice, beat + at, len, p, g * scale, part.send);
+    };
     switch (style) {
       case BassLine::Roots:
         play(0, 1.9, r, 1.0f);
@@ -255,7 +268,8 @@ class Arranger {
     Pattern(k.hat, k.hatVoice, beat, 1.0f);
     if (kind == 'C' || kind == 'L') Pattern(k.extra, k.extraVoice, beat, 1.0f);
     if (fill) {
-      for (int s = 12; s < 16; ++s) b_.Hit(k.snareVoice, beat + s * 0.25, DrumLevel(k.snareVoice) * k.gain * (0.45f + 0.12f * (s - 12)));
+      for (int s = 12; s < 16; ++s)
+        b_.Hit(k.snareVoice, beat + s * 0.25, DrumLevel(k.snareVoice) * k.gain * (0.45f + 0.12f * (s - 12)));
     }
     if (bar == 0 && (kind == 'C' || kind == 'L')) b_.Hit(Voice::HatOpen, beat, 0.4f * k.gain, 0.2f);
   }
@@ -338,7 +352,8 @@ class Arranger {
         const std::vector<int> lift = Voicing(root, plan_.tonic - 3, plan_.tonic + 13, liftPrev_);
         Accompany(plan_.lift, plan_.liftPart, lift, at, s.kind == 'B' ? 0.8f : 1.0f);
       }
-      if (s.kind != 'I') Bassline(s.kind == 'B' ? BassLine::Roots : plan_.bass, root, nextRoot, at, s.kind == 'B' ? 0.75f : 1.0f);
+      if (s.kind != 'I')
+        Bassline(s.kind == 'B' ? BassLine::Roots : plan_.bass, root, nextRoot, at, s.kind == 'B' ? 0.75f : 1.0f);
       const bool fill = bar == s.bars - 1 && (next == 'C' || next == 'L') && s.kind != 'I';
       Drums(s.kind, bar, s.bars, at, fill);
     }
@@ -362,7 +377,8 @@ class Arranger {
   void Ending(double beat) {
     std::vector<int> v = Voicing(0, plan_.tonic - 10, plan_.tonic + 9, compPrev_);
     Accompany(Comp::Pad, plan_.compPart, v, beat, 1.0f);
-    if (plan_.bassPart.gain > 0) b_.Play(plan_.bassPart.voice, beat, 3.5, BassPitch(0), plan_.bassPart.gain, plan_.bassPart.send);
+    if (plan_.bassPart.gain > 0)
+      b_.Play(plan_.bassPart.voice, beat, 3.5, BassPitch(0), plan_.bassPart.gain, plan_.bassPart.send);
     if (plan_.lead.gain > 0) Sing(beat, 3.5, Snap((lowDeg_ + highDeg_) / 2, 0, -1), 0.9f);
     b_.Hit(Voice::Kick, beat, DrumLevel(Voice::Kick) * plan_.drums.gain);
     b_.Hit(Voice::HatOpen, beat, 0.35f * plan_.drums.gain, 0.25f);

@@ -7,8 +7,24 @@
 namespace fl::assets {
 
 enum class Voice : uint8_t {
-  EPiano, Pluck, Pad, Bass, SynthBass, Bell, Marimba, Organ, Lead, Strings, Flute,
-  Kick, Snare, HatClosed, HatOpen, Clap, Shaker, Rim,
+  EPiano,
+  Pluck,
+  Pad,
+  Bass,
+  SynthBass,
+  Bell,
+  Marimba,
+  Organ,
+  Lead,
+  Strings,
+  Flute,
+  Kick,
+  Snare,
+  HatClosed,
+  HatOpen,
+  Clap,
+  Shaker,
+  Rim,
 };
 
 struct Note {
@@ -25,8 +41,8 @@ struct Score {
   int sampleRate = 22050;
   int64_t length = 0;  // frames
   bool loop = false;
-  float gain = 1;        // master level, set when the score is calibrated
-  int64_t fadeOut = 0;   // frames faded out at the end
+  float gain = 1;           // master level, set when the score is calibrated
+  int64_t fadeOut = 0;      // frames faded out at the end
   std::vector<Note> notes;  // sorted by start
   int64_t longest = 0;      // the longest sounding span of any note
 };

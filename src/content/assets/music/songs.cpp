@@ -20,7 +20,7 @@ SongPlan MorningCoffee() {
   p.lead = {Voice::Flute, 0.3f, 0.3f}, p.leadLow = 67, p.leadHigh = 86;
   p.verseRhythm = 0, p.chorusRhythm = 3;
   p.drums = {"x.....x...x.....", "....x.......x...", "x.x.x.x.x.x.x.x.", "..x...x...x...x.",
-             Voice::Rim, Voice::Shaker, Voice::HatClosed, 0.8f};
+             Voice::Rim,         Voice::Shaker,      Voice::HatClosed,   0.8f};
   p.form = {{'I', 4}, {'V', 8}, {'C', 8}, {'B', 4}, {'C', 8}, {'O', 4}};
   return p;
 }
@@ -36,7 +36,7 @@ SongPlan NightDrive() {
   p.lead = {Voice::Lead, 0.22f, 0.3f}, p.leadLow = 64, p.leadHigh = 84, p.echo = true;
   p.verseRhythm = 2, p.chorusRhythm = 1;
   p.drums = {"x...x...x...x...", "....x.......x...", "..x...x...x...x.", "x.x.x.x.x.x.x.x.",
-             Voice::Clap, Voice::HatClosed, Voice::Shaker, 1.0f};
+             Voice::Clap,        Voice::HatClosed,   Voice::Shaker,      1.0f};
   p.form = {{'I', 4}, {'V', 8}, {'C', 8}, {'V', 8}, {'C', 8}, {'O', 4}};
   return p;
 }
@@ -52,7 +52,7 @@ SongPlan LazySunday() {
   p.lead = {Voice::Bell, 0.22f, 0.35f}, p.leadLow = 72, p.leadHigh = 89;
   p.verseRhythm = 3, p.chorusRhythm = 4;
   p.drums = {"x......x..x.....", "....x.......x...", "x.x.x.x.x.x.x.x.", "......x.......x.",
-             Voice::Snare, Voice::HatClosed, Voice::Rim, 0.85f};
+             Voice::Snare,       Voice::HatClosed,   Voice::Rim,         0.85f};
   p.form = {{'I', 2}, {'V', 8}, {'C', 8}, {'V', 8}, {'O', 4}};
   return p;
 }
@@ -68,7 +68,7 @@ SongPlan SunnyMarket() {
   p.lead = {Voice::Marimba, 0.32f, 0.3f}, p.leadLow = 69, p.leadHigh = 88, p.echo = true;
   p.verseRhythm = 1, p.chorusRhythm = 5;
   p.drums = {"x...x...x...x...", "....x.......x...", "x.o.x.o.x.o.x.o.", "....x.......x...",
-             Voice::Snare, Voice::HatClosed, Voice::Clap, 1.0f};
+             Voice::Snare,       Voice::HatClosed,   Voice::Clap,        1.0f};
   p.form = {{'I', 4}, {'V', 8}, {'C', 8}, {'V', 8}, {'C', 8}, {'B', 4}, {'C', 8}, {'O', 4}};
   return p;
 }
@@ -84,7 +84,7 @@ SongPlan RainyWindow() {
   p.lead = {Voice::EPiano, 0.3f, 0.4f}, p.leadLow = 71, p.leadHigh = 88;
   p.verseRhythm = 6, p.chorusRhythm = 0;
   p.drums = {"x.........x.....", "........x.......", "..x...x...x...x.", "o.o.o.o.o.o.o.o.",
-             Voice::Rim, Voice::Shaker, Voice::Shaker, 0.7f};
+             Voice::Rim,         Voice::Shaker,      Voice::Shaker,      0.7f};
   p.form = {{'I', 2}, {'V', 8}, {'C', 8}, {'V', 4}, {'O', 4}};
   return p;
 }
@@ -100,7 +100,7 @@ SongPlan CityLights() {
   p.lead = {Voice::Organ, 0.2f, 0.25f}, p.leadLow = 65, p.leadHigh = 84;
   p.verseRhythm = 2, p.chorusRhythm = 5;
   p.drums = {"x..x..x...x..x..", "....x..o.o..x...", "xoxoxoxoxoxoxoxo", "..x...x...x...x.",
-             Voice::Snare, Voice::HatClosed, Voice::HatOpen, 1.0f};
+             Voice::Snare,       Voice::HatClosed,   Voice::HatOpen,     1.0f};
   p.form = {{'I', 4}, {'V', 8}, {'C', 8}, {'V', 8}, {'C', 8}, {'O', 4}};
   return p;
 }
@@ -116,7 +116,7 @@ SongPlan PulseLoop() {
   p.lead = {Voice::Bell, 0.14f, 0.35f}, p.leadLow = 67, p.leadHigh = 84;
   p.verseRhythm = 6, p.chorusRhythm = 3;
   p.drums = {"x...x...x...x...", "....x.......x...", "..x...x...x...x.", "oooooooooooooooo",
-             Voice::Clap, Voice::HatOpen, Voice::HatClosed, 1.0f};
+             Voice::Clap,        Voice::HatOpen,     Voice::HatClosed,   1.0f};
   p.form = {{'L', 16}};
   return p;
 }
@@ -132,7 +132,7 @@ SongPlan ChillLoop() {
   p.lead = {Voice::Marimba, 0.2f, 0.3f}, p.leadLow = 70, p.leadHigh = 87;
   p.verseRhythm = 0, p.chorusRhythm = 1;
   p.drums = {"x......x..x.....", "....x.......x...", "x.x.x.x.x.x.x.x.", "......x.......x.",
-             Voice::Snare, Voice::HatClosed, Voice::Rim, 0.85f};
+             Voice::Snare,       Voice::HatClosed,   Voice::Rim,         0.85f};
   p.form = {{'L', 12}};
   return p;
 }
@@ -148,7 +148,7 @@ SongPlan ArcadeLoop() {
   p.lead = {Voice::Lead, 0.2f, 0.25f}, p.leadLow = 71, p.leadHigh = 90, p.echo = true;
   p.verseRhythm = 5, p.chorusRhythm = 1;
   p.drums = {"x.......x.x.....", "....x.......x...", "x.x.x.x.x.x.x.x.", "....x.......x...",
-             Voice::Snare, Voice::HatClosed, Voice::Clap, 1.0f};
+             Voice::Snare,       Voice::HatClosed,   Voice::Clap,        1.0f};
   p.form = {{'L', 16}};
   return p;
 }
@@ -162,10 +162,10 @@ Score Make(int) {
 
 std::vector<MusicRecipe> MusicRecipes() {
   return {
-      {"Song1", Make<MorningCoffee, false>}, {"Song2", Make<NightDrive, false>},
-      {"Song3", Make<LazySunday, false>},    {"Song4", Make<SunnyMarket, false>},
-      {"Song5", Make<RainyWindow, false>},   {"Song6", Make<CityLights, false>},
-      {"StreamMusic1", Make<PulseLoop, true>}, {"StreamMusic2", Make<ChillLoop, true>},
+      {"Song1", Make<MorningCoffee, false>},    {"Song2", Make<NightDrive, false>},
+      {"Song3", Make<LazySunday, false>},       {"Song4", Make<SunnyMarket, false>},
+      {"Song5", Make<RainyWindow, false>},      {"Song6", Make<CityLights, false>},
+      {"StreamMusic1", Make<PulseLoop, true>},  {"StreamMusic2", Make<ChillLoop, true>},
       {"StreamMusic3", Make<ArcadeLoop, true>},
   };
 }

@@ -112,8 +112,8 @@ class Vibrato {
   float rampPerSample_;
 };
 
-void Fm(const Note& n, int rate, int64_t from, int64_t count, float* out, double ratio,
-        float index0, float indexFloor, float indexDecay) {
+void Fm(const Note& n, int rate, int64_t from, int64_t count, float* out, double ratio, float index0, float indexFloor,
+        float indexDecay) {
   const float* sine = Wavetables::Get().Sine();
   const Phase32 carrier = PhaseStep(n.freq / rate);
   const Phase32 modulator = PhaseStep(n.freq * ratio / rate);
@@ -143,8 +143,8 @@ void Bell(const Note& n, int rate, int64_t from, int64_t count, float* out) {
 }
 
 // Bright at the strike, mellowing as it rings: a crossfade between two tables.
-void Mellowing(const Note& n, int rate, int64_t from, int64_t count, float* out, Table bright,
-               Table dark, float mellowSeconds, float floor) {
+void Mellowing(const Note& n, int rate, int64_t from, int64_t count, float* out, Table bright, Table dark,
+               float mellowSeconds, float floor) {
   const auto& tables = Wavetables::Get();
   const float* b = tables.For(bright, n.freq, rate);
   const float* m = tables.For(dark, n.freq, rate);
@@ -177,8 +177,8 @@ struct Wobble {
   double hz, depth;  // depth as a share of the frequency
 };
 
-void Sung(const Note& n, int rate, int64_t from, int64_t count, float* out, Table a, Table b,
-          float mix, Wobble wobble, float detune) {
+void Sung(const Note& n, int rate, int64_t from, int64_t count, float* out, Table a, Table b, float mix, Wobble wobble,
+          float detune) {
   const auto& tables = Wavetables::Get();
   const float* sine = tables.Sine();
   const float* ta = tables.For(a, n.freq, rate);

@@ -31,12 +31,8 @@ using Phase32 = uint32_t;
 inline Phase32 PhaseStep(double cyclesPerSample) {
   return static_cast<Phase32>(static_cast<int64_t>(cyclesPerSample * 4294967296.0));
 }
-inline Phase32 PhaseAt(Phase32 step, int64_t n) {
-  return static_cast<Phase32>(static_cast<uint64_t>(n) * step);
-}
-inline Phase32 PhaseOffset(float turns) {
-  return static_cast<Phase32>(static_cast<int64_t>(turns * 4294967296.0f));
-}
+inline Phase32 PhaseAt(Phase32 step, int64_t n) { return static_cast<Phase32>(static_cast<uint64_t>(n) * step); }
+inline Phase32 PhaseOffset(float turns) { return static_cast<Phase32>(static_cast<int64_t>(turns * 4294967296.0f)); }
 
 // Linear interpolation; the tables carry one guard sample.
 inline float Lookup(const float* table, Phase32 phase) {

@@ -15,10 +15,20 @@ Strike Bell(float at, float freq, float amp, float decay) {
 void Arpeggio(Wave& w, std::initializer_list<float> notes, float step, float amp, float decay) {
   float at = 0;
   for (const float f : notes) {
-    Add(w, Tone{.at = at, .length = decay * 3, .freq = f, .amp = amp, .decay = decay, .release = 0.05f,
+    Add(w, Tone{.at = at,
+                .length = decay * 3,
+                .freq = f,
+                .amp = amp,
+                .decay = decay,
+                .release = 0.05f,
                 .shape = Shape::Triangle});
-    Add(w, Tone{.at = at, .length = decay * 2, .freq = f, .amp = amp * 0.25f, .decay = decay * 0.6f,
-                .release = 0.05f, .shape = Shape::Square});
+    Add(w, Tone{.at = at,
+                .length = decay * 2,
+                .freq = f,
+                .amp = amp * 0.25f,
+                .decay = decay * 0.6f,
+                .release = 0.05f,
+                .shape = Shape::Square});
     at += step;
   }
 }
@@ -34,8 +44,15 @@ SoundData SlotStop(int) {
 SoundData ShortWin(int) {
   Wave w(0.8f);
   Arpeggio(w, {523.3f, 659.3f, 784.0f}, 0.07f, 0.6f, 0.1f);
-  Add(w, Tone{.at = 0.21f, .length = 0.55f, .freq = 1046.5f, .amp = 0.6f, .decay = 0.3f, .release = 0.15f,
-              .shape = Shape::Triangle, .vibratoHz = 6, .vibratoSemitones = 0.2f});
+  Add(w, Tone{.at = 0.21f,
+              .length = 0.55f,
+              .freq = 1046.5f,
+              .amp = 0.6f,
+              .decay = 0.3f,
+              .release = 0.15f,
+              .shape = Shape::Triangle,
+              .vibratoHz = 6,
+              .vibratoSemitones = 0.2f});
   return Finish(w);
 }
 
@@ -44,8 +61,16 @@ SoundData LongWin(int) {
   Wave w(1.5f);
   Arpeggio(w, {523.3f, 659.3f, 784.0f, 1046.5f, 1318.5f}, 0.07f, 0.55f, 0.1f);
   for (const float f : {523.3f, 659.3f, 784.0f, 1046.5f}) {
-    Add(w, Tone{.at = 0.35f, .length = 0.9f, .freq = f, .amp = 0.3f, .attack = 0.02f, .decay = 0.6f, .release = 0.3f,
-                .shape = Shape::Square, .vibratoHz = 5.5f, .vibratoSemitones = 0.15f});
+    Add(w, Tone{.at = 0.35f,
+                .length = 0.9f,
+                .freq = f,
+                .amp = 0.3f,
+                .attack = 0.02f,
+                .decay = 0.6f,
+                .release = 0.3f,
+                .shape = Shape::Square,
+                .vibratoHz = 5.5f,
+                .vibratoSemitones = 0.15f});
   }
   Filter(w, Band::Low, 4000, 2500, 0.7f, 0.35f);
   for (int i = 0; i < 12; ++i) Add(w, Bell(rng.Range(0.4f, 1.3f), rng.Range(2000, 3500), 0.2f, 0.08f));
@@ -61,9 +86,20 @@ SoundData CardSuccess(int) {
 
 SoundData CardFailure(int) {
   Wave w(0.4f);
-  Add(w, Tone{.length = 0.3f, .freq = 220, .freqEnd = 140, .amp = 0.5f, .decay = 0.15f, .release = 0.08f,
+  Add(w, Tone{.length = 0.3f,
+              .freq = 220,
+              .freqEnd = 140,
+              .amp = 0.5f,
+              .decay = 0.15f,
+              .release = 0.08f,
               .shape = Shape::Square});
-  Add(w, Tone{.at = 0.08f, .length = 0.3f, .freq = 165, .freqEnd = 110, .amp = 0.5f, .decay = 0.15f, .release = 0.1f,
+  Add(w, Tone{.at = 0.08f,
+              .length = 0.3f,
+              .freq = 165,
+              .freqEnd = 110,
+              .amp = 0.5f,
+              .decay = 0.15f,
+              .release = 0.1f,
               .shape = Shape::Square});
   Filter(w, Band::Low, 1200, 600, 0.9f);
   return Finish(w);
@@ -78,11 +114,26 @@ SoundData CardTilt(int) {
 
 SoundData CardFlip(int) {
   Wave w(0.25f);
-  Add(w, Noise{.length = 0.12f, .amp = 0.8f, .attack = 0.01f, .decay = 0.04f, .band = Band::Pass, .freq = 2500,
-               .freqEnd = 5000, .q = 1, .seed = 53});
-  Add(w, Noise{.length = 0.2f, .amp = 0.4f, .attack = 0.05f, .release = 0.1f, .band = Band::Pass, .freq = 800,
-               .freqEnd = 2000, .q = 1, .seed = 54});
-  Add(w, Noise{.at = 0.15f, .length = 0.02f, .amp = 0.5f, .decay = 0.003f, .band = Band::High, .freq = 3000, .seed = 55});
+  Add(w, Noise{.length = 0.12f,
+               .amp = 0.8f,
+               .attack = 0.01f,
+               .decay = 0.04f,
+               .band = Band::Pass,
+               .freq = 2500,
+               .freqEnd = 5000,
+               .q = 1,
+               .seed = 53});
+  Add(w, Noise{.length = 0.2f,
+               .amp = 0.4f,
+               .attack = 0.05f,
+               .release = 0.1f,
+               .band = Band::Pass,
+               .freq = 800,
+               .freqEnd = 2000,
+               .q = 1,
+               .seed = 54});
+  Add(w,
+      Noise{.at = 0.15f, .length = 0.02f, .amp = 0.5f, .decay = 0.003f, .band = Band::High, .freq = 3000, .seed = 55});
   return Finish(w);
 }
 
@@ -92,9 +143,22 @@ SoundData StreamComplete(int) {
     Add(w, Tone{.length = 0.16f, .freq = f, .amp = 0.35f, .decay = 0.1f, .release = 0.05f, .shape = Shape::Saw});
   }
   for (const float f : {523.3f, 659.3f, 784.0f, 1046.5f}) {
-    Add(w, Tone{.at = 0.2f, .length = 1.05f, .freq = f, .amp = 0.3f, .attack = 0.01f, .decay = 0.7f, .release = 0.4f,
-                .shape = Shape::Saw, .vibratoHz = 5, .vibratoSemitones = 0.1f});
-    Add(w, Tone{.at = 0.2f, .length = 1.05f, .freq = f, .amp = 0.3f, .decay = 0.5f, .release = 0.4f,
+    Add(w, Tone{.at = 0.2f,
+                .length = 1.05f,
+                .freq = f,
+                .amp = 0.3f,
+                .attack = 0.01f,
+                .decay = 0.7f,
+                .release = 0.4f,
+                .shape = Shape::Saw,
+                .vibratoHz = 5,
+                .vibratoSemitones = 0.1f});
+    Add(w, Tone{.at = 0.2f,
+                .length = 1.05f,
+                .freq = f,
+                .amp = 0.3f,
+                .decay = 0.5f,
+                .release = 0.4f,
                 .shape = Shape::Triangle});
   }
   Filter(w, Band::Low, 3500, 1800, 0.7f);
@@ -107,10 +171,16 @@ SoundData Crash(int) {
   Wave w(1.2f);
   Add(w, Tone{.length = 0.9f, .freq = 110, .amp = 0.5f, .release = 0.2f, .shape = Shape::Square});
   Add(w, Tone{.length = 0.9f, .freq = 116, .amp = 0.5f, .release = 0.2f, .shape = Shape::Square});
-  Add(w, Tone{.at = 0.2f, .length = 0.95f, .freq = 400, .freqEnd = 40, .amp = 0.4f, .release = 0.3f, .shape = Shape::Saw});
+  Add(w,
+      Tone{.at = 0.2f, .length = 0.95f, .freq = 400, .freqEnd = 40, .amp = 0.4f, .release = 0.3f, .shape = Shape::Saw});
   for (int i = 0; i < 6; ++i) {
-    Add(w, Noise{.at = rng.Range(0, 0.7f), .length = rng.Range(0.02f, 0.05f), .amp = 0.6f, .band = Band::Pass,
-                 .freq = rng.Range(800, 3000), .q = 1, .seed = static_cast<uint32_t>(rng.Next())});
+    Add(w, Noise{.at = rng.Range(0, 0.7f),
+                 .length = rng.Range(0.02f, 0.05f),
+                 .amp = 0.6f,
+                 .band = Band::Pass,
+                 .freq = rng.Range(800, 3000),
+                 .q = 1,
+                 .seed = static_cast<uint32_t>(rng.Next())});
   }
   Saturate(w, 2.0f);
   Filter(w, Band::Low, 3000, 0, 0.7f);
@@ -121,17 +191,27 @@ SoundData HackingLaunch(int) {
   Rng rng("HackingLaunch");
   Wave w(1.3f);
   for (int i = 0; i < 14; ++i) {
-    Add(w, Tone{.at = 0.07f * i, .length = 0.04f, .freq = rng.Range(600, 2400), .amp = 0.3f, .release = 0.01f,
+    Add(w, Tone{.at = 0.07f * i,
+                .length = 0.04f,
+                .freq = rng.Range(600, 2400),
+                .amp = 0.3f,
+                .release = 0.01f,
                 .shape = Shape::Square});
   }
   Wave sweep(1.3f);
-  Add(sweep, Tone{.length = 1.25f, .freq = 100, .freqEnd = 1200, .amp = 0.5f, .attack = 0.2f, .release = 0.2f,
+  Add(sweep, Tone{.length = 1.25f,
+                  .freq = 100,
+                  .freqEnd = 1200,
+                  .amp = 0.5f,
+                  .attack = 0.2f,
+                  .release = 0.2f,
                   .shape = Shape::Saw});
   Filter(sweep, Band::Low, 500, 4000, 1.5f);
   w.Mix(sweep, 0);
   Wave hiss(1.3f);
-  Add(hiss, Noise{.length = 1.3f, .amp = 0.15f, .attack = 0.3f, .release = 0.3f, .band = Band::High, .freq = 4000,
-                  .seed = 57});
+  Add(hiss,
+      Noise{
+          .length = 1.3f, .amp = 0.15f, .attack = 0.3f, .release = 0.3f, .band = Band::High, .freq = 4000, .seed = 57});
   Tremolo(hiss, 12, 0.8f);
   w.Mix(hiss, 0);
   return Finish(w);
@@ -140,11 +220,17 @@ SoundData HackingLaunch(int) {
 SoundData HackingResults(int) {
   Wave w(0.9f);
   for (int i = 0; i < 4; ++i) {
-    Add(w, Tone{.at = 0.05f * i, .length = 0.04f, .freq = 1600.0f - 300.0f * i, .amp = 0.3f, .release = 0.01f,
+    Add(w, Tone{.at = 0.05f * i,
+                .length = 0.04f,
+                .freq = 1600.0f - 300.0f * i,
+                .amp = 0.3f,
+                .release = 0.01f,
                 .shape = Shape::Square});
   }
   for (const float f : {220.0f, 330.0f, 440.0f}) {
-    Add(w, Tone{.at = 0.2f, .length = 0.65f, .freq = f, .amp = 0.35f, .decay = 0.3f, .release = 0.2f, .shape = Shape::Saw});
+    Add(w,
+        Tone{
+            .at = 0.2f, .length = 0.65f, .freq = f, .amp = 0.35f, .decay = 0.3f, .release = 0.2f, .shape = Shape::Saw});
   }
   Filter(w, Band::Low, 1800, 400, 1.2f, 0.2f);
   return Finish(w);
@@ -161,9 +247,22 @@ SoundData TeamHit(int) {
 SoundData TeamWin(int) {
   Wave w(1.2f);
   Arpeggio(w, {392.0f, 523.3f, 659.3f, 784.0f}, 0.1f, 0.55f, 0.1f);
-  Add(w, Tone{.at = 0.4f, .length = 0.75f, .freq = 1046.5f, .amp = 0.55f, .attack = 0.01f, .decay = 0.5f,
-              .release = 0.25f, .shape = Shape::Triangle, .vibratoHz = 6, .vibratoSemitones = 0.2f});
-  Add(w, Tone{.at = 0.4f, .length = 0.75f, .freq = 523.3f, .amp = 0.3f, .decay = 0.5f, .release = 0.25f,
+  Add(w, Tone{.at = 0.4f,
+              .length = 0.75f,
+              .freq = 1046.5f,
+              .amp = 0.55f,
+              .attack = 0.01f,
+              .decay = 0.5f,
+              .release = 0.25f,
+              .shape = Shape::Triangle,
+              .vibratoHz = 6,
+              .vibratoSemitones = 0.2f});
+  Add(w, Tone{.at = 0.4f,
+              .length = 0.75f,
+              .freq = 523.3f,
+              .amp = 0.3f,
+              .decay = 0.5f,
+              .release = 0.25f,
               .shape = Shape::Square});
   Filter(w, Band::Low, 3000, 0, 0.7f, 0.4f);
   return Finish(w);
@@ -173,10 +272,18 @@ SoundData TeamWin(int) {
 
 std::vector<SoundRecipe> GameSounds() {
   return {
-      {"SlotStop", SlotStop},         {"ShortWin", ShortWin},         {"LongWin", LongWin},
-      {"CardSuccess", CardSuccess},   {"CardFailure", CardFailure},   {"CardTilt", CardTilt},
-      {"CardFlip", CardFlip},         {"StreamComplete", StreamComplete}, {"Crash", Crash},
-      {"HackingLaunch", HackingLaunch}, {"HackingResults", HackingResults}, {"TeamHit", TeamHit},
+      {"SlotStop", SlotStop},
+      {"ShortWin", ShortWin},
+      {"LongWin", LongWin},
+      {"CardSuccess", CardSuccess},
+      {"CardFailure", CardFailure},
+      {"CardTilt", CardTilt},
+      {"CardFlip", CardFlip},
+      {"StreamComplete", StreamComplete},
+      {"Crash", Crash},
+      {"HackingLaunch", HackingLaunch},
+      {"HackingResults", HackingResults},
+      {"TeamHit", TeamHit},
       {"TeamWin", TeamWin},
   };
 }

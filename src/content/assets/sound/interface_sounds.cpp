@@ -13,8 +13,10 @@ Strike Coin(float at, float freq, float amp) {
 }
 
 Strike Chime(float at, float freq, float amp, float decay) {
-  return {at, freq, amp, {{1.0f, 1.0f, decay}, {2.0f, 0.3f, decay * 0.6f}, {3.0f, 0.12f, decay * 0.4f},
-                          {4.2f, 0.06f, decay * 0.25f}}};
+  return {at,
+          freq,
+          amp,
+          {{1.0f, 1.0f, decay}, {2.0f, 0.3f, decay * 0.6f}, {3.0f, 0.12f, decay * 0.4f}, {4.2f, 0.06f, decay * 0.25f}}};
 }
 
 SoundData ButtonClick(int) {
@@ -34,10 +36,17 @@ SoundData MouseClick(int) {
 
 SoundData PanelSwipe(int) {
   Wave w(0.32f);
-  Add(w, Noise{.length = 0.32f, .amp = 1, .attack = 0.12f, .release = 0.18f, .band = Band::Pass, .freq = 500,
-               .freqEnd = 2200, .q = 1.2f, .seed = 13});
-  Add(w, Noise{.length = 0.3f, .amp = 0.3f, .attack = 0.1f, .release = 0.16f, .band = Band::Low, .freq = 400,
-               .seed = 14});
+  Add(w, Noise{.length = 0.32f,
+               .amp = 1,
+               .attack = 0.12f,
+               .release = 0.18f,
+               .band = Band::Pass,
+               .freq = 500,
+               .freqEnd = 2200,
+               .q = 1.2f,
+               .seed = 13});
+  Add(w,
+      Noise{.length = 0.3f, .amp = 0.3f, .attack = 0.1f, .release = 0.16f, .band = Band::Low, .freq = 400, .seed = 14});
   return Finish(w);
 }
 
@@ -47,7 +56,12 @@ SoundData Income(int) {
   Add(w, Coin(0.09f, 2500, 0.85f));
   Add(w, Coin(0.2f, 2300, 0.6f));
   for (const float at : {0.0f, 0.09f, 0.2f}) {
-    Add(w, Noise{.at = at, .length = 0.02f, .amp = 0.25f, .decay = 0.003f, .band = Band::High, .freq = 5000,
+    Add(w, Noise{.at = at,
+                 .length = 0.02f,
+                 .amp = 0.25f,
+                 .decay = 0.003f,
+                 .band = Band::High,
+                 .freq = 5000,
                  .seed = static_cast<uint32_t>(at * 1000) + 15});
   }
   return Finish(w);
@@ -74,9 +88,19 @@ SoundData PhoneVibration(int) {
 SoundData PhoneUnlock(int) {
   Wave w(0.45f);
   Add(w, Noise{.length = 0.01f, .amp = 0.4f, .decay = 0.003f, .band = Band::High, .freq = 3000, .seed = 17});
-  Add(w, Tone{.at = 0.02f, .length = 0.2f, .freq = 659.3f, .amp = 0.7f, .decay = 0.08f, .release = 0.05f,
+  Add(w, Tone{.at = 0.02f,
+              .length = 0.2f,
+              .freq = 659.3f,
+              .amp = 0.7f,
+              .decay = 0.08f,
+              .release = 0.05f,
               .shape = Shape::Triangle});
-  Add(w, Tone{.at = 0.09f, .length = 0.34f, .freq = 987.8f, .amp = 0.8f, .decay = 0.12f, .release = 0.08f,
+  Add(w, Tone{.at = 0.09f,
+              .length = 0.34f,
+              .freq = 987.8f,
+              .amp = 0.8f,
+              .decay = 0.12f,
+              .release = 0.08f,
               .shape = Shape::Triangle});
   return Finish(w);
 }
@@ -107,12 +131,22 @@ SoundData ColorSelect(int) {
 
 SoundData Upgrade(int) {
   Wave w(1.3f);
-  Add(w, Tone{.length = 0.5f, .freq = 200, .freqEnd = 800, .amp = 0.35f, .attack = 0.05f, .release = 0.2f,
+  Add(w, Tone{.length = 0.5f,
+              .freq = 200,
+              .freqEnd = 800,
+              .amp = 0.35f,
+              .attack = 0.05f,
+              .release = 0.2f,
               .shape = Shape::Saw});
   Filter(w, Band::Low, 2000, 0, 0.7f, 0, 0.5f);
   constexpr float kArp[] = {523.3f, 659.3f, 784.0f, 1046.5f};
   for (int i = 0; i < 4; ++i) {
-    Add(w, Tone{.at = 0.09f * i, .length = 0.3f, .freq = kArp[i], .amp = 0.5f, .decay = 0.25f, .release = 0.1f,
+    Add(w, Tone{.at = 0.09f * i,
+                .length = 0.3f,
+                .freq = kArp[i],
+                .amp = 0.5f,
+                .decay = 0.25f,
+                .release = 0.1f,
                 .shape = Shape::Triangle});
   }
   for (const float f : {1046.5f, 1318.5f, 1568.0f}) Add(w, Chime(0.36f, f, 0.45f, 0.5f));
@@ -124,9 +158,9 @@ SoundData Upgrade(int) {
 
 std::vector<SoundRecipe> InterfaceSounds() {
   return {
-      {"ButtonClick", ButtonClick}, {"MouseClick", MouseClick},     {"PanelSwipe", PanelSwipe},
-      {"Income", Income},           {"Purchase", Purchase},         {"PhoneVibration", PhoneVibration},
-      {"PhoneUnlock", PhoneUnlock}, {"NewMessage", NewMessage},     {"ToolWheel", ToolWheel},
+      {"ButtonClick", ButtonClick}, {"MouseClick", MouseClick}, {"PanelSwipe", PanelSwipe},
+      {"Income", Income},           {"Purchase", Purchase},     {"PhoneVibration", PhoneVibration},
+      {"PhoneUnlock", PhoneUnlock}, {"NewMessage", NewMessage}, {"ToolWheel", ToolWheel},
       {"ColorSelect", ColorSelect}, {"Upgrade", Upgrade},
   };
 }

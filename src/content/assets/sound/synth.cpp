@@ -89,8 +89,8 @@ class Biquad {
   double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
-void FilterRange(std::vector<float>& x, size_t from, size_t to, int rate, Band band, float freq,
-                 float freqEnd, float q) {
+void FilterRange(std::vector<float>& x, size_t from, size_t to, int rate, Band band, float freq, float freqEnd,
+                 float q) {
   if (band == Band::None || to <= from) return;
   const float end = freqEnd > 0 ? freqEnd : freq;
   const double step = std::pow(static_cast<double>(end) / freq, 1.0 / static_cast<double>(to - from));
@@ -117,9 +117,7 @@ Span SpanOf(const Wave& w, float at, float length) {
 Wave::Wave(float seconds, int rate)
     : rate_(rate), data_(static_cast<size_t>(std::max(0.0f, seconds) * rate + 0.5f), 0.0f) {}
 
-size_t Wave::Index(float seconds) const {
-  return static_cast<size_t>(std::max(0.0f, seconds) * rate_ + 0.5f);
-}
+size_t Wave::Index(float seconds) const { return static_cast<size_t>(std::max(0.0f, seconds) * rate_ + 0.5f); }
 
 void Wave::Mix(const Wave& other, float atSeconds, float gain) {
   const size_t at = Index(atSeconds);

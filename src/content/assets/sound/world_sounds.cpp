@@ -13,20 +13,45 @@ SoundData Footstep(int variant) {
   const float pitch = 0.85f + 0.1f * variant;
   const float toe = 0.04f + 0.012f * variant;
   Wave w(0.22f);
-  Add(w, Noise{.length = 0.16f, .amp = 1, .decay = 0.035f, .band = Band::Low, .freq = 380 * pitch,
-               .freqEnd = 160 * pitch, .q = 0.9f, .seed = static_cast<uint32_t>(rng.Next())});
+  Add(w, Noise{.length = 0.16f,
+               .amp = 1,
+               .decay = 0.035f,
+               .band = Band::Low,
+               .freq = 380 * pitch,
+               .freqEnd = 160 * pitch,
+               .q = 0.9f,
+               .seed = static_cast<uint32_t>(rng.Next())});
   Add(w, Tone{.length = 0.12f, .freq = 95 * pitch, .freqEnd = 60 * pitch, .amp = 0.5f, .decay = 0.03f});
-  Add(w, Noise{.at = toe, .length = 0.12f, .amp = 0.5f, .decay = 0.03f, .band = Band::Low, .freq = 520 * pitch,
-               .q = 0.9f, .seed = static_cast<uint32_t>(rng.Next())});
-  Add(w, Noise{.at = toe - 0.01f, .length = 0.08f, .amp = 0.12f, .decay = 0.02f, .band = Band::Pass,
-               .freq = rng.Range(2000, 3200), .q = 0.8f, .seed = static_cast<uint32_t>(rng.Next())});
+  Add(w, Noise{.at = toe,
+               .length = 0.12f,
+               .amp = 0.5f,
+               .decay = 0.03f,
+               .band = Band::Low,
+               .freq = 520 * pitch,
+               .q = 0.9f,
+               .seed = static_cast<uint32_t>(rng.Next())});
+  Add(w, Noise{.at = toe - 0.01f,
+               .length = 0.08f,
+               .amp = 0.12f,
+               .decay = 0.02f,
+               .band = Band::Pass,
+               .freq = rng.Range(2000, 3200),
+               .q = 0.8f,
+               .seed = static_cast<uint32_t>(rng.Next())});
   return Finish(w);
 }
 
 SoundData Jump(int) {
   Wave w(0.3f);
-  Add(w, Noise{.length = 0.3f, .amp = 0.5f, .attack = 0.04f, .release = 0.15f, .band = Band::Pass, .freq = 800,
-               .freqEnd = 1800, .q = 0.9f, .seed = 21});
+  Add(w, Noise{.length = 0.3f,
+               .amp = 0.5f,
+               .attack = 0.04f,
+               .release = 0.15f,
+               .band = Band::Pass,
+               .freq = 800,
+               .freqEnd = 1800,
+               .q = 0.9f,
+               .seed = 21});
   Add(w, Noise{.length = 0.12f, .amp = 0.8f, .decay = 0.03f, .band = Band::Low, .freq = 250, .seed = 22});
   Add(w, Tone{.length = 0.15f, .freq = 120, .freqEnd = 80, .amp = 0.4f, .decay = 0.04f});
   return Finish(w);
@@ -40,7 +65,13 @@ SoundData DoorHandle(int) {
   Wave w(0.4f);
   Add(w, Noise{.length = 0.04f, .amp = 0.8f, .decay = 0.006f, .band = Band::Pass, .freq = 3000, .q = 3, .seed = 23});
   Add(w, Metal(0.0f, 1900, 0.6f));
-  Add(w, Noise{.at = 0.13f, .length = 0.06f, .amp = 1, .decay = 0.012f, .band = Band::Pass, .freq = 1800, .q = 2,
+  Add(w, Noise{.at = 0.13f,
+               .length = 0.06f,
+               .amp = 1,
+               .decay = 0.012f,
+               .band = Band::Pass,
+               .freq = 1800,
+               .q = 2,
                .seed = 24});
   Add(w, Metal(0.13f, 1400, 0.8f));
   Add(w, Tone{.at = 0.13f, .length = 0.1f, .freq = 160, .amp = 0.4f, .decay = 0.03f});
@@ -52,14 +83,16 @@ SoundData LightSwitch(int) {
   Add(w, Noise{.length = 0.02f, .amp = 1, .decay = 0.003f, .band = Band::High, .freq = 1500, .seed = 25});
   Add(w, Tone{.length = 0.02f, .freq = 2400, .amp = 0.4f, .decay = 0.004f});
   Add(w, Noise{.length = 0.05f, .amp = 0.4f, .decay = 0.01f, .band = Band::Pass, .freq = 900, .q = 4, .seed = 26});
-  Add(w, Noise{.at = 0.012f, .length = 0.015f, .amp = 0.3f, .decay = 0.002f, .band = Band::High, .freq = 2500,
-               .seed = 27});
+  Add(w,
+      Noise{
+          .at = 0.012f, .length = 0.015f, .amp = 0.3f, .decay = 0.002f, .band = Band::High, .freq = 2500, .seed = 27});
   return Finish(w);
 }
 
 SoundData FridgeOpen(int) {
   Wave w(0.5f);
-  Add(w, Noise{.length = 0.2f, .amp = 0.6f, .attack = 0.01f, .decay = 0.05f, .band = Band::Low, .freq = 900, .seed = 28});
+  Add(w,
+      Noise{.length = 0.2f, .amp = 0.6f, .attack = 0.01f, .decay = 0.05f, .band = Band::Low, .freq = 900, .seed = 28});
   Add(w, Tone{.length = 0.15f, .freq = 180, .freqEnd = 90, .amp = 0.4f, .decay = 0.05f});
   Add(w, Tone{.length = 0.5f, .freq = 100, .amp = 0.08f, .attack = 0.1f, .release = 0.2f});
   Add(w, Strike{0.12f, 3200, 0.3f, {{1.0f, 0.3f, 0.04f}, {2.4f, 0.2f, 0.03f}}});
@@ -78,7 +111,11 @@ SoundData FridgeClose(int) {
 void Strum(Wave& w, float at, float ring, std::initializer_list<int> midi, float amp, uint32_t seed) {
   float t = at;
   for (const int m : midi) {
-    Add(w, Pluck{.at = t, .length = ring, .freq = MidiToHz(static_cast<float>(m)), .amp = amp, .brightness = 0.55f,
+    Add(w, Pluck{.at = t,
+                 .length = ring,
+                 .freq = MidiToHz(static_cast<float>(m)),
+                 .amp = amp,
+                 .brightness = 0.55f,
                  .seed = seed++});
     t += 0.014f;
   }
@@ -95,8 +132,7 @@ SoundData GuitarTune(int) {
                                  {2.7f, 72}, {3.6f, 66}, {3.9f, 69}, {4.2f, 74}, {4.9f, 71}};
   uint32_t seed = 500;
   for (const auto& p : kPicks) {
-    Add(w, Pluck{.at = p[0], .length = 1.2f, .freq = MidiToHz(p[1]), .amp = 0.7f, .brightness = 0.75f,
-                 .seed = seed++});
+    Add(w, Pluck{.at = p[0], .length = 1.2f, .freq = MidiToHz(p[1]), .amp = 0.7f, .brightness = 0.75f, .seed = seed++});
   }
   return Finish(w);
 }
@@ -111,7 +147,13 @@ SoundData ClockTick(int) {
   Add(w, Noise{.length = 0.01f, .amp = 0.4f, .decay = 0.002f, .band = Band::Pass, .freq = 4000, .q = 3, .seed = 31});
   Add(w, Tone{.length = 0.04f, .freq = 600, .amp = 0.2f, .decay = 0.008f});
   Add(w, tick(0.5f, 2200, 0.8f));
-  Add(w, Noise{.at = 0.5f, .length = 0.01f, .amp = 0.3f, .decay = 0.002f, .band = Band::Pass, .freq = 3500, .q = 3,
+  Add(w, Noise{.at = 0.5f,
+               .length = 0.01f,
+               .amp = 0.3f,
+               .decay = 0.002f,
+               .band = Band::Pass,
+               .freq = 3500,
+               .q = 3,
                .seed = 32});
   Add(w, Tone{.at = 0.5f, .length = 0.04f, .freq = 520, .amp = 0.2f, .decay = 0.008f});
   FoldIntoLoop(w, 1.0f);
@@ -133,10 +175,18 @@ SoundData AlarmRing(int) {
 
 std::vector<SoundRecipe> WorldSounds() {
   return {
-      {"Footstep1", Footstep, 0},    {"Footstep2", Footstep, 1},     {"Footstep3", Footstep, 2},
-      {"Footstep4", Footstep, 3},    {"Jump", Jump},                 {"DoorHandle", DoorHandle},
-      {"LightSwitch", LightSwitch},  {"FridgeOpen", FridgeOpen},     {"FridgeClose", FridgeClose},
-      {"GuitarTune", GuitarTune},    {"ClockTick", ClockTick, 0, true}, {"AlarmRing", AlarmRing, 0, true},
+      {"Footstep1", Footstep, 0},
+      {"Footstep2", Footstep, 1},
+      {"Footstep3", Footstep, 2},
+      {"Footstep4", Footstep, 3},
+      {"Jump", Jump},
+      {"DoorHandle", DoorHandle},
+      {"LightSwitch", LightSwitch},
+      {"FridgeOpen", FridgeOpen},
+      {"FridgeClose", FridgeClose},
+      {"GuitarTune", GuitarTune},
+      {"ClockTick", ClockTick, 0, true},
+      {"AlarmRing", AlarmRing, 0, true},
   };
 }
 

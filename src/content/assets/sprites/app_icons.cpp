@@ -155,9 +155,10 @@ ImageData UpgradeIcon(int) {
       c.Fill(RoundRect{{0.71f, 0.5f + d}, {0.04f, 0.018f}, 0.01f}, kWhite);
     }
     const Rgba arrow = Hex(0x2a9d8f);
-    c.Fill(Polygon{{{0.5f, 0.38f}, {0.6f, 0.5f}, {0.54f, 0.5f}, {0.54f, 0.61f}, {0.46f, 0.61f}, {0.46f, 0.5f},
-                    {0.4f, 0.5f}}},
-           arrow);
+    c.Fill(
+        Polygon{
+            {{0.5f, 0.38f}, {0.6f, 0.5f}, {0.54f, 0.5f}, {0.54f, 0.61f}, {0.46f, 0.61f}, {0.46f, 0.5f}, {0.4f, 0.5f}}},
+        arrow);
   });
 }
 
@@ -176,11 +177,21 @@ ImageData WallpapersIcon(int) {
 }  // namespace
 
 std::vector<ImageRecipe> AppIconSprites() {
-  return OfSize(kIconSize, kIconSize, {
-      {"AppBank", Bank},       {"AppMessages", Messages}, {"AppMarket", Market},       {"AppClips", Clips},
-      {"AppMusic", Music},     {"AppBrowser", Browser},   {"AppVideo", Video},         {"AppStream", Stream},
-      {"AppStore", Store},     {"AppCasino", Casino},     {"AppUpgrade", UpgradeIcon}, {"AppWallpapers", WallpapersIcon},
-  });
+  return OfSize(kIconSize, kIconSize,
+                {
+                    {"AppBank", Bank},
+                    {"AppMessages", Messages},
+                    {"AppMarket", Market},
+                    {"AppClips", Clips},
+                    {"AppMusic", Music},
+                    {"AppBrowser", Browser},
+                    {"AppVideo", Video},
+                    {"AppStream", Stream},
+                    {"AppStore", Store},
+                    {"AppCasino", Casino},
+                    {"AppUpgrade", UpgradeIcon},
+                    {"AppWallpapers", WallpapersIcon},
+                });
 }
 
 }  // namespace fl::assets

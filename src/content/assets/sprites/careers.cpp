@@ -49,7 +49,8 @@ ImageData Joke(int) {
     const Capsule stem{{0.5f, 0.55f}, {0.5f, 0.72f}, 0.022f};
     const RoundRect foot{{0.5f, 0.74f}, {0.13f, 0.025f}, 0.025f};
     Glyphs(c, kWhite, head, cradle, stem, foot);
-    for (int i = -2; i <= 2; ++i) c.Fill(Meet{Capsule{{0.4f, 0.34f + 0.04f * i}, {0.6f, 0.34f + 0.04f * i}, 0.006f}, head}, Hex(0xf3a712));
+    for (int i = -2; i <= 2; ++i)
+      c.Fill(Meet{Capsule{{0.4f, 0.34f + 0.04f * i}, {0.6f, 0.34f + 0.04f * i}, 0.006f}, head}, Hex(0xf3a712));
   });
 }
 
@@ -57,8 +58,9 @@ ImageData Animals(int) {
   return DrawIcon(kCareerSize, [](Canvas& c) {
     RoundTile(c, Hex(0x95d5b2), Hex(0x2d6a4f));
     const Ellipse pad{{0.5f, 0.6f}, {0.15f, 0.12f}};
-    Glyphs(c, kWhite, pad, Ellipse{{0.32f, 0.44f}, {0.055f, 0.075f}, -0.3f}, Ellipse{{0.43f, 0.34f}, {0.055f, 0.08f}, -0.1f},
-           Ellipse{{0.57f, 0.34f}, {0.055f, 0.08f}, 0.1f}, Ellipse{{0.68f, 0.44f}, {0.055f, 0.075f}, 0.3f});
+    Glyphs(c, kWhite, pad, Ellipse{{0.32f, 0.44f}, {0.055f, 0.075f}, -0.3f},
+           Ellipse{{0.43f, 0.34f}, {0.055f, 0.08f}, -0.1f}, Ellipse{{0.57f, 0.34f}, {0.055f, 0.08f}, 0.1f},
+           Ellipse{{0.68f, 0.44f}, {0.055f, 0.075f}, 0.3f});
   });
 }
 
@@ -118,7 +120,15 @@ ImageData Rival(int variant) {
         for (int i = 0; i < 7; ++i) c.Fill(Circle{Polar({0.5f, 0.36f}, 0.17f, kPi + i * kPi / 6), 0.07f}, hair);
         break;
       case 2: c.Fill(Meet{Ellipse{{0.44f, 0.3f}, {0.24f, 0.13f}, 0.2f}, RectFrom(0, 0, 1, 0.38f)}, hair); break;
-      default: c.Fill(Polygon{{{0.3f, 0.36f}, {0.36f, 0.2f}, {0.5f, 0.14f}, {0.66f, 0.2f}, {0.71f, 0.36f}, {0.6f, 0.28f}, {0.4f, 0.3f}}}, hair);
+      default:
+        c.Fill(Polygon{{{0.3f, 0.36f},
+                        {0.36f, 0.2f},
+                        {0.5f, 0.14f},
+                        {0.66f, 0.2f},
+                        {0.71f, 0.36f},
+                        {0.6f, 0.28f},
+                        {0.4f, 0.3f}}},
+               hair);
     }
     c.Fill(Ellipse{{0.43f, 0.46f}, {0.022f, 0.03f}}, kInk);
     c.Fill(Ellipse{{0.57f, 0.46f}, {0.022f, 0.03f}}, kInk);
@@ -138,9 +148,11 @@ ImageData Hacker(int) {
     Rng rng("Hacker");
     for (int i = 0; i < 40; ++i) {
       const float x = rng.Range(0.1f, 0.9f), y = rng.Range(0.1f, 0.9f);
-      c.Fill(Meet{RectFrom(x, y, x + 0.012f, y + rng.Range(0.02f, 0.06f)), frame}, WithAlpha(Hex(0x52b788), rng.Range(0.2f, 0.5f)));
+      c.Fill(Meet{RectFrom(x, y, x + 0.012f, y + rng.Range(0.02f, 0.06f)), frame},
+             WithAlpha(Hex(0x52b788), rng.Range(0.2f, 0.5f)));
     }
-    const Polygon hood{{{0.5f, 0.12f}, {0.74f, 0.3f}, {0.8f, 0.62f}, {0.9f, 0.95f}, {0.1f, 0.95f}, {0.2f, 0.62f}, {0.26f, 0.3f}}};
+    const Polygon hood{
+        {{0.5f, 0.12f}, {0.74f, 0.3f}, {0.8f, 0.62f}, {0.9f, 0.95f}, {0.1f, 0.95f}, {0.2f, 0.62f}, {0.26f, 0.3f}}};
     c.Fill(Meet{hood, frame}, Vertical(0.12f, Hex(0x343a40), 0.95f, Hex(0x111111)));
     c.Fill(Ellipse{{0.5f, 0.46f}, {0.15f, 0.19f}}, Hex(0x050505));
     c.Fill(Ellipse{{0.44f, 0.45f}, {0.035f, 0.016f}, 0.3f}, Hex(0x80ffdb));
@@ -171,14 +183,21 @@ ImageData CrashScreen(int) {
 }  // namespace
 
 std::vector<ImageRecipe> CareerSprites() {
-  return OfSize(kCareerSize, kCareerSize, {
-      {"ClipCategoryDance", Dance},       {"ClipCategoryCooking", Cooking},
-      {"ClipCategoryJoke", Joke},         {"ClipCategoryAnimals", Animals},
-      {"ClipCategoryEduction", Eduction}, {"ClipCategoryMonetization", Monetization},
-      {"RivalAvatar1", Rival, 0},         {"RivalAvatar2", Rival, 1},
-      {"RivalAvatar3", Rival, 2},         {"RivalAvatar4", Rival, 3},
-      {"Hacker", Hacker},                 {"CrashScreen", CrashScreen},
-  });
+  return OfSize(kCareerSize, kCareerSize,
+                {
+                    {"ClipCategoryDance", Dance},
+                    {"ClipCategoryCooking", Cooking},
+                    {"ClipCategoryJoke", Joke},
+                    {"ClipCategoryAnimals", Animals},
+                    {"ClipCategoryEduction", Eduction},
+                    {"ClipCategoryMonetization", Monetization},
+                    {"RivalAvatar1", Rival, 0},
+                    {"RivalAvatar2", Rival, 1},
+                    {"RivalAvatar3", Rival, 2},
+                    {"RivalAvatar4", Rival, 3},
+                    {"Hacker", Hacker},
+                    {"CrashScreen", CrashScreen},
+                });
 }
 
 }  // namespace fl::assets

@@ -13,7 +13,8 @@ constexpr int kCoverSize = 256;
 
 void Stars(Canvas& c, Rng& rng, int count, float maxY) {
   for (int i = 0; i < count; ++i) {
-    c.Fill(Circle{{rng.Uniform(), rng.Range(0, maxY)}, rng.Range(0.002f, 0.006f)}, WithAlpha(kWhite, rng.Range(0.4f, 1.0f)));
+    c.Fill(Circle{{rng.Uniform(), rng.Range(0, maxY)}, rng.Range(0.002f, 0.006f)},
+           WithAlpha(kWhite, rng.Range(0.4f, 1.0f)));
   }
 }
 
@@ -145,7 +146,8 @@ ImageData CityCover(int) {
       c.Fill(RectFrom(x, top, x + w - 0.01f, 1.01f), Hex(0x10002b));
       for (float wy = top + 0.03f; wy < 0.97f; wy += 0.05f) {
         for (float wx = x + 0.02f; wx < x + w - 0.03f; wx += 0.035f) {
-          if (rng.Chance(0.45f)) c.Fill(RectFrom(wx, wy, wx + 0.016f, wy + 0.024f), rng.Chance(0.5f) ? Hex(0xf72585) : Hex(0x4cc9f0));
+          if (rng.Chance(0.45f))
+            c.Fill(RectFrom(wx, wy, wx + 0.016f, wy + 0.024f), rng.Chance(0.5f) ? Hex(0xf72585) : Hex(0x4cc9f0));
         }
       }
       x += w;
@@ -161,18 +163,26 @@ ImageData RacingCover(int) {
     c.Fill(Polygon{{{0.46f, 0.5f}, {0.54f, 0.5f}, {0.95f, 1}, {0.05f, 1}}}, Hex(0x495057));
     for (int i = 0; i < 4; ++i) {
       const float y0 = 0.52f + 0.12f * i, y1 = y0 + 0.05f + 0.02f * i;
-      c.Fill(Polygon{{{0.497f - 0.004f * i, y0}, {0.503f + 0.004f * i, y0}, {0.505f + 0.006f * i, y1}, {0.495f - 0.006f * i, y1}}},
+      c.Fill(Polygon{{{0.497f - 0.004f * i, y0},
+                      {0.503f + 0.004f * i, y0},
+                      {0.505f + 0.006f * i, y1},
+                      {0.495f - 0.006f * i, y1}}},
              kWhite);
     }
     const V2 car{0.5f, 0.76f};
     c.Fill(Ellipse{{car.x, car.y + 0.1f}, {0.26f, 0.04f}}, WithAlpha(kBlack, 0.3f), 5.0f);
     c.Fill(RoundRect{{car.x - 0.17f, car.y + 0.07f}, {0.05f, 0.05f}, 0.02f}, Hex(0x212529));
     c.Fill(RoundRect{{car.x + 0.17f, car.y + 0.07f}, {0.05f, 0.05f}, 0.02f}, Hex(0x212529));
-    c.Fill(RoundRect{{car.x, car.y}, {0.24f, 0.08f}, 0.05f}, Vertical(car.y - 0.08f, Hex(0xff4d6d), car.y + 0.08f, Hex(0xc9184a)));
-    c.Fill(Polygon{{{car.x - 0.15f, car.y - 0.06f}, {car.x - 0.1f, car.y - 0.16f}, {car.x + 0.1f, car.y - 0.16f},
+    c.Fill(RoundRect{{car.x, car.y}, {0.24f, 0.08f}, 0.05f},
+           Vertical(car.y - 0.08f, Hex(0xff4d6d), car.y + 0.08f, Hex(0xc9184a)));
+    c.Fill(Polygon{{{car.x - 0.15f, car.y - 0.06f},
+                    {car.x - 0.1f, car.y - 0.16f},
+                    {car.x + 0.1f, car.y - 0.16f},
                     {car.x + 0.15f, car.y - 0.06f}}},
            Hex(0xc9184a));
-    c.Fill(Polygon{{{car.x - 0.12f, car.y - 0.07f}, {car.x - 0.085f, car.y - 0.14f}, {car.x + 0.085f, car.y - 0.14f},
+    c.Fill(Polygon{{{car.x - 0.12f, car.y - 0.07f},
+                    {car.x - 0.085f, car.y - 0.14f},
+                    {car.x + 0.085f, car.y - 0.14f},
                     {car.x + 0.12f, car.y - 0.07f}}},
            Hex(0x90e0ef));
     c.Fill(RoundRect{{car.x - 0.16f, car.y}, {0.035f, 0.02f}, 0.01f}, Hex(0xffd166));
@@ -194,9 +204,12 @@ ImageData SpaceCover(int) {
     const float tilt = 0.6f;
     c.Fill(Turn{Polygon{{{r.x - 0.04f, r.y + 0.14f}, {r.x + 0.04f, r.y + 0.14f}, {r.x, r.y + 0.28f}}}, r, tilt},
            Vertical(r.y + 0.1f, Hex(0xffd60a), r.y + 0.28f, WithAlpha(Hex(0xf77f00), 0.2f)), 3.0f);
-    c.Fill(Turn{Polygon{{{r.x - 0.05f, r.y + 0.06f}, {r.x - 0.11f, r.y + 0.16f}, {r.x - 0.05f, r.y + 0.13f}}}, r, tilt}, Hex(0xef476f));
-    c.Fill(Turn{Polygon{{{r.x + 0.05f, r.y + 0.06f}, {r.x + 0.11f, r.y + 0.16f}, {r.x + 0.05f, r.y + 0.13f}}}, r, tilt}, Hex(0xef476f));
-    c.Fill(Turn{Ellipse{r, {0.06f, 0.16f}}, r, tilt}, Linear({r.x - 0.06f, 0}, kWhite, {r.x + 0.06f, 0}, Hex(0xadb5bd)));
+    c.Fill(Turn{Polygon{{{r.x - 0.05f, r.y + 0.06f}, {r.x - 0.11f, r.y + 0.16f}, {r.x - 0.05f, r.y + 0.13f}}}, r, tilt},
+           Hex(0xef476f));
+    c.Fill(Turn{Polygon{{{r.x + 0.05f, r.y + 0.06f}, {r.x + 0.11f, r.y + 0.16f}, {r.x + 0.05f, r.y + 0.13f}}}, r, tilt},
+           Hex(0xef476f));
+    c.Fill(Turn{Ellipse{r, {0.06f, 0.16f}}, r, tilt},
+           Linear({r.x - 0.06f, 0}, kWhite, {r.x + 0.06f, 0}, Hex(0xadb5bd)));
     c.Fill(Circle{r + Rotate({0, -0.04f}, tilt), 0.028f}, Hex(0x4cc9f0));
   });
 }
@@ -221,7 +234,8 @@ ImageData BlocksCover(int) {
         const V2 at{(cell[0] + 0.5f) * kCell, (cell[1] + 0.5f) * kCell + 0.05f};
         const Rgba col = Hex(p.colour);
         c.Fill(RoundRect{at, V2(kCell * 0.47f), 0.01f}, Shade(col, -0.25f));
-        c.Fill(RoundRect{at - V2(0.004f), V2(kCell * 0.38f), 0.008f}, Vertical(at.y - 0.04f, Shade(col, 0.3f), at.y + 0.04f, col));
+        c.Fill(RoundRect{at - V2(0.004f), V2(kCell * 0.38f), 0.008f},
+               Vertical(at.y - 0.04f, Shade(col, 0.3f), at.y + 0.04f, col));
       }
     }
   });
@@ -251,7 +265,8 @@ ImageData FarmCover(int) {
 // Game 5: a ball on a striped pitch.
 ImageData FootballCover(int) {
   return DrawIcon(kCoverSize, [](Canvas& c) {
-    for (int i = 0; i < 8; ++i) c.Fill(RectFrom(0, i / 8.0f, 1, (i + 1) / 8.0f), i % 2 == 0 ? Hex(0x2d6a4f) : Hex(0x40916c));
+    for (int i = 0; i < 8; ++i)
+      c.Fill(RectFrom(0, i / 8.0f, 1, (i + 1) / 8.0f), i % 2 == 0 ? Hex(0x2d6a4f) : Hex(0x40916c));
     c.Fill(Ring{{0.5f, 0.5f}, 0.25f, 0.008f}, WithAlpha(kWhite, 0.8f));
     c.Fill(Capsule{{0, 0.5f}, {1, 0.5f}, 0.008f}, WithAlpha(kWhite, 0.8f));
     const Circle ball{{0.52f, 0.55f}, 0.17f};
@@ -261,7 +276,8 @@ ImageData FootballCover(int) {
     for (int i = 0; i < 5; ++i) {
       const V2 at = Polar(ball.c, 0.15f, -kPi / 2 + i * 2 * kPi / 5);
       c.Fill(Meet{Polygon{RegularPoints(at, 0.05f, 5, kPi / 2 + i * 2 * kPi / 5)}, ball}, Hex(0x212529));
-      c.Fill(Capsule{Polar(ball.c, 0.06f, -kPi / 2 + i * 2 * kPi / 5), Polar(ball.c, 0.1f, -kPi / 2 + i * 2 * kPi / 5), 0.005f},
+      c.Fill(Capsule{Polar(ball.c, 0.06f, -kPi / 2 + i * 2 * kPi / 5), Polar(ball.c, 0.1f, -kPi / 2 + i * 2 * kPi / 5),
+                     0.005f},
              Hex(0x495057));
     }
   });
@@ -291,12 +307,21 @@ ImageData CastleCover(int) {
 }  // namespace
 
 std::vector<ImageRecipe> CoverSprites() {
-  return OfSize(kCoverSize, kCoverSize, {
-      {"CoverSong1", MorningCover}, {"CoverSong2", DriveCover},    {"CoverSong3", SundayCover},
-      {"CoverSong4", MarketCover},  {"CoverSong5", RainCover},     {"CoverSong6", CityCover},
-      {"GameCover1", RacingCover},  {"GameCover2", SpaceCover},    {"GameCover3", BlocksCover},
-      {"GameCover4", FarmCover},    {"GameCover5", FootballCover}, {"GameCover6", CastleCover},
-  });
+  return OfSize(kCoverSize, kCoverSize,
+                {
+                    {"CoverSong1", MorningCover},
+                    {"CoverSong2", DriveCover},
+                    {"CoverSong3", SundayCover},
+                    {"CoverSong4", MarketCover},
+                    {"CoverSong5", RainCover},
+                    {"CoverSong6", CityCover},
+                    {"GameCover1", RacingCover},
+                    {"GameCover2", SpaceCover},
+                    {"GameCover3", BlocksCover},
+                    {"GameCover4", FarmCover},
+                    {"GameCover5", FootballCover},
+                    {"GameCover6", CastleCover},
+                });
 }
 
 }  // namespace fl::assets

@@ -178,7 +178,8 @@ ImageData Laugh(int) {
     ClosedEye(c, {0.36f, 0.41f}, true);
     ClosedEye(c, {0.64f, 0.41f}, true);
     OpenMouth(c, {0.5f, 0.56f}, 0.22f, 0.1f);
-    for (const float x : {0.17f, 0.83f}) c.Fill(Droplet({x, 0.52f}, 0.04f), Vertical(0.43f, Hex(0xa2e8ff), 0.56f, kTear));
+    for (const float x : {0.17f, 0.83f})
+      c.Fill(Droplet({x, 0.52f}, 0.04f), Vertical(0.43f, Hex(0xa2e8ff), 0.56f, kTear));
   });
 }
 
@@ -209,13 +210,22 @@ ImageData Sleepy(int) {
 }  // namespace
 
 std::vector<ImageRecipe> FaceSprites() {
-  return OfSize(kFaceSize, kFaceSize, {
-      {"MoodGood", MoodGood},         {"MoodMiddling", MoodMiddling}, {"MoodBad", MoodBad},
-      {"SmileyHappy", Happy},         {"SmileyAngry", Angry},         {"SmileyCool", Cool},
-      {"SmileyLove", Love},           {"SmileySurprised", Surprised}, {"SmileySad", Sad},
-      {"SmileyWink", Wink},           {"SmileyLaugh", Laugh},         {"SmileyTongue", Tongue},
-      {"SmileySleepy", Sleepy},
-  });
+  return OfSize(kFaceSize, kFaceSize,
+                {
+                    {"MoodGood", MoodGood},
+                    {"MoodMiddling", MoodMiddling},
+                    {"MoodBad", MoodBad},
+                    {"SmileyHappy", Happy},
+                    {"SmileyAngry", Angry},
+                    {"SmileyCool", Cool},
+                    {"SmileyLove", Love},
+                    {"SmileySurprised", Surprised},
+                    {"SmileySad", Sad},
+                    {"SmileyWink", Wink},
+                    {"SmileyLaugh", Laugh},
+                    {"SmileyTongue", Tongue},
+                    {"SmileySleepy", Sleepy},
+                });
 }
 
 }  // namespace fl::assets

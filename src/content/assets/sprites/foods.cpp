@@ -38,8 +38,15 @@ ImageData Burger(int) {
     GroundShadow(c, 0.84f, 0.34f);
     Lit(c, RoundRect{{0.5f, 0.74f}, {0.33f, 0.07f}, 0.07f}, Hex(0xe09f3e));
     Lit(c, RoundRect{{0.5f, 0.63f}, {0.36f, 0.065f}, 0.06f}, Hex(0x6b3e26));
-    c.Fill(Polygon{{{0.15f, 0.55f}, {0.85f, 0.55f}, {0.8f, 0.61f}, {0.7f, 0.67f}, {0.63f, 0.6f}, {0.46f, 0.69f},
-                    {0.37f, 0.6f}, {0.25f, 0.65f}, {0.2f, 0.6f}}},
+    c.Fill(Polygon{{{0.15f, 0.55f},
+                    {0.85f, 0.55f},
+                    {0.8f, 0.61f},
+                    {0.7f, 0.67f},
+                    {0.63f, 0.6f},
+                    {0.46f, 0.69f},
+                    {0.37f, 0.6f},
+                    {0.25f, 0.65f},
+                    {0.2f, 0.6f}}},
            Hex(0xffc300));
     std::vector<V2> lettuce;
     for (int i = 0; i <= 24; ++i) {
@@ -117,7 +124,8 @@ ImageData Juice(int) {
     const Polygon glass{{{0.31f, 0.26f}, {0.69f, 0.26f}, {0.64f, 0.87f}, {0.36f, 0.87f}}};
     c.Fill(Capsule{{0.57f, 0.13f}, {0.53f, 0.6f}, 0.022f}, Hex(0xef476f));
     c.Fill(glass, WithAlpha(Hex(0xcaf0f8), 0.45f));
-    c.Fill(Meet{Inflate{glass, -0.02f}, RectFrom(0.2f, 0.38f, 0.8f, 0.9f)}, Vertical(0.38f, Hex(0xffb347), 0.87f, Hex(0xf77f00)));
+    c.Fill(Meet{Inflate{glass, -0.02f}, RectFrom(0.2f, 0.38f, 0.8f, 0.9f)},
+           Vertical(0.38f, Hex(0xffb347), 0.87f, Hex(0xf77f00)));
     c.Fill(Outline{glass, 0.008f}, WithAlpha(kWhite, 0.8f));
     c.Fill(Capsule{{0.37f, 0.35f}, {0.4f, 0.78f}, 0.012f}, WithAlpha(kWhite, 0.45f));
     const V2 slice{0.7f, 0.28f};
@@ -170,7 +178,8 @@ ImageData Nuggets(int) {
       const Polygon n = Blob(at, {0.12f, 0.09f}, rng, 0.08f);
       c.Fill(n, Radial(at - V2(0.03f, 0.03f), 0.13f, Hex(0xf4b860), Hex(0xc47a2c)));
       for (int i = 0; i < 5; ++i) {
-        c.Fill(Circle{at + V2(rng.Range(-0.07f, 0.07f), rng.Range(-0.05f, 0.05f)), 0.009f}, WithAlpha(Hex(0x8a4b12), 0.5f));
+        c.Fill(Circle{at + V2(rng.Range(-0.07f, 0.07f), rng.Range(-0.05f, 0.05f)), 0.009f},
+               WithAlpha(Hex(0x8a4b12), 0.5f));
       }
     }
     c.Fill(tray, Vertical(0.53f, Hex(0xffd166), 0.84f, Hex(0xf4a261)));
@@ -192,7 +201,8 @@ ImageData Salad(int) {
     for (const V2 at : {V2{0.38f, 0.45f}, V2{0.6f, 0.42f}}) {
       c.Fill(Circle{at, 0.065f}, Hex(0xe63946));
       c.Fill(Circle{at, 0.045f}, Hex(0xff6b6b));
-      for (int k = 0; k < 3; ++k) c.Fill(Ellipse{Polar(at, 0.025f, k * 2.1f), {0.009f, 0.014f}, k * 2.1f}, Hex(0xffd6a5));
+      for (int k = 0; k < 3; ++k)
+        c.Fill(Ellipse{Polar(at, 0.025f, k * 2.1f), {0.009f, 0.014f}, k * 2.1f}, Hex(0xffd6a5));
     }
     for (const V2 at : {V2{0.5f, 0.5f}, V2{0.7f, 0.5f}}) {
       c.Fill(Circle{at, 0.05f}, Hex(0x2b9348));
@@ -275,12 +285,19 @@ ImageData Milk(int) {
 }  // namespace
 
 std::vector<ImageRecipe> FoodSprites() {
-  return OfSize(kFoodSize, kFoodSize, {
-      {"FoodBurger", Burger}, {"FoodChickenBucket", ChickenBucket}, {"FoodFrenchFries", FrenchFries},
-      {"FoodJuice", Juice},   {"FoodNoodles", Noodles},             {"FoodNuggets", Nuggets},
-      {"FoodSalad", Salad},   {"FoodSushi", Sushi},                 {"FoodChips", Chips},
-      {"FoodMilk", Milk},
-  });
+  return OfSize(kFoodSize, kFoodSize,
+                {
+                    {"FoodBurger", Burger},
+                    {"FoodChickenBucket", ChickenBucket},
+                    {"FoodFrenchFries", FrenchFries},
+                    {"FoodJuice", Juice},
+                    {"FoodNoodles", Noodles},
+                    {"FoodNuggets", Nuggets},
+                    {"FoodSalad", Salad},
+                    {"FoodSushi", Sushi},
+                    {"FoodChips", Chips},
+                    {"FoodMilk", Milk},
+                });
 }
 
 }  // namespace fl::assets

@@ -41,9 +41,7 @@ ImageData CardBack(int) {
 }
 
 ImageData CheckMark(int) {
-  return DrawIcon(128, [](Canvas& c) {
-    Tintable(c, Stroke{{{0.24f, 0.52f}, {0.42f, 0.7f}, {0.77f, 0.32f}}, 0.07f});
-  });
+  return DrawIcon(128, [](Canvas& c) { Tintable(c, Stroke{{{0.24f, 0.52f}, {0.42f, 0.7f}, {0.77f, 0.32f}}, 0.07f}); });
 }
 
 ImageData CrossMark(int) {
@@ -53,9 +51,7 @@ ImageData CrossMark(int) {
 }
 
 ImageData Crosshair(int) {
-  return DrawIcon(64, [](Canvas& c) {
-    Tintable(c, Ring{{0.5f, 0.5f}, 0.28f, 0.045f}, Circle{{0.5f, 0.5f}, 0.07f});
-  });
+  return DrawIcon(64, [](Canvas& c) { Tintable(c, Ring{{0.5f, 0.5f}, 0.28f, 0.045f}, Circle{{0.5f, 0.5f}, 0.07f}); });
 }
 
 ImageData Heart(int) {
@@ -69,14 +65,16 @@ ImageData Heart(int) {
 
 ImageData Lock(int) {
   return DrawIcon(128, [](Canvas& c) {
-    const Union shackle{Arc{{0.5f, 0.4f}, 0.15f, kPi, 2 * kPi, 0.045f},
-                        Union{Capsule{{0.35f, 0.4f}, {0.35f, 0.5f}, 0.045f}, Capsule{{0.65f, 0.4f}, {0.65f, 0.5f}, 0.045f}}};
+    const Union shackle{
+        Arc{{0.5f, 0.4f}, 0.15f, kPi, 2 * kPi, 0.045f},
+        Union{Capsule{{0.35f, 0.4f}, {0.35f, 0.5f}, 0.045f}, Capsule{{0.65f, 0.4f}, {0.65f, 0.5f}, 0.045f}}};
     const RoundRect body{{0.5f, 0.64f}, {0.25f, 0.19f}, 0.05f};
     c.Shadow(Union{shackle, body}, {0, 0.02f}, 4.0f, 0.3f);
     c.Fill(shackle, Linear({0.35f, 0}, Hex(0xe9ecef), {0.65f, 0}, Hex(0x8d99ae)));
     c.Fill(body, Vertical(0.45f, Hex(0xffd166), 0.83f, Hex(0xe09f3e)));
-    c.Fill(Union{Circle{{0.5f, 0.6f}, 0.045f}, Polygon{{{0.47f, 0.61f}, {0.53f, 0.61f}, {0.55f, 0.73f}, {0.45f, 0.73f}}}},
-           Hex(0x6b4226));
+    c.Fill(
+        Union{Circle{{0.5f, 0.6f}, 0.045f}, Polygon{{{0.47f, 0.61f}, {0.53f, 0.61f}, {0.55f, 0.73f}, {0.45f, 0.73f}}}},
+        Hex(0x6b4226));
   });
 }
 
@@ -109,7 +107,8 @@ ImageData WashDirt(int) {
     for (int i = 0; i < 26; ++i) {
       const V2 at = Polar({0.5f, 0.5f}, rng.Range(0, 0.3f), rng.Range(0, 6.28f));
       const float r = rng.Range(0.06f, 0.16f);
-      c.Fill(Circle{at, r}, WithAlpha(Mix(Hex(0xe6e2dd), Hex(0xb8b0a6), rng.Uniform()), rng.Range(0.5f, 0.9f)), rng.Range(3.0f, 12.0f));
+      c.Fill(Circle{at, r}, WithAlpha(Mix(Hex(0xe6e2dd), Hex(0xb8b0a6), rng.Uniform()), rng.Range(0.5f, 0.9f)),
+             rng.Range(3.0f, 12.0f));
     }
     for (int i = 0; i < 60; ++i) {
       const V2 at = Polar({0.5f, 0.5f}, rng.Range(0, 0.36f), rng.Range(0, 6.28f));
@@ -225,8 +224,8 @@ ImageData DirtSpot(int) {
     Rng rng("DirtSpot");
     for (int i = 0; i < 18; ++i) {
       const V2 at = Polar({0.5f, 0.5f}, rng.Range(0, 0.25f), rng.Range(0, 6.28f));
-      c.Fill(Circle{at, rng.Range(0.08f, 0.18f)}, WithAlpha(Mix(kWhite, Hex(0xbdbdbd), rng.Uniform()), rng.Range(0.3f, 0.6f)),
-             rng.Range(6.0f, 16.0f));
+      c.Fill(Circle{at, rng.Range(0.08f, 0.18f)},
+             WithAlpha(Mix(kWhite, Hex(0xbdbdbd), rng.Uniform()), rng.Range(0.3f, 0.6f)), rng.Range(6.0f, 16.0f));
     }
     for (int i = 0; i < 30; ++i) {
       const V2 at = Polar({0.5f, 0.5f}, rng.Range(0.05f, 0.4f), rng.Range(0, 6.28f));
@@ -237,7 +236,8 @@ ImageData DirtSpot(int) {
 
 ImageData Sparkle(int) {
   return DrawIcon(128, [](Canvas& c) {
-    c.Fill(Circle{{0.5f, 0.5f}, 0.3f}, Radial({0.5f, 0.5f}, 0.3f, WithAlpha(Hex(0xfff3b0), 0.7f), WithAlpha(Hex(0xfff3b0), 0)), 6.0f);
+    c.Fill(Circle{{0.5f, 0.5f}, 0.3f},
+           Radial({0.5f, 0.5f}, 0.3f, WithAlpha(Hex(0xfff3b0), 0.7f), WithAlpha(Hex(0xfff3b0), 0)), 6.0f);
     c.Fill(Polygon{StarPoints({0.5f, 0.5f}, 0.32f, 0.06f, 4, -kPi / 2)}, Hex(0xfffbe6));
     c.Fill(Polygon{StarPoints({0.78f, 0.24f}, 0.1f, 0.025f, 4, -kPi / 2)}, Hex(0xffd166));
     c.Fill(Polygon{StarPoints({0.24f, 0.76f}, 0.08f, 0.02f, 4, -kPi / 2)}, Hex(0xffd166));

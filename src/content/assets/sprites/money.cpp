@@ -36,14 +36,13 @@ void BillFace(Canvas& c, V2 centre, V2 half) {
     }
   }
   for (const float sx : {-1.0f, 1.0f}) {
-    c.Fill(Ring{{centre.x + sx * half.x * 0.45f, centre.y}, half.y * 0.3f, half.y * 0.012f}, WithAlpha(kBillDark, 0.5f));
+    c.Fill(Ring{{centre.x + sx * half.x * 0.45f, centre.y}, half.y * 0.3f, half.y * 0.012f},
+           WithAlpha(kBillDark, 0.5f));
   }
 }
 
 ImageData DollarBill(int) {
-  return Draw(256, 128, 128.0f, [](Canvas& c) {
-    BillFace(c, {1.0f, 0.5f}, {0.94f, 0.44f});
-  });
+  return Draw(256, 128, 128.0f, [](Canvas& c) { BillFace(c, {1.0f, 0.5f}, {0.94f, 0.44f}); });
 }
 
 ImageData DollarStack(int) {

@@ -50,8 +50,8 @@ ImageData Lemon(int) {
   return DrawIcon(kSlotSize, [](Canvas& c) {
     const float turn = -0.35f;
     const V2 o{0.5f, 0.55f};
-    const Union lemon{Ellipse{o, {0.32f, 0.23f}, turn},
-                      Union{Circle{o + Rotate({0.31f, 0}, turn), 0.045f}, Circle{o + Rotate({-0.31f, 0}, turn), 0.045f}}};
+    const Union lemon{Ellipse{o, {0.32f, 0.23f}, turn}, Union{Circle{o + Rotate({0.31f, 0}, turn), 0.045f},
+                                                              Circle{o + Rotate({-0.31f, 0}, turn), 0.045f}}};
     c.Shadow(lemon, {0, 0.02f}, 4.0f, 0.25f);
     c.Fill(lemon, Radial({0.42f, 0.45f}, 0.45f, Hex(0xfff275), Hex(0xf2b705)));
     c.Fill(Ellipse{{0.42f, 0.45f}, {0.1f, 0.04f}, turn}, WithAlpha(kWhite, 0.5f), 2.0f);
@@ -107,8 +107,8 @@ ImageData Orange(int) {
 
 ImageData Seven(int) {
   return DrawIcon(kSlotSize, [](Canvas& c) {
-    const Polygon seven{{{0.27f, 0.2f}, {0.75f, 0.2f}, {0.75f, 0.31f}, {0.53f, 0.82f}, {0.37f, 0.82f}, {0.59f, 0.32f},
-                         {0.27f, 0.32f}}};
+    const Polygon seven{
+        {{0.27f, 0.2f}, {0.75f, 0.2f}, {0.75f, 0.31f}, {0.53f, 0.82f}, {0.37f, 0.82f}, {0.59f, 0.32f}, {0.27f, 0.32f}}};
     c.Shadow(seven, {0, 0.025f}, 4.0f, 0.3f);
     c.Fill(Inflate{seven, 0.03f}, Vertical(0.18f, Hex(0xffe169), 0.86f, Hex(0xd68c00)));
     c.Fill(seven, Vertical(0.2f, Hex(0xff4d6d), 0.82f, Hex(0xa4133c)));
@@ -119,10 +119,16 @@ ImageData Seven(int) {
 }  // namespace
 
 std::vector<ImageRecipe> SlotSprites() {
-  return OfSize(kSlotSize, kSlotSize, {
-      {"SlotCherry", Cherry},   {"SlotPlum", Plum},   {"SlotLemon", Lemon},   {"SlotDiamond", Diamond},
-      {"SlotBell", BellSymbol}, {"SlotOrange", Orange}, {"SlotSeven", Seven},
-  });
+  return OfSize(kSlotSize, kSlotSize,
+                {
+                    {"SlotCherry", Cherry},
+                    {"SlotPlum", Plum},
+                    {"SlotLemon", Lemon},
+                    {"SlotDiamond", Diamond},
+                    {"SlotBell", BellSymbol},
+                    {"SlotOrange", Orange},
+                    {"SlotSeven", Seven},
+                });
 }
 
 }  // namespace fl::assets

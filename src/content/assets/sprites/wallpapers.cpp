@@ -36,7 +36,9 @@ ImageData Mountains(int) {
     c.Fill(Circle{sun, 0.3f}, Radial(sun, 0.3f, WithAlpha(Hex(0xffe29a), 0.55f), WithAlpha(Hex(0xffe29a), 0.0f)));
     c.Fill(Circle{sun, 0.11f}, Hex(0xfff1c1), 2.0f);
     const auto far = [](float x) { return 0.55f - 0.1f * std::sin(x * 3.1f + 0.5f) - 0.05f * std::sin(x * 7.3f); };
-    const auto mid = [](float x) { return 0.66f - 0.12f * std::sin(x * 2.3f + 2.0f) - 0.04f * std::sin(x * 9.1f + 1.0f); };
+    const auto mid = [](float x) {
+      return 0.66f - 0.12f * std::sin(x * 2.3f + 2.0f) - 0.04f * std::sin(x * 9.1f + 1.0f);
+    };
     const auto near = [](float x) { return 0.82f - 0.07f * std::sin(x * 1.7f + 0.3f) - 0.02f * std::sin(x * 11.0f); };
     c.Fill(Ridge(far, 0.84f), Vertical(0.4f, Hex(0x9c6ba8), 0.8f, Hex(0x7a4f91)));
     c.Fill(Ridge(mid, 0.92f), Vertical(0.5f, Hex(0x5e3b7a), 0.9f, Hex(0x442a63)));
@@ -88,7 +90,8 @@ ImageData City(int) {
       c.Fill(Circle{{rng.Range(0, kWide), rng.Range(0, 0.55f)}, rng.Range(0.0015f, 0.004f)},
              WithAlpha(kWhite, rng.Range(0.4f, 0.95f)));
     }
-    c.Fill(Circle{{1.45f, 0.2f}, 0.12f}, Radial({1.45f, 0.2f}, 0.12f, WithAlpha(Hex(0xfff4d6), 0.25f), WithAlpha(Hex(0xfff4d6), 0)), 4.0f);
+    c.Fill(Circle{{1.45f, 0.2f}, 0.12f},
+           Radial({1.45f, 0.2f}, 0.12f, WithAlpha(Hex(0xfff4d6), 0.25f), WithAlpha(Hex(0xfff4d6), 0)), 4.0f);
     c.Fill(Cut{Circle{{1.45f, 0.2f}, 0.06f}, Circle{{1.48f, 0.18f}, 0.05f}}, Hex(0xfff4d6));
     for (int layer = 0; layer < 2; ++layer) {
       float x = -0.02f;
@@ -118,8 +121,8 @@ ImageData Waves(int) {
       const float base = 0.3f + 0.16f * i;
       const float k = 2.2f + 0.4f * i, phase = 0.9f * i;
       const float bottom = i < 4 ? base + 0.3f : 1.05f;
-      const Skyline band =
-          Ridge([&](float x) { return base + 0.1f * std::sin(x * k + phase) + 0.03f * std::sin(x * 5.1f + i); }, bottom);
+      const Skyline band = Ridge(
+          [&](float x) { return base + 0.1f * std::sin(x * k + phase) + 0.03f * std::sin(x * 5.1f + i); }, bottom);
       c.Shadow(Meet{band, RectFrom(-0.1f, 0, kWide + 0.1f, base + 0.16f)}, {0, -0.01f}, 8.0f, 0.12f);
       c.Fill(band, Vertical(base - 0.12f, Hex(kBands[i], 0.9f), base + 0.4f, Shade(Hex(kBands[i]), -0.15f)));
     }
@@ -130,7 +133,10 @@ ImageData Waves(int) {
 
 std::vector<ImageRecipe> WallpaperSprites() {
   return OfSize(kWidth, kHeight,
-                {{"Wallpaper1", Mountains}, {"Wallpaper2", Sea}, {"Wallpaper3", Bokeh}, {"Wallpaper4", City},
+                {{"Wallpaper1", Mountains},
+                 {"Wallpaper2", Sea},
+                 {"Wallpaper3", Bokeh},
+                 {"Wallpaper4", City},
                  {"Wallpaper5", Waves}});
 }
 

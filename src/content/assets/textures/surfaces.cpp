@@ -35,7 +35,9 @@ ImageData Surface(int size, F&& colourAt) {
 
 float Fract(float x) { return x - static_cast<float>(FloorToInt(x)); }
 
-float Hash01(uint32_t a, uint32_t b) { return static_cast<float>(Hash32(a * 0x9e3779b9u ^ Hash32(b)) >> 8) / 16777216.0f; }
+float Hash01(uint32_t a, uint32_t b) {
+  return static_cast<float>(Hash32(a * 0x9e3779b9u ^ Hash32(b)) >> 8) / 16777216.0f;
+}
 
 // Darkens towards a seam: 1 away from it, falling over `width` to `floor` on it.
 float Seam(float distance, float width, float floor) {
@@ -127,7 +129,8 @@ ImageData Carpet(int) {
 
 ImageData Ceiling(int) {
   const NoiseLayer cloud(kSize, 8, 8, 4, 81);
-  return Surface(kSize, [&](int x, int y, float, float) { return Shade(Hex(0xf7f7f4), (cloud.At(x, y) - 0.5f) * 0.05f); });
+  return Surface(kSize,
+                 [&](int x, int y, float, float) { return Shade(Hex(0xf7f7f4), (cloud.At(x, y) - 0.5f) * 0.05f); });
 }
 
 ImageData Metal(int) {
@@ -151,10 +154,18 @@ ImageData Marble(int) {
 }  // namespace
 
 std::vector<ImageRecipe> SurfaceTextures() {
-  return OfSize(kSize, kSize, {
-      {"Floor", Floor},     {"Wall", Wall},       {"Wood", Wood},   {"Tiles", Tiles},   {"Fabric", Fabric},
-      {"Carpet", Carpet},   {"Ceiling", Ceiling}, {"Metal", Metal}, {"Marble", Marble},
-  });
+  return OfSize(kSize, kSize,
+                {
+                    {"Floor", Floor},
+                    {"Wall", Wall},
+                    {"Wood", Wood},
+                    {"Tiles", Tiles},
+                    {"Fabric", Fabric},
+                    {"Carpet", Carpet},
+                    {"Ceiling", Ceiling},
+                    {"Metal", Metal},
+                    {"Marble", Marble},
+                });
 }
 
 }  // namespace fl::assets

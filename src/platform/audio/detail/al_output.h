@@ -8,10 +8,10 @@
 #include <span>
 #include <vector>
 
+#include "platform/audio/audio.h"
 #include "platform/audio/detail/al_clip_buffers.h"
 #include "platform/audio/detail/al_context.h"
 #include "platform/audio/detail/al_voice.h"
-#include "platform/audio/audio.h"
 #include "platform/audio/stream_feed.h"
 #include "platform/audio/voice_request.h"
 

@@ -112,11 +112,11 @@ class PhysicsScene {
   std::vector<std::unique_ptr<Body>> bodies_;  // in no order: one leaves by swapping with the last
   std::unordered_map<uint64_t, Body*> byId_;
   std::unordered_map<const SceneObject*, std::vector<Body*>> byObject_;
-  std::vector<SceneObject*> moved_;  // reused by every sync
+  std::vector<SceneObject*> moved_;                        // reused by every sync
   std::vector<std::pair<const SceneObject*, Mat4>> walk_;  // objects to visit with their parents' matrices
   uint64_t nextId_ = 1;
   size_t addedSinceBalance_ = 0;  // bodies added since the broadphase tree was last rebuilt
-  std::vector<Pair> touching_;  // trigger contacts as of the last pass
+  std::vector<Pair> touching_;    // trigger contacts as of the last pass
 };
 
 }  // namespace fl

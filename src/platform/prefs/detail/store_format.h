@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/pref_store.h"
 #include "platform/prefs/detail/sqlite_handle.h"
+#include "platform/prefs/pref_store.h"
 
 namespace fl {
 
@@ -19,8 +19,7 @@ inline constexpr int kStoredInt = 0;
 inline constexpr int kStoredFloat = 1;
 inline constexpr int kStoredString = 2;
 
-inline constexpr const char* kUpsertSql =
-    "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+inline constexpr const char* kUpsertSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 inline constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
 
 // Makes a new empty store at `file`, which must not exist yet.

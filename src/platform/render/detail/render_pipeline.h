@@ -82,7 +82,7 @@ class GlRenderer {
   uint32_t generation_ = 0;
   bool broken_ = false;
   bool targetsRefused_ = false;
-  SurfaceProgram surface_;       // untextured
+  SurfaceProgram surface_;  // untextured
   SurfaceProgram textured_;
   TextProgram text_;
   UiProgram ui_;
