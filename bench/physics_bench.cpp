@@ -10,6 +10,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "walk_step.h"
 
 namespace fl {
 namespace {
@@ -28,17 +29,11 @@ class FlatWalker : public Component {
   int hits = 0;
 
   void Update() override {
-    const float dt = time().deltaTime;
-    const Vec3 ahead{std::sin(glm::radians(heading)), 0, std::cos(glm::radians(heading))};
-    if (controller->isGrounded()) velocity = ahead * 2.0f;
-    velocity.y -= 9.81f * dt;
-    controller->Move(velocity * dt);
-    if (controller->isGrounded() && glm::length(Vec3(controller->velocity().x, 0, controller->velocity().z)) < 1) {
-      heading += 97;  // not a right angle, so the walk covers the flat
-    }
+    bench::WalkStep(*controller, time().deltaTime, heading, velocity);
     if (!castRay) return;
     RaycastHit hit;
     const Vec3 eye = object().position() + Vec3(0, 0.7f, 0);
+    const Vec3 ahead{std::sin(glm::radians(heading)), 0, std::cos(glm::radians(heading))};
     if (Physics::Raycast(eye, ahead + Vec3(0, -0.3f, 0), 2, ~LayerBit(kPlayerLayer), hit)) ++hits;
   }
 };

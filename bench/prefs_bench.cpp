@@ -62,6 +62,14 @@ void WriteFrame(fl::PrefStore& store, const FrameData& data, int frame) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The write-ahead log's size at the end, and the first line the store logged, which fails the run.
+void ReportLogSizeAndErrors(benchmark::State& state, const ScratchFolder& folder) {
+  std::error_code ec;
+  state.counters["log_kb"] = static_cast<double>(fs::file_size(folder.path() / "prefs.sqlite-wal", ec)) / 1024;
+  const std::vector<std::string> log = fl::TakeLogLines();
+  if (!log.empty()) state.SkipWithError(log.front().c_str());
+}
+
 void BM_PrefsFrame(benchmark::State& state) {
   fl::SetLogEcho(false);
   const ScratchFolder folder;
@@ -89,12 +97,7 @@ void BM_PrefsFrame(benchmark::State& state) {
   state.counters["commit_us"] = committing / frames * 1e6;
   state.counters["worst_commit_us"] = worstCommit * 1e6;
   // The log must stay bounded while the game never flushes: checkpoints keep copying it back.
-  std::error_code ec;
-  state.counters["log_kb"] = static_cast<double>(fs::file_size(folder.path() / "prefs.sqlite-wal", ec)) / 1024;
-  const std::vector<std::string> log = fl::TakeLogLines();
-  if (!log.empty()) {
-    state.SkipWithError(log.front().c_str());
-  }
+  ReportLogSizeAndErrors(state, folder);
 }
 BENCHMARK(BM_PrefsFrame)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // Commits without a pause for long enough that the log reaches its limit and a commit catches up.
@@ -140,12 +143,7 @@ void BM_PrefsKeptWhilePlaying(benchmark::State& state) {
   }
   state.counters["frame_avg_us"] = total / frames * 1e6;
   state.counters["worst_commit_us"] = worstCommit * 1e6;
-  std::error_code ec;
-  state.counters["log_kb"] = static_cast<double>(fs::file_size(folder.path() / "prefs.sqlite-wal", ec)) / 1024;
-  const std::vector<std::string> log = fl::TakeLogLines();
-  if (!log.empty()) {
-    state.SkipWithError(log.front().c_str());
-  }
+  ReportLogSizeAndErrors(state, folder);
 }
 BENCHMARK(BM_PrefsKeptWhilePlaying)->Iterations(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

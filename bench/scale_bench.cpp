@@ -24,6 +24,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/ui_layout.h"
+#include "walk_step.h"
 
 namespace fl {
 namespace {
@@ -47,13 +48,7 @@ class Walker : public Component {
 
   void Walk() {
     const float dt = time().deltaTime > 0 ? time().deltaTime : static_cast<float>(bench::kFrame);
-    const Vec3 ahead{std::sin(glm::radians(heading)), 0, std::cos(glm::radians(heading))};
-    if (controller->isGrounded()) velocity = ahead * 2.0f;
-    velocity.y -= 9.81f * dt;
-    controller->Move(velocity * dt);
-    if (controller->isGrounded() && glm::length(Vec3(controller->velocity().x, 0, controller->velocity().z)) < 1) {
-      heading += 97;  // not a right angle, so the walk covers the flat
-    }
+    bench::WalkStep(*controller, dt, heading, velocity);
   }
 };
 

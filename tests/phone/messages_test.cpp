@@ -31,9 +31,7 @@ class MessagesTest : public PhoneTest {
     return n;
   }
   void RestartIntoGame() {
-    Do("restart");
-    ASSERT_EQ(Do("call LaunchControl.LoadMenu"), "ok");
-    RunUntilScene("Game");
+    EnterGameAfter({});
     Do("step 2");
   }
 };

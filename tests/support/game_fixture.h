@@ -50,9 +50,11 @@ class GameTest : public ::testing::Test {
   // From the title screen into the game, with a language already chosen and the welcome
   // message read, so that no first-run notice comes between a test and what it watches.
   void EnterGame(int language = 0) {
-    const std::string lang = "setpref Lang int " + std::to_string(language);
-    ASSERT_EQ(session_.EnterGame({lang, "setpref FirstMessage string readed", "setpref 0 string readed"}), "");
+    EnterGameAfter({LanguageLine(language), "setpref FirstMessage string readed", "setpref 0 string readed"});
   }
+  // From the title into the game scene after the `setup` lines (preferences to start from).
+  void EnterGameAfter(std::initializer_list<std::string_view> setup) { ASSERT_EQ(session_.EnterGame(setup), ""); }
+  static std::string LanguageLine(int language) { return "setpref Lang int " + std::to_string(language); }
 
   // `get TARGET`, compared as JSON.
   ::testing::AssertionResult Is(const std::string& target, const std::string& expected, double tolerance = 1e-3) {

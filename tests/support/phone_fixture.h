@@ -22,12 +22,7 @@ class PhoneTest : public GameTest {
   void TearDown() override { TakeLogLines(); }
 
   // As a player's very first game: nothing read yet, the welcome still to come.
-  void EnterNewGame(int language = 0) {
-    Do("setpref Lang int " + std::to_string(language));
-    Do("restart");
-    ASSERT_EQ(Do("call LaunchControl.LoadMenu"), "ok");
-    RunUntilScene("Game");
-  }
+  void EnterNewGame(int language = 0) { EnterGameAfter({LanguageLine(language)}); }
 
   // The toggle, then long enough for the slide and the grow.
   void OpenPhone() {

@@ -117,15 +117,10 @@ class ClassBuilder {
   template <class Get, class Set>
   ClassBuilder& Property(std::string name, Get getter, Set setter) {
     using F = std::decay_t<std::invoke_result_t<Get, const T&>>;
-    info_.fields.push_back(FieldInfo{
-        std::move(name), [getter](const Component& c) { return ValueTraits<F>::To(getter(static_cast<const T&>(c))); },
-        [setter](Component& c, const Value& v) {
-          F value{};
-          std::string error = ValueTraits<F>::From(v, value);
-          if (error.empty()) setter(static_cast<T&>(c), value);
-          return error;
-        }});
-    return *this;
+    return CheckedProperty(std::move(name), getter, [setter](T& self, const F& value) {
+      setter(self, value);
+      return std::string();
+    });
   }
 
   // A computed member whose setter may refuse a value: it returns "" or the reason.

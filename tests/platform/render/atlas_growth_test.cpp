@@ -13,23 +13,10 @@
 namespace fl::test {
 namespace {
 
-class AtlasGrowthTest : public RenderTest {
+class AtlasGrowthTest : public CanvasRenderTest {
  protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    if (IsSkipped()) return;
-    InstallUi(world);
-    canvas = &world.CreateObject("Canvas");
-    canvas->EnsureRect();
-    canvas->AddComponent<Canvas>();
-  }
   Label& AddLabel(const std::string& text, Vec2 centre, Vec2 size, float fontSize) {
-    SceneObject& o = canvas->AddChild("Label");
-    RectTransform& r = o.EnsureRect();
-    r.anchorMin = r.anchorMax = {0, 0};
-    r.anchoredPosition = centre;
-    r.sizeDelta = size;
-    Label& label = o.AddComponent<Label>();
+    Label& label = Place(*canvas, "Label", centre, size).AddComponent<Label>();
     label.text = text;
     label.fontSize = fontSize;
     label.horizontalOverflow = HorizontalOverflow::Overflow;
@@ -46,7 +33,6 @@ class AtlasGrowthTest : public RenderTest {
     }
     return ink;
   }
-  SceneObject* canvas = nullptr;
 };
 
 TEST_F(AtlasGrowthTest, FillingPastTheFirstSizeGrowsItAndKeepsEverythingInPlace) {

@@ -10,6 +10,8 @@
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_events.h"
 #include "support/gl_driver_leaks.h"
 
 namespace fl::test {
@@ -66,6 +68,29 @@ class RenderTest : public ::testing::Test {
 
   Display display;
   World world;
+};
+
+// A render test with the interface installed and one screen-space canvas to put elements on.
+class CanvasRenderTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    if (IsSkipped()) return;
+    InstallUi(world);
+    canvas = &world.CreateObject("Canvas");
+    canvas->EnsureRect();
+    canvas->AddComponent<Canvas>();
+  }
+  // A child of `parent` anchored at the canvas's bottom left, centred on `centre`.
+  SceneObject& Place(SceneObject& parent, const char* name, Vec2 centre, Vec2 size) {
+    SceneObject& o = parent.AddChild(name);
+    RectTransform& r = o.EnsureRect();
+    r.anchorMin = r.anchorMax = {0, 0};
+    r.anchoredPosition = centre;
+    r.sizeDelta = size;
+    return o;
+  }
+  SceneObject* canvas = nullptr;
 };
 
 }  // namespace fl::test

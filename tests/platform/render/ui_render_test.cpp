@@ -9,27 +9,14 @@
 namespace fl::test {
 namespace {
 
-class UiRenderTest : public RenderTest {
+class UiRenderTest : public CanvasRenderTest {
  protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    if (IsSkipped()) return;
-    InstallUi(world);
-    canvas = &world.CreateObject("Canvas");
-    canvas->EnsureRect();
-    canvas->AddComponent<Canvas>();
-  }
   // Screen 320 x 180 shows the 1920 x 1080 canvas at a sixth of its size.
   SceneObject& Panel(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, Color color) {
-    SceneObject& o = parent.AddChild(name);
-    RectTransform& r = o.EnsureRect();
-    r.anchorMin = r.anchorMax = {0, 0};
-    r.anchoredPosition = centre;
-    r.sizeDelta = size;
+    SceneObject& o = Place(parent, name, centre, size);
     o.AddComponent<Image>().color = color;
     return o;
   }
-  SceneObject* canvas = nullptr;
 };
 
 TEST_F(UiRenderTest, APanelsFillAndALabelsInkLandWhereTheyBelong) {
