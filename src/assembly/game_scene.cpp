@@ -3,6 +3,7 @@
 #include "assembly/scenes.h"
 #include "content/assets/names.h"
 #include "frame/frame_module.h"
+#include "frame/settings.h"
 #include "kit/builder.h"
 #include "kit/scene_parts.h"
 #include "life/life_module.h"
@@ -10,6 +11,7 @@
 #include "phone/phone_module.h"
 #include "platform/input/fixed_touch_field.h"
 #include "platform/input/joystick.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/ui/canvas.h"
 #include "player/player_module.h"
 #include "settings/language_manager.h"
@@ -51,7 +53,10 @@ void WireHud(SceneParts& parts) {
 
 void BuildLanguage(SceneParts& parts) { parts.world().CreateObject("LanguageManager").AddComponent<LanguageManager>(); }
 
-void BuildSound(SceneParts& parts) { parts.Put(key::kUISound, BuildUiSoundPlayer(parts.world())); }
+void BuildSound(SceneParts& parts) {
+  ApplyStoredVolume(Prefs());
+  parts.Put(key::kUISound, BuildUiSoundPlayer(parts.world()));
+}
 
 }  // namespace
 

@@ -5,11 +5,14 @@
 #include "assembly/scenes.h"
 #include "frame/camera_lerp.h"
 #include "frame/delete_saves.h"
+#include "frame/frame_module.h"
 #include "frame/launch_control.h"
 #include "frame/loading_scene.h"
 #include "frame/menu_character_movement.h"
+#include "frame/settings.h"
 #include "kit/builder.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -161,8 +164,37 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
       .Calls(launch, "Delete");
 }
 
+// The title's settings: a button in the corner opens the same panel the pause screen carries.
+void BuildTitleSettings(Ui canvas) {
+  Ui screen = canvas.Child("SettingsScreen").Stretch().Box({0, 0, 0, 0.55f});
+  Ui panel = screen.Child("SettingsPanel").Anchor(0.5f, 0.5f).Size(900, 860).Box(palette::kPanelSolid);
+  panel.Child("SettingsTitle")
+      .Anchor(0.5f, 1)
+      .At(0, -40)
+      .Size(800, 90)
+      .Text(text::Settings, {64, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  BuildSettingsPanel(panel, -640);
+  SceneObject* shown = &screen.object();
+  panel.Child("BackButton")
+      .Anchor(0.5f, 1)
+      .At(0, -744)
+      .Size(460, 84)
+      .Button(palette::kButton)
+      .Caption(text::Back, {34, TextAnchor::MiddleCenter, palette::kText})
+      .Does([shown] { shown->SetActive(false); });
+  screen.Active(false);
+  canvas.Child("SettingsButton")
+      .Anchor(1, 0)
+      .At(-40, 40)
+      .Size(300, 76)
+      .Button(palette::kButton)
+      .Caption(text::Settings, {28, TextAnchor::MiddleCenter, palette::kText})
+      .Does([shown] { shown->SetActive(true); });
+}
+
 void BuildLaunchScene(World& world) {
   SceneObject& languages = world.CreateObject("LanguageManager");
+  ApplyStoredVolume(Prefs());
   BuildUiSoundPlayer(world);
   BuildStage(world);
   SceneObject& character = BuildCharacter(world);
@@ -170,6 +202,7 @@ void BuildLaunchScene(World& world) {
   SceneObject& launch = world.CreateObject("Launch");
   Ui canvas = Ui::Canvas(world, "LaunchCanvas", 0);
   BuildMenu(canvas, character, launch);
+  BuildTitleSettings(canvas);
   SceneObject& chooser = BuildChooser(canvas, languages);
   SceneObject& loading = BuildLoadingScreen(world, "Game");
   SceneObject* proceed = canvas.object().FindChild("ContinueButton");

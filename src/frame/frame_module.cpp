@@ -11,6 +11,7 @@
 #include "frame/pause.h"
 #include "frame/save_handler.h"
 #include "frame/save_unit.h"
+#include "frame/settings.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
@@ -27,6 +28,7 @@ void RegisterFrameClasses() {
   FL_CLASS(Pause);
   FL_CLASS(SaveHandler);
   FL_CLASS(SaveUnit);
+  FL_CLASS(Settings);
 }
 
 }  // namespace fl

@@ -11,4 +11,10 @@ void RegisterFrameClasses();
 extern const ScenePart kPausePart;
 extern const ScenePart kSavePart;
 
+class Settings;
+class Ui;
+// The settings rows and the apply button, filled into `panel` (the pause screen's settings panel,
+// the title's settings screen); the apply button's top edge sits at `applyY` below the panel's.
+Settings& BuildSettingsPanel(Ui panel, float applyY);
+
 }  // namespace fl

@@ -134,6 +134,8 @@ inline constexpr float kDefaultBalance = 10.0f;
 inline constexpr float kDefaultClock = 0.4165f;
 inline constexpr float kDefaultVolume = 0.5f;
 inline constexpr float kDefaultSensitivity = 2.0f;
+inline constexpr float kLargestVolume = 1.5f;
+inline constexpr float kLargestSensitivity = 10.0f;
 inline constexpr int kDefaultDesktopLevel = 1;
 
 // The key of entry `index` of an indexed list: the prefix and the index in decimal.
@@ -154,8 +156,7 @@ inline constexpr float kHighestCount = static_cast<float>(std::numeric_limits<in
 
 // The values the game can write under a key. A reader that finds anything else (NaN, infinite or
 // out of range) was handed a fault, logs it and uses its default. The clock is not listed: its
-// reader folds a time past one day back into the day; nor are the settings, which are only
-// carried over an erase as they stand.
+// reader folds a time past one day back into the day.
 struct StoredRange {
   std::string_view key;
   float lowest;
@@ -163,6 +164,8 @@ struct StoredRange {
 };
 
 inline constexpr StoredRange kStoredRanges[] = {
+    {Vol, 0, kLargestVolume},
+    {Sens, 0, kLargestSensitivity},
     {NeedHunger, kLowestNeed, kHighestNeed},
     {NeedToilet, kLowestNeed, kHighestNeed},
     {NeedSleep, kLowestNeed, kHighestNeed},

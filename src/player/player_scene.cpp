@@ -2,6 +2,7 @@
 
 #include "content/assets/names.h"
 #include "kit/builder.h"
+#include "kit/pref_keys.h"
 #include "kit/scene_parts.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
@@ -10,6 +11,7 @@
 #include "platform/input/joystick.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/layers.h"
+#include "platform/prefs/pref_store.h"
 #include "platform/render/camera.h"
 #include "player/controller.h"
 #include "player/desktop_controls.h"
@@ -31,7 +33,8 @@ void SetUpController(Controller& c) {
   c.Gravity = 15;
   c.JumpForce = 4;
   c.UpDownCameraLimits = 80;
-  c.MSensitivity = 2;
+  // The look sensitivity the player chose in the settings, kept from run to run.
+  c.MSensitivity = keys::ReadFloat(Prefs(), keys::Sens, keys::kDefaultSensitivity);
   c.stepPitch = 1;
   c.ActionLayerMask = kDefaultRaycastLayers & ~LayerBit(kPlayerLayer);
   c.JumpSound = AudioClip::FindByName("Jump");
