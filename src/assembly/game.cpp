@@ -1,5 +1,6 @@
 #include "assembly/game.h"
 
+#include "ads/ads_module.h"
 #include "assembly/scenes.h"
 #include "content/assets/assets.h"
 #include "frame/frame_module.h"
@@ -65,8 +66,11 @@ void RegisterGame() {
   RegisterLifeClasses();
   RegisterMoneyClasses();
   RegisterPhoneClasses();
+  RegisterAdsClasses();
   AddMoneyDriverCommands();
   AddPlayerDriverCommands();
+  AddAdsDriverCommands();
+  InstallHouseAdverts();
   RegisterLaunchScene();
   RegisterGameScene();
 }

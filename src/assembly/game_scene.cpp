@@ -1,4 +1,5 @@
 // The game scene: every subsystem adds its part around the shared heads-up display.
+#include "ads/ads_module.h"
 #include "assembly/flat_scene.h"
 #include "assembly/scenes.h"
 #include "content/assets/names.h"
@@ -69,6 +70,7 @@ void RegisterGameScene() {
                                    {"sound", BuildSound, nullptr},
                                    {"language", BuildLanguage, nullptr},
                                    {"hud", BuildHud, WireHud},
+                                   kAdvertPart,
                                    kPlayerPart,
                                    kNeedsPart,
                                    kAlertsPart,

@@ -2,6 +2,7 @@
 // under the title; the first run asks for a language; the continue button leads to the game.
 #include <string>
 
+#include "ads/ads_module.h"
 #include "assembly/scenes.h"
 #include "frame/camera_lerp.h"
 #include "frame/delete_saves.h"
@@ -195,6 +196,7 @@ void BuildTitleSettings(Ui canvas) {
 void BuildLaunchScene(World& world) {
   SceneObject& languages = world.CreateObject("LanguageManager");
   ApplyStoredVolume(Prefs());
+  BuildAdManager(world);
   BuildUiSoundPlayer(world);
   BuildStage(world);
   SceneObject& character = BuildCharacter(world);

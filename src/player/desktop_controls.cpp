@@ -6,6 +6,7 @@
 #include "platform/app/mouse_capture.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
+#include "platform/input/input_system.h"
 #include "player/controller.h"
 #include "player/input_manager.h"
 
@@ -73,7 +74,7 @@ void DesktopControls::ListenToButtons() {
   on("PadMenu").performed.Add([](const InputCallbackContext&) { WithInput([](InputManager& m) { m.Paused(); }); });
 }
 
-void DesktopControls::Update() { SetMouseCaptured(holdMouse && FreePlay()); }
+void DesktopControls::Update() { SetMouseCaptured(holdMouse && FreePlay() && !GameInputHeld()); }
 
 Vec2 DesktopControls::Walk() const {
   const InputManager* input = InputManager::Instance();

@@ -7,6 +7,7 @@
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
 #include "platform/input/input_devices.h"
+#include "platform/input/input_system.h"
 #include "platform/input/pad_pointer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/virtual_pointer.h"
@@ -80,7 +81,8 @@ void InputManager::Update() {
 }
 
 // Every screen the routing knows has buttons, and so does every screen that joins it later.
-void InputManager::RoutePadPointer() { SetVirtualPointerOn(world(), Mode() != InputMode::FreePlay); }
+// An advert over the game is closed with the pointer too.
+void InputManager::RoutePadPointer() { SetVirtualPointerOn(world(), Mode() != InputMode::FreePlay || GameInputHeld()); }
 
 void InputManager::DrawTouchControls() const {
   CanvasGroup* group = JoySticks ? JoySticks->GetComponent<CanvasGroup>() : nullptr;

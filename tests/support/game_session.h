@@ -25,6 +25,8 @@ class GameSession {
     SetLogEcho(false);
     TakeLogLines();  // the session's log starts with its own game
     started = app_.Start();
+    // The house adverts would cover what a test watches; the advert tests turn them on.
+    Do("adverts off");
   }
   ~GameSession() {
     ResetDriverControls();

@@ -1,5 +1,7 @@
 #include "platform/input/input_driver.h"
 
+#include "platform/input/input_system.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input_action_asset.h"
 #include "platform/input/input_devices.h"
+#include "platform/input/input_system.h"
 
 namespace fl {
 namespace {
@@ -119,6 +122,7 @@ std::string PadButton(GamepadControl control, const std::vector<float>& v) {
 }  // namespace
 
 std::string PressAction(std::string_view action, std::optional<float> x, std::optional<float> y) {
+  if (GameInputHeld()) return "an overlay has the screen: the game takes no input";
   int disabled = 0;
   const Found found = ActionsNamed(action, disabled);
   if (found.empty()) return NotFound(action, disabled);

@@ -15,9 +15,18 @@ void InstallInput(World& world) {
   world.AddSystem(Phase::Input, "input", [](World&) { UpdateInput(); });
 }
 
+namespace {
+bool gGameInputHeld = false;
+}  // namespace
+
+void HoldGameInput(bool held) { gGameInputHeld = held; }
+bool GameInputHeld() { return gGameInputHeld; }
+
 void UpdateInput() {
-  InputDevices& devices = InputDevices::Get();
-  devices.BeginFrame();
+  InputDevices& real = InputDevices::Get();
+  real.BeginFrame();
+  static const InputDevices idle;
+  const InputDevices& devices = gGameInputHeld ? idle : real;
   // A listener may destroy an action set, or make one.
   std::vector<std::pair<InputActionAsset*, std::weak_ptr<int>>> assets;
   for (InputActionAsset* a : InputActionAssets()) assets.emplace_back(a, a->life());
@@ -31,6 +40,7 @@ void SetTextInputActive(bool active) { InputDevices::Get().SetKeyboardTaken(acti
 void SetInputScreenSize(int width, int height) { InputDevices::Get().SetScreenSize(width, height); }
 
 void ResetInput() {
+  gGameInputHeld = false;
   InputDevices::Get().Reset();
   ResetDriverControls();
 }

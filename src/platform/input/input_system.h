@@ -25,6 +25,11 @@ void ShutdownInput();
 // While an input field of the interface has the keyboard, typing must not play: held keys are
 // let go and new presses ignored until it is given back. Call it as the focus changes.
 void SetTextInputActive(bool active);
+// While an overlay owns the screen (an advert), the game's actions see no device: held ones are
+// let go at once and new presses go unseen until it is given back. The interface's pointer still
+// works, so the overlay's own controls can be used.
+void HoldGameInput(bool held);
+bool GameInputHeld();
 // The window's size in pixels; positions are reported from its bottom left corner.
 void SetInputScreenSize(int width, int height);
 // Forgets every device state and the driver's stick and drag, as a fresh start does.
