@@ -74,6 +74,7 @@ void RegisterGameScene() {
                                    kSavePart,
                                    kDirtPart,
                                    kPaintPart,
+                                   kFridgePart,
                                    kInputPart,
                                });
 }
