@@ -27,8 +27,8 @@ void FridgeLevels::ReadStoredLevel() {
   const int stored = store.HasKey(keys::FridgeLevel) ? store.GetInt(keys::FridgeLevel) : 0;
   FridgeLevel = std::clamp(stored, 0, kTopLevel);
   if (stored != FridgeLevel) {
-    Log("FridgeLevels: \"" + std::string(keys::FridgeLevel) + "\" holds " + std::to_string(stored) + "; reading it as " +
-        std::to_string(FridgeLevel));
+    Log("FridgeLevels: \"" + std::string(keys::FridgeLevel) + "\" holds " + std::to_string(stored) +
+        "; reading it as " + std::to_string(FridgeLevel));
   }
 }
 

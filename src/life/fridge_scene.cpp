@@ -113,11 +113,8 @@ void BuildGrid(Ui panel, FridgeSystem& fridge, FridgeLevels& levels) {
 }
 
 void BuildHeader(Ui panel, FridgeSystem& fridge, FridgeLevels& levels) {
-  panel.Child("Title")
-      .Anchor(0, 1)
-      .At(40, -34)
-      .Size(520, 70)
-      .Text(text::FridgeTitle, {46, TextAnchor::MiddleLeft, kInsideText, FontStyle::Bold});
+  panel.Child("Title").Anchor(0, 1).At(40, -34).Size(520, 70).Text(
+      text::FridgeTitle, {46, TextAnchor::MiddleLeft, kInsideText, FontStyle::Bold});
   Ui count = panel.Child("FoodCountText").Anchor(1, 1).At(-40, -34).Size(260, 70);
   count.Words("0 / " + std::to_string(FridgeLevels::kCapacity[0]),
               {44, TextAnchor::MiddleRight, kInsideText, FontStyle::Bold});
@@ -135,11 +132,8 @@ void BuildHeader(Ui panel, FridgeSystem& fridge, FridgeLevels& levels) {
     mark.Active(i == 0);
     levels.level_lines.push_back(&mark.object());
   }
-  panel.Child("Hint")
-      .Anchor(1, 1)
-      .At(-40, -112)
-      .Size(420, 44)
-      .Text(text::FridgeHint, {26, TextAnchor::MiddleRight, kInsideTextDim});
+  panel.Child("Hint").Anchor(1, 1).At(-40, -112).Size(420, 44).Text(text::FridgeHint,
+                                                                    {26, TextAnchor::MiddleRight, kInsideTextDim});
 }
 
 SceneObject& PriceTag(Ui button, const char* name, float price) {
@@ -152,11 +146,8 @@ SceneObject& PriceTag(Ui button, const char* name, float price) {
 
 void BuildButtons(Ui panel, SceneObject& screen, FridgeLevels& levels) {
   Ui upgrade = panel.Child("UpgradeButton").Anchor(0, 0).At(40, 40).Size(560, 96).Button(kUpgrade);
-  upgrade.Child("Label")
-      .Anchor(0, 0.5f)
-      .At(28, 0)
-      .Size(360, 70)
-      .Text(text::FridgeUpgrade, {32, TextAnchor::MiddleLeft, kWhiteText, FontStyle::Bold});
+  upgrade.Child("Label").Anchor(0, 0.5f).At(28, 0).Size(360, 70).Text(
+      text::FridgeUpgrade, {32, TextAnchor::MiddleLeft, kWhiteText, FontStyle::Bold});
   upgrade.Calls(levels.object(), "UpgradeLevel");
   levels.f250 = &PriceTag(upgrade, "f250", FridgeLevels::kUpgradeCost[0]);
   levels.f500 = &PriceTag(upgrade, "f500", FridgeLevels::kUpgradeCost[1]);
@@ -202,11 +193,8 @@ void BuildMarket(Ui content) {
     card.Box(phone::kCard);
     card.Add<MarketDelivery>();
     card.Child("Picture").Anchor(0, 1).At(8, -6).Size(76, 76).Icon(SpriteOf(item.food));
-    card.Child("Name")
-        .Anchor(0, 1)
-        .At(92, -6)
-        .Size(112, 76)
-        .Text(NameOf(item.food), {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
+    card.Child("Name").Anchor(0, 1).At(92, -6).Size(112, 76).Text(
+        NameOf(item.food), {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
     Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 8).Size(kWidth - 16, 40).Button(kUpgrade);
     buy.Caption(Filled(text::MarketPrice, {FormatPlain(item.price)}), {22, TextAnchor::MiddleCenter, kWhiteText});
     buy.Calls(card.object(), "BuyFood", Value(item.price));
