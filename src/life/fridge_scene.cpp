@@ -158,7 +158,9 @@ void BuildButtons(Ui panel, SceneObject& screen, FridgeLevels& levels) {
 
 SceneObject& BuildScreen(World& world, FridgeSystem& fridge, FridgeLevels& levels) {
   Ui canvas = Ui::Canvas(world, "FridgeCanvas", kFridgeLayer);
-  Ui screen = canvas.Child(std::string(key::kFridgeScreen.name)).Stretch().Box(kShade);
+  // The heads-up display stays within reach under the shade: its pause and phone buttons answer
+  // as escape and the phone toggle do while the fridge is open.
+  Ui screen = canvas.Child(std::string(key::kFridgeScreen.name)).Stretch().Box(kShade).Passive();
   Ui panel = screen.Child("FridgePanel").Anchor(0.5f, 0.5f).Size(kPanelWidth, kPanelHeight).Box(kInside);
   BuildHeader(panel, fridge, levels);
   BuildGrid(panel, fridge, levels);
@@ -195,8 +197,9 @@ void BuildMarket(Ui content) {
     card.Child("Picture").Anchor(0, 1).At(8, -6).Size(76, 76).Icon(SpriteOf(item.food));
     card.Child("Name").Anchor(0, 1).At(92, -6).Size(112, 76).Text(
         NameOf(item.food), {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
-    Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 8).Size(kWidth - 16, 40).Button(kUpgrade);
-    buy.Caption(Filled(text::MarketPrice, {FormatPlain(item.price)}), {22, TextAnchor::MiddleCenter, kWhiteText});
+    Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 8).Size(kWidth - 16, 44).Button(kUpgrade);
+    buy.Child("Label").Stretch(4).Text(Filled(text::MarketPrice, {FormatPlain(item.price)}),
+                                       {24, TextAnchor::MiddleCenter, kWhiteText, FontStyle::Bold});
     buy.Calls(card.object(), "BuyFood", Value(item.price));
   }
 }

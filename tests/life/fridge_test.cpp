@@ -368,7 +368,7 @@ TEST_F(FridgeTest, TheScreenOpensWithTheDoorAndEscapeClosesIt) {
 
 TEST_F(FridgeTest, ThePhoneStaysAwayWhileTheFridgeIsOpen) {
   ASSERT_NO_FATAL_FAILURE(OpenFridge());
-  ASSERT_EQ(Do("call InputManager.Phone"), "ok");
+  ASSERT_EQ(Do("click PhoneButton"), "ok");
   Do("step 0.6");
   EXPECT_FALSE(Shown("Phone"));
   EXPECT_TRUE(Alerted(alert::kNotNow));
