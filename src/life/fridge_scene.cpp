@@ -33,12 +33,12 @@ constexpr int kColumns = 6;
 constexpr int kCells = FridgeLevels::kCapacity[FridgeLevels::kTopLevel];
 constexpr float kCell = 118;
 constexpr float kCellStep = 132;
-constexpr float kPanelWidth = 960;
-constexpr float kPanelHeight = 940;
+constexpr float kFridgePanelWidth = 960;
+constexpr float kFridgePanelHeight = 940;
 constexpr float kGridTop = -190;
 constexpr float kMarkWidth = 54;
 
-constexpr Color kShade{0.02f, 0.03f, 0.06f, 0.45f};
+constexpr Color kFridgeShade{0.02f, 0.03f, 0.06f, 0.45f};
 constexpr Color kInside = Color::FromBytes(226, 238, 246);
 constexpr Color kCellColor = Color::FromBytes(250, 252, 255);
 constexpr Color kInsideText = Color::FromBytes(36, 52, 70);
@@ -160,8 +160,8 @@ SceneObject& BuildScreen(World& world, FridgeSystem& fridge, FridgeLevels& level
   Ui canvas = Ui::Canvas(world, "FridgeCanvas", kFridgeLayer);
   // The heads-up display stays within reach under the shade: its pause and phone buttons answer
   // as escape and the phone toggle do while the fridge is open.
-  Ui screen = canvas.Child(std::string(key::kFridgeScreen.name)).Stretch().Box(kShade).Passive();
-  Ui panel = screen.Child("FridgePanel").Anchor(0.5f, 0.5f).Size(kPanelWidth, kPanelHeight).Box(kInside);
+  Ui screen = canvas.Child(std::string(key::kFridgeScreen.name)).Stretch().Box(kFridgeShade).Passive();
+  Ui panel = screen.Child("FridgePanel").Anchor(0.5f, 0.5f).Size(kFridgePanelWidth, kFridgePanelHeight).Box(kInside);
   BuildHeader(panel, fridge, levels);
   BuildGrid(panel, fridge, levels);
   BuildButtons(panel, screen.object(), levels);

@@ -76,7 +76,7 @@ class FridgeTest : public SelectorTest {
 
 // --- buying -------------------------------------------------------------------------------
 
-struct Purchase {
+struct FridgeOrder {
   const char* name;
   bool upgrade;  // the fridge's next size, else a burger at 3 dollars
   float balance;
@@ -84,18 +84,18 @@ struct Purchase {
   float after;
 };
 
-const Purchase kPurchases[] = {
+const FridgeOrder kFridgeOrders[] = {
     {"BurgerWithExactlyItsPrice", false, 3, false, 3},
     {"BurgerWithACentMore", false, 3.01f, true, 0.01f},
     {"UpgradeWithExactlyItsPrice", true, 250, true, 0},
     {"UpgradeWithACentLess", true, 249.99f, false, 249.99f},
 };
 
-class FridgePurchases : public FridgeTest, public ::testing::WithParamInterface<Purchase> {};
+class FridgePurchases : public FridgeTest, public ::testing::WithParamInterface<FridgeOrder> {};
 
 // Food needs more money than its price; the bigger fridge may take the last dollar.
 TEST_P(FridgePurchases, FoodNeedsMoreThanItsPriceAnUpgradeNoLessThanItsCost) {
-  const Purchase& p = GetParam();
+  const FridgeOrder& p = GetParam();
   SetBalance(p.balance);
   if (p.upgrade) {
     ASSERT_NO_FATAL_FAILURE(OpenFridge());
@@ -111,7 +111,7 @@ TEST_P(FridgePurchases, FoodNeedsMoreThanItsPriceAnUpgradeNoLessThanItsCost) {
   EXPECT_EQ(Alerted(alert::kNoMoney), !p.bought);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fridge, FridgePurchases, ::testing::ValuesIn(kPurchases),
+INSTANTIATE_TEST_SUITE_P(Fridge, FridgePurchases, ::testing::ValuesIn(kFridgeOrders),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(FridgeTest, AnOrderIsConfirmedBeforeItIsPaidAndLandsInTheFridge) {
@@ -163,18 +163,18 @@ TEST_F(FridgeTest, TheCellEatenEmptyIsTheFirstToBeFilledAgain) {
 
 // --- eating -------------------------------------------------------------------------------
 
-struct Meal {
+struct FridgeMeal {
   const char* name;
   float hunger;
   bool eaten;
 };
 
-const Meal kMeals[] = {
+const FridgeMeal kFridgeMeals[] = {
     {"JustHungry", 98.9f, true},
     {"FullUp", 99, false},
 };
 
-class FridgeMeals : public FridgeTest, public ::testing::WithParamInterface<Meal> {};
+class FridgeMeals : public FridgeTest, public ::testing::WithParamInterface<FridgeMeal> {};
 
 TEST_P(FridgeMeals, AFoodIsEatenBelowNinetyNineHunger) {
   ASSERT_NO_FATAL_FAILURE(Buy({"Burger"}));
@@ -197,7 +197,7 @@ TEST_P(FridgeMeals, AFoodIsEatenBelowNinetyNineHunger) {
   EXPECT_EQ(Holds(0), GetParam().eaten ? "" : "Burger");
 }
 
-INSTANTIATE_TEST_SUITE_P(Fridge, FridgeMeals, ::testing::ValuesIn(kMeals),
+INSTANTIATE_TEST_SUITE_P(Fridge, FridgeMeals, ::testing::ValuesIn(kFridgeMeals),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(FridgeTest, DrinksSoundLikeDrinkingAndFoodsLikeEating) {
@@ -289,7 +289,7 @@ TEST_F(FridgeTest, ARestartKeepsEachFoodInItsCell) {
   EXPECT_TRUE(Shown(Cell(2) + "/Nuggets"));
 }
 
-struct Damage {
+struct StoreFault {
   const char* name;
   std::vector<std::string> stored;
   int level;
@@ -298,7 +298,7 @@ struct Damage {
   const char* logged;
 };
 
-const Damage kDamages[] = {
+const StoreFault kStoreFaults[] = {
     {"LevelBelowTheFirst", {"setpref FridgeLevel int -1"}, 0, {}, "0 / 6", "\"FridgeLevel\" holds -1"},
     {"LevelAboveTheLast", {"setpref FridgeLevel int 9"}, 2, {}, "0 / 24", "\"FridgeLevel\" holds 9"},
     {"NoSuchFood",
@@ -317,10 +317,10 @@ const Damage kDamages[] = {
      "\"FridgeLevel\" holds -4"},
 };
 
-class FridgeDamage : public FridgeTest, public ::testing::WithParamInterface<Damage> {};
+class FridgeDamage : public FridgeTest, public ::testing::WithParamInterface<StoreFault> {};
 
 TEST_P(FridgeDamage, AStoredValueTheGameNeverWritesIsReadSafelyAndLogged) {
-  const Damage& d = GetParam();
+  const StoreFault& d = GetParam();
   ASSERT_NO_FATAL_FAILURE(ComeBackWith(d.stored));
   EXPECT_TRUE(Logged(TakeLogLines(), d.logged)) << d.logged;
   EXPECT_EQ(Value::parse(Do("get FridgeLevels.FridgeLevel")).get<int>(), d.level);
@@ -343,7 +343,7 @@ TEST_P(FridgeDamage, AStoredValueTheGameNeverWritesIsReadSafelyAndLogged) {
   EXPECT_NEAR(Hunger(), 35, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fridge, FridgeDamage, ::testing::ValuesIn(kDamages),
+INSTANTIATE_TEST_SUITE_P(Fridge, FridgeDamage, ::testing::ValuesIn(kStoreFaults),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // --- the screen ---------------------------------------------------------------------------
