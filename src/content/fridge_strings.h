@@ -13,7 +13,6 @@ inline constexpr LocalText FridgeHint{"Tap a food to eat it", "Нажмите н
 inline constexpr LocalText FridgeUpgrade{"Bigger fridge", "Холодильник побольше"};
 // The upgrade's price in dollars.
 inline constexpr LocalText FridgeUpgradePrice{"{} $", "{} $"};
-inline constexpr LocalText FridgeTopLevel{"Largest model", "Самая большая модель"};
 inline constexpr LocalText FridgeLevelCaption{"Size", "Размер"};
 inline constexpr LocalText FridgeClose{"Close", "Закрыть"};
 inline constexpr LocalText MarketHint{"Delivered straight into your fridge", "Доставка прямо в ваш холодильник"};
@@ -29,7 +28,7 @@ inline constexpr std::array<FoodName, 10> kFoodNames = {{
     {"Burger", {"Burger", "Бургер"}},
     {"ChickenBucket", {"Chicken bucket", "Баскет с курицей"}},
     {"FrenchFries", {"French fries", "Картошка фри"}},
-    {"Juice", {"Orange juice", "Апельсиновый сок"}},
+    {"Juice", {"Juice", "Сок"}},
     {"Noodles", {"Noodles", "Лапша"}},
     {"Nuggets", {"Nuggets", "Наггетсы"}},
     {"Salad", {"Salad", "Салат"}},
