@@ -45,7 +45,6 @@ struct Flat {
   SceneObject* hourHand = nullptr;
   TextMesh* alarmDigits = nullptr;
   ActionProcess* bed = nullptr;
-  ActionProcess* fridge = nullptr;
   ActionProcess* toilet = nullptr;
   ActionProcess* shower = nullptr;
   SceneObject* computer = nullptr;

@@ -1,5 +1,7 @@
-// The kitchen corner: the fridge, the counter with the sink and the hob, wall cupboards and a
+// The kitchen corner: the fridge (in each of its sizes), the counter with the sink and the hob, wall cupboards and a
 // small table.
+#include <algorithm>
+
 #include "assembly/flat.h"
 #include "kit/flat_build.h"
 #include "platform/audio/audio_clip.h"
@@ -14,19 +16,50 @@ namespace {
 
 constexpr float kCounterTop = 0.9f;
 
-void Fridge(Flat& f) {
-  const Surfaces& s = f.s;
-  SceneObject& fridge = Placed(*f.root, "Fridge", {0.45f, 0, 0.45f});
+// One fridge model for each size the fridge can be bought in: a small one under the counter's
+// height, a tall one with a freezer, and a tall, deep one with a second freezer drawer. Each is a
+// usable thing of its own; the fridge's size shows exactly one.
+struct FridgeModel {
+  const char* name;
+  Vec3 size;  // width, height, depth
+  int drawers;
+};
+
+constexpr FridgeModel kFridgeModels[] = {
+    {"FridgeSmall", {0.56f, 0.86f, 0.58f}, 0},
+    {"FridgeMedium", {0.62f, 1.56f, 0.64f}, 1},
+    {"FridgeLarge", {0.7f, 2.02f, 0.7f}, 2},
+};
+
+void FridgeOfSize(const Surfaces& s, SceneObject& fridge, const FridgeModel& model) {
+  SceneObject& body = fridge.AddChild(model.name);
+  const Vec3 size = model.size;
+  const float front = size.z / 2 + 0.005f;
+  const float door = size.x - 0.04f;
   Model m;
-  m.Box(s.steel, {0, 0.93f, 0}, {0.68f, 1.86f, 0.66f});
-  m.Box(s.white, {0, 1.47f, 0.334f}, {0.64f, 0.7f, 0.01f});
-  m.Box(s.white, {0, 0.55f, 0.334f}, {0.64f, 1.02f, 0.01f});
-  m.Box(s.darkGrey, {0.26f, 1.2f, 0.35f}, {0.03f, 0.3f, 0.03f});
-  m.Box(s.darkGrey, {0.26f, 0.85f, 0.35f}, {0.03f, 0.3f, 0.03f});
-  m.Build(fridge, "Fridge");
-  Collide(fridge, {0.68f, 1.86f, 0.7f}, {0, 0.93f, 0.02f});
-  fridge.SetTag("Action");
-  f.fridge = &fridge.AddComponent<ActionProcess>();
+  m.Box(s.steel, {0, size.y / 2, 0}, size);
+  // Freezer drawers at the bottom, the door above them, a handle on each.
+  const float drawer = 0.3f;
+  for (int i = 0; i < model.drawers; ++i) {
+    const float y = 0.04f + drawer * (static_cast<float>(i) + 0.5f);
+    m.Box(s.white, {0, y, front}, {door, drawer - 0.02f, 0.01f});
+    m.Box(s.darkGrey, {0, y + drawer / 2 - 0.05f, front + 0.015f}, {door * 0.5f, 0.025f, 0.03f});
+  }
+  const float doorBottom = 0.04f + drawer * static_cast<float>(model.drawers);
+  const float doorHeight = size.y - 0.04f - doorBottom;
+  m.Box(s.white, {0, doorBottom + doorHeight / 2, front}, {door, doorHeight - 0.02f, 0.01f});
+  m.Box(s.darkGrey, {door / 2 - 0.06f, doorBottom + doorHeight * 0.6f, front + 0.015f},
+        {0.03f, std::min(0.5f, doorHeight * 0.4f), 0.03f});
+  m.Build(body, model.name);
+  Collide(body, {size.x, size.y, size.z + 0.04f}, {0, size.y / 2, 0.02f});
+  body.SetTag("Action");
+  body.AddComponent<ActionProcess>();
+  body.SetActive(&model == &kFridgeModels[0]);
+}
+
+void Fridge(Flat& f) {
+  SceneObject& fridge = Placed(*f.root, "Fridge", {0.45f, 0, 0.45f});
+  for (const FridgeModel& model : kFridgeModels) FridgeOfSize(f.s, fridge, model);
 }
 
 void Counter(Flat& f) {

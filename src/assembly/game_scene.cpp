@@ -81,6 +81,7 @@ void RegisterGameScene() {
                                    kSavePart,
                                    kDirtPart,
                                    kPaintPart,
+                                   kFridgePart,
                                    kInputPart,
                                });
 }

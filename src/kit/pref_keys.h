@@ -112,6 +112,9 @@ inline constexpr std::string_view kFixedKeys[] = {
     ZuzUrur_Downloaded,
 };
 
+// The fridge's cells keep their food under their own object names: this prefix and the cell's index.
+inline constexpr std::string_view FoodCellPrefix = "FoodCell";
+
 // Indexed lists: prefix + index; the count lives in ZuzUrurCount or TTcontentCount.
 inline constexpr std::string_view ZuzUrurViewsPrefix = "ZuzUrurViews";
 inline constexpr std::string_view ZuzUrurNamesPrefix = "ZuzUrurNames";
@@ -153,6 +156,7 @@ inline constexpr float kLowestNeed = -kDefaultNeed;
 inline constexpr float kHighestNeed = 10 * kDefaultNeed;
 inline constexpr float kHighestExp = 999;
 inline constexpr float kHighestCount = static_cast<float>(std::numeric_limits<int>::max());
+inline constexpr int kHighestFridgeLevel = 2;
 
 // The values the game can write under a key. A reader that finds anything else (NaN, infinite or
 // out of range) was handed a fault, logs it and uses its default. The clock is not listed: its
@@ -174,7 +178,7 @@ inline constexpr StoredRange kStoredRanges[] = {
     {BankBalance, 0, kLargestMoney},
     {Deposit, 0, kLargestMoney},
     {DesktopLVL, 1, kHighestCount},
-    {FridgeLevel, 0, kHighestCount},
+    {FridgeLevel, 0, kHighestFridgeLevel},
     {Views, 0, kHighestCount},
     {Subs, 0, kHighestCount},
     {StreamCount, 0, kHighestCount},

@@ -37,6 +37,7 @@ inline constexpr SceneKey kUserSelector{"UserSelector"};
 inline constexpr SceneKey kColorSelector{"ColorSelector"};
 inline constexpr SceneKey kBroom{"Broom"};
 inline constexpr SceneKey kRoller{"Roller"};
+inline constexpr SceneKey kFridgeScreen{"FridgeScreen"};
 
 // The player.
 inline constexpr SceneKey kPlayer{"Player"};

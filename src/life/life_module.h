@@ -1,5 +1,5 @@
 #pragma once
-// What the assembly takes from this subsystem. The life simulation: the needs and the chores of the flat.
+// What the assembly takes from this subsystem. The life simulation: the needs, the fridge and the chores of the flat.
 #include "kit/scene_parts.h"
 
 namespace fl {
@@ -10,5 +10,6 @@ void RegisterLifeClasses();
 extern const ScenePart kNeedsPart;
 extern const ScenePart kDirtPart;
 extern const ScenePart kPaintPart;
+extern const ScenePart kFridgePart;
 
 }  // namespace fl

@@ -111,7 +111,7 @@ void BankPhone::RemoveBalanceWithSound(float _value) {
 
 bool BankPhone::Spend(float price, Afford rule, PaySound sound) {
   if (!SoundBankAmount(price, "Spend")) return false;
-  if (!Covers(Balance, price, rule)) {
+  if (!Affords(price, rule)) {
     RaiseAlert(alert::kNoMoney);
     return false;
   }
@@ -122,6 +122,8 @@ bool BankPhone::Spend(float price, Afford rule, PaySound sound) {
   }
   return true;
 }
+
+bool BankPhone::Affords(float price, Afford rule) const { return Covers(Balance, price, rule); }
 
 bool SpendAtBank(float price, Afford rule, PaySound sound) {
   if (BankPhone* bank = BankPhone::Instance()) return bank->Spend(price, rule, sound);

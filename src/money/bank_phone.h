@@ -62,6 +62,8 @@ class BankPhone : public Component, public Manager<BankPhone>, public LanguageLi
   // purchase sound unless silent) and returns true; otherwise raises the no-money alert and
   // returns false.
   bool Spend(float price, Afford rule, PaySound sound = PaySound::kBuy);
+  // Whether the balance covers the price by the shop's rule; takes nothing.
+  bool Affords(float price, Afford rule) const;
   float GetCurrentBalance() const { return Balance; }
   void OpenDeposit();
   void Deposits();

@@ -41,7 +41,7 @@ std::vector<std::string> UsableThings(const World& world) {
 
 TEST_F(FlatThingsTest, AimReachesEveryUsableThingAndLightsTheCrosshair) {
   const std::vector<std::string> things = UsableThings(world());
-  const std::set<std::string> expected = {"Bed",      "Fridge",          "Toilet",          "Shower",
+  const std::set<std::string> expected = {"Bed",      "FridgeSmall",     "Toilet",          "Shower",
                                           "Computer", "Guitar",          "KitchenTap",      "DoorHall",
                                           "DoorBath", "LightSwitchMain", "LightSwitchHall", "LightSwitchBathroom"};
   EXPECT_EQ(std::set<std::string>(things.begin(), things.end()), expected);
@@ -145,7 +145,8 @@ TEST_F(FlatThingsTest, UsingATaskObjectBringsUpItsScreen) {
   ASSERT_EQ(Do("set Bed:ActionProcess.ActivateObject \"SleepScreenStandIn\""), "ok");
   ASSERT_EQ(Do("use Bed"), "ok");
   EXPECT_TRUE(screen.activeSelf());
-  EXPECT_EQ(Do("use Fridge"), "ok") << "a task whose screen is still to come does nothing";
+  ASSERT_EQ(Do("use Fridge"), "ok");
+  EXPECT_EQ(Do("active FridgeScreen"), "true");
 }
 
 TEST(FlatHelpers, DisableByMessageSwitchesItsObjectOff) {
