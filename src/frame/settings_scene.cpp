@@ -66,9 +66,9 @@ Label& BuildRow(Ui panel, const Row& row, int index, SceneObject& target) {
                 .At(0, kRowsTop - kRowStep * static_cast<float>(index))
                 .Size(800, 70);
   line.Child("Caption").Anchor(0, 0.5f).Pivot(0, 0.5f).At(10, 0).Size(360, 64).Text(*row.caption, kRowCaption);
-  StepButton(line, "Back", text::StepBack, 440).Calls(target, row.operation, StepArgument(row, -1));
-  StepButton(line, "On", text::StepOn, 760).Calls(target, row.operation, StepArgument(row, 1));
-  return line.Child("Value").Anchor(0, 0.5f).At(600, 0).Size(240, 64).Words("", kRowValue).label();
+  StepButton(line, "Back", text::StepBack, 430).Calls(target, row.operation, StepArgument(row, -1));
+  StepButton(line, "On", text::StepOn, 750).Calls(target, row.operation, StepArgument(row, 1));
+  return line.Child("Value").Anchor(0, 0.5f).At(500, 0).Size(244, 64).Words("", kRowValue).label();
 }
 
 }  // namespace
