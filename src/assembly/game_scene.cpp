@@ -74,6 +74,9 @@ void RegisterGameScene() {
                                    kSavePart,
                                    kDirtPart,
                                    kPaintPart,
+                                   kToiletPart,
+                                   kWashingPart,
+                                   kSleepPart,
                                    kInputPart,
                                });
 }

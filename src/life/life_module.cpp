@@ -1,16 +1,28 @@
 // Every component class of the life simulation module, in one list for the reflection registry.
 #include "life/life_module.h"
+#include "life/clock_alarm.h"
 #include "life/dirtiness.h"
 #include "life/needs.h"
+#include "life/sleeping.h"
+#include "life/sleepy.h"
+#include "life/sponge_rub.h"
+#include "life/toilet.h"
 #include "life/wall_paint.h"
+#include "life/washing.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
 
 void RegisterLifeClasses() {
+  FL_CLASS(ClockAlarm);
   FL_CLASS(Dirtiness);
   FL_CLASS(Needs);
+  FL_CLASS(Sleeping);
+  FL_CLASS(Sleepy);
+  FL_CLASS(SpongeRub);
+  FL_CLASS(Toilet);
   FL_CLASS(WallPaint);
+  FL_CLASS(Washing);
 }
 
 }  // namespace fl

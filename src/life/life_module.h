@@ -10,5 +10,8 @@ void RegisterLifeClasses();
 extern const ScenePart kNeedsPart;
 extern const ScenePart kDirtPart;
 extern const ScenePart kPaintPart;
+extern const ScenePart kToiletPart;
+extern const ScenePart kWashingPart;
+extern const ScenePart kSleepPart;
 
 }  // namespace fl

@@ -9,6 +9,8 @@
 #include "platform/input/input_devices.h"
 #include "platform/input/pad_pointer.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_events.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/virtual_pointer.h"
 #include "player/controller.h"
 #include "player/input_actions.h"
@@ -80,7 +82,13 @@ void InputManager::Update() {
 }
 
 // Every screen the routing knows has buttons, and so does every screen that joins it later.
-void InputManager::RoutePadPointer() { SetVirtualPointerOn(world(), Mode() != InputMode::FreePlay); }
+// While the controller steers the pointer, the pointer position is where it has put it.
+void InputManager::RoutePadPointer() {
+  SetVirtualPointerOn(world(), Mode() != InputMode::FreePlay);
+  if (VirtualPointerShown(world())) {
+    mousePosition = VirtualPointerPosition(world()) * CurrentUiFrame(world()).scale.pixelsPerUnit;
+  }
+}
 
 void InputManager::DrawTouchControls() const {
   CanvasGroup* group = JoySticks ? JoySticks->GetComponent<CanvasGroup>() : nullptr;
