@@ -105,7 +105,10 @@ TEST_F(SleepTest, ANewSleepStopsTheRingingForTheTicking) {
 }
 
 TEST_F(SleepTest, OpeningYawnsAndShowsTheChoiceOfHours) {
-  Open("Bed", "SleepScreen");
+  ASSERT_EQ(Do("use Bed"), "ok");
+  EXPECT_EQ(InterfaceSounds("Yawn"), 1u);
+  EXPECT_EQ(AudioUISource::Instance()->aSource->pitch(), Sleeping::kYawnPitch);
+  Do("step 0.35");
   EXPECT_TRUE(Shown("SleepScreen/SleepSelectTimeScreen"));
   EXPECT_FALSE(Shown("SleepScreen/AsleepPanel"));
   EXPECT_TRUE(Is("SleepTimeSlider:Slider.minValue", "1"));

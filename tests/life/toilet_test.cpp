@@ -22,6 +22,7 @@ class ToiletTest : public TasksTest {
 
 TEST_F(ToiletTest, TwoHoldsOfThreeQuartersOfASecondCompleteItAndTheFlushFollowsNineTenthsLater) {
   ASSERT_EQ(Do("down ToiletScreen"), "ok");
+  EXPECT_EQ(InterfaceSounds("Pouring"), 1u) << "pressing pours";
   Do("step 0.75");
   ASSERT_EQ(Do("up ToiletScreen"), "ok");
   const float half = Fill();

@@ -130,6 +130,7 @@ TEST_F(WashingTest, TheSpongeFollowsThePointerAndPressesDownOnTheDirt) {
   Do("frames 1");
   EXPECT_TRUE(Is("WashingScreen/Sponge:RectTransform.anchoredPosition", "[480, 270]"));
   Do("down Dirt");
+  EXPECT_EQ(InterfaceSounds("Sponge"), 1u) << "the sponge squelches as it goes down";
   Do("step 0.1");
   EXPECT_TRUE(Is("WashingScreen/Sponge:Transform.localScale", "[0.85, 0.85, 1]"));
   Do("up Dirt");

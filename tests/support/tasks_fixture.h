@@ -7,6 +7,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "support/flat_fixture.h"
+#include "ui/audio_ui_source.h"
 
 namespace fl::test {
 
@@ -51,6 +52,15 @@ class TasksTest : public FlatTest {
   static size_t OneShotsOf(const AudioSource& source, const char* clip) {
     size_t n = 0;
     for (const auto& shot : source.oneShots()) n += shot.clip && shot.clip->name() == clip ? 1 : 0;
+    return n;
+  }
+
+  // One-shots of that clip on the shared player of interface sounds, main source and pool.
+  static size_t InterfaceSounds(const char* clip) {
+    const AudioUISource* player = AudioUISource::Instance();
+    if (!player) return 0;
+    size_t n = player->aSource ? OneShotsOf(*player->aSource, clip) : 0;
+    for (const AudioSource* source : player->aSurces) n += source ? OneShotsOf(*source, clip) : 0;
     return n;
   }
 
