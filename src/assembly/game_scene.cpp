@@ -82,6 +82,9 @@ void RegisterGameScene() {
                                    kDirtPart,
                                    kPaintPart,
                                    kFridgePart,
+                                   kToiletPart,
+                                   kWashingPart,
+                                   kSleepPart,
                                    kInputPart,
                                });
 }

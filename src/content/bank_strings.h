@@ -13,7 +13,6 @@ inline constexpr LocalText NewDeposit{"New deposit", "Новый вклад"};
 inline constexpr LocalText AmountPlaceholder{"Amount, $", "Сумма, $"};
 inline constexpr LocalText DepositErrorText{"Enter an amount of at least {} $", "Введите сумму не меньше {} $"};
 inline constexpr LocalText MakeDeposit{"Deposit", "Внести"};
-inline constexpr LocalText Cancel{"Cancel", "Отмена"};
 inline constexpr LocalText DepositRunning{"Your deposit", "Ваш вклад"};
 // The running deposit's panel, written by the bank on every pass.
 inline constexpr LocalText DepositMinutesLeft{"Left: {} m.", "Осталось: {} мин."};

@@ -62,6 +62,7 @@ inline constexpr LocalText WebsiteNotOpened{"The website could not be opened in 
 inline constexpr LocalText MainMenu{"Main menu", "Главное меню"};
 inline constexpr LocalText Quit{"Quit", "Выход"};
 inline constexpr LocalText Back{"Back", "Назад"};
+inline constexpr LocalText Cancel{"Cancel", "Отмена"};
 
 // Heads-up display.
 inline constexpr LocalText Hunger{"Hunger", "Голод"};

@@ -39,6 +39,11 @@ inline constexpr SceneKey kBroom{"Broom"};
 inline constexpr SceneKey kRoller{"Roller"};
 inline constexpr SceneKey kFridgeScreen{"FridgeScreen"};
 
+// The household task screens.
+inline constexpr SceneKey kToiletScreen{"ToiletScreen"};
+inline constexpr SceneKey kWashingScreen{"WashingScreen"};
+inline constexpr SceneKey kSleepScreen{"SleepScreen"};
+
 // The player.
 inline constexpr SceneKey kPlayer{"Player"};
 inline constexpr SceneKey kController{"Controller"};

@@ -1,5 +1,6 @@
 // Every component class of the life simulation module, in one list for the reflection registry.
 #include "life/life_module.h"
+#include "life/clock_alarm.h"
 #include "life/dirtiness.h"
 #include "life/food.h"
 #include "life/fridge_levels.h"
@@ -7,12 +8,18 @@
 #include "life/market_delivery.h"
 #include "life/needs.h"
 #include "life/scale_open_close.h"
+#include "life/sleeping.h"
+#include "life/sleepy.h"
+#include "life/sponge_rub.h"
+#include "life/toilet.h"
 #include "life/wall_paint.h"
+#include "life/washing.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
 
 void RegisterLifeClasses() {
+  FL_CLASS(ClockAlarm);
   FL_CLASS(Dirtiness);
   FL_CLASS(Food);
   FL_CLASS(FridgeLevels);
@@ -20,7 +27,12 @@ void RegisterLifeClasses() {
   FL_CLASS(MarketDelivery);
   FL_CLASS(Needs);
   FL_CLASS(ScaleOpenClose);
+  FL_CLASS(Sleeping);
+  FL_CLASS(Sleepy);
+  FL_CLASS(SpongeRub);
+  FL_CLASS(Toilet);
   FL_CLASS(WallPaint);
+  FL_CLASS(Washing);
 }
 
 }  // namespace fl

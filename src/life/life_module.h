@@ -11,5 +11,8 @@ extern const ScenePart kNeedsPart;
 extern const ScenePart kDirtPart;
 extern const ScenePart kPaintPart;
 extern const ScenePart kFridgePart;
+extern const ScenePart kToiletPart;
+extern const ScenePart kWashingPart;
+extern const ScenePart kSleepPart;
 
 }  // namespace fl

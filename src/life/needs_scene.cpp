@@ -6,6 +6,7 @@
 #include "kit/scene_parts.h"
 #include "life/life_module.h"
 #include "life/needs.h"
+#include "life/sleepy.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -65,16 +66,18 @@ void BuildPanel(Ui ui, Needs& needs) {
   for (size_t i = 0; i < kRows.size(); ++i) BuildRow(panel, needs, kRows[i], static_cast<int>(i));
 }
 
-// The overlays are what a player notices first, so each looks unlike the others.
-Ui Overlay(Ui ui, const char* name, const LocalText& caption, const Color& captionColor, float captionY) {
-  Ui overlay = ui.Child(name).Stretch().Active(false);
+void Caption(Ui overlay, const LocalText& caption, const Color& captionColor, float captionY) {
   Ui backing =
       overlay.Child("CaptionBacking").Anchor(0.5f, 0).At(0, captionY).Size(900, 60).Box(palette::kPanel).Passive();
   backing.Child("Caption").Stretch().Text(caption, {34, TextAnchor::MiddleCenter, captionColor, FontStyle::Bold});
-  return overlay;
 }
 
-void Tint(Ui overlay, const Color& color) { overlay.Child("Tint").Stretch().Box(color).Passive(); }
+// The overlays are what a player notices first, so each looks unlike the others.
+Ui Overlay(Ui ui, const char* name, const LocalText& caption, const Color& captionColor, float captionY) {
+  Ui overlay = ui.Child(name).Stretch().Active(false);
+  Caption(overlay, caption, captionColor, captionY);
+  return overlay;
+}
 
 // Darkened edges: bands laid over each other grow darker towards the border.
 void Vignette(Ui overlay, const Color& shade, int layers, float step) {
@@ -87,6 +90,28 @@ void Vignette(Ui overlay, const Color& shade, int layers, float step) {
     edges.Child("Right").Anchors({1, 0}, {1, 1}).Pivot(1, 0.5f).Size(t, 0).Box(shade).Passive();
   }
 }
+
+// The sleepy overlay's screen darkens in, then the eyes droop now and then: a light flicker to the
+// darkness of the outline, then a heavy blink. Its caption stays readable over both.
+Ui SleepyOverlay(Ui ui) {
+  constexpr Color kNightClear = Color::FromBytes(6, 6, 24, 0);
+  Ui overlay = ui.Child("SleepyScreen").Stretch().Active(false);
+  Image& outline = overlay.Child("Outline").Stretch().Box(kNightClear).Passive().image();
+  Image& eyelids = overlay.Child("Eyelids").Stretch().Box(kNightClear).Passive().image();
+  Vignette(overlay, {0.02f, 0.02f, 0.08f, 0.085f}, 14, 14);
+  Caption(overlay, text::Exhausted, palette::kSleep, 290);
+  overlay.Add<Sleepy>([&](Sleepy& s) {
+    s.OutlineImage = &outline;
+    s.OutlineLowColor = kNightClear;
+    s.OutlineFullColor = Color::FromBytes(6, 6, 24, 90);
+    s.SleepLowColor = kNightClear;
+    s.SleepFullColor = Color::FromBytes(2, 2, 10, 215);
+    s.SleepImage = &eyelids;
+  });
+  return overlay;
+}
+
+void Tint(Ui overlay, const Color& color) { overlay.Child("Tint").Stretch().Box(color).Passive(); }
 
 void Smudges(Ui overlay) {
   struct Spot {
@@ -105,8 +130,7 @@ void BuildOverlays(Ui ui, Needs& needs) {
   Tint(hungry, {0.8f, 0.22f, 0.05f, 0.22f});
   Ui pee = Overlay(ui, "PeeScreen", text::NeedToilet, palette::kToilet, 220);
   Tint(pee, {0.98f, 0.84f, 0.12f, 0.18f});
-  Ui sleepy = Overlay(ui, "SleepyScreen", text::Exhausted, palette::kSleep, 290);
-  Vignette(sleepy, {0.02f, 0.02f, 0.08f, 0.085f}, 14, 14);
+  Ui sleepy = SleepyOverlay(ui);
   Ui dirty = Overlay(ui, "DirtinessScreen", text::NeedShower, palette::kShower, 360);
   Tint(dirty, {0.32f, 0.38f, 0.12f, 0.16f});
   Smudges(dirty);

@@ -10,6 +10,8 @@
 #include "platform/input/input_system.h"
 #include "platform/input/pad_pointer.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_events.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/virtual_pointer.h"
 #include "player/controller.h"
 #include "player/input_actions.h"
@@ -81,8 +83,14 @@ void InputManager::Update() {
 }
 
 // Every screen the routing knows has buttons, and so does every screen that joins it later.
-// An advert over the game is closed with the pointer too.
-void InputManager::RoutePadPointer() { SetVirtualPointerOn(world(), Mode() != InputMode::FreePlay || GameInputHeld()); }
+// While the controller steers the pointer, the pointer position is where it has put it. An advert
+// over the game is closed with the pointer too.
+void InputManager::RoutePadPointer() {
+  SetVirtualPointerOn(world(), Mode() != InputMode::FreePlay || GameInputHeld());
+  if (VirtualPointerShown(world())) {
+    mousePosition = VirtualPointerPosition(world()) * CurrentUiFrame(world()).scale.pixelsPerUnit;
+  }
+}
 
 void InputManager::DrawTouchControls() const {
   CanvasGroup* group = JoySticks ? JoySticks->GetComponent<CanvasGroup>() : nullptr;

@@ -78,6 +78,7 @@ TEST_F(WiringTest, EveryObjectMessageHasAnAnswerWhereItIsSent) {
       {msg::kAction, used},
       {msg::kOnClose, {input->_PhoneObject}},
       {msg::kDisable, {input->UserSelector, input->ColorSelector}},
+      {msg::kCancel, {input->SleepScreen, input->WashingScreen, input->ToiletScreen}},
       {msg::kFootSteps, walkers},
   };
   for (const Sent& s : sent) {

@@ -41,10 +41,12 @@ std::vector<std::string> UsableThings(const World& world) {
 
 TEST_F(FlatThingsTest, AimReachesEveryUsableThingAndLightsTheCrosshair) {
   const std::vector<std::string> things = UsableThings(world());
-  const std::set<std::string> expected = {"Bed",      "FridgeSmall",     "Toilet",          "Shower",
-                                          "Computer", "Guitar",          "KitchenTap",      "DoorHall",
-                                          "DoorBath", "LightSwitchMain", "LightSwitchHall", "LightSwitchBathroom"};
+  const std::set<std::string> expected = {"Bed",       "FridgeSmall",     "Toilet",          "Shower",
+                                          "Computer",  "Guitar",          "KitchenTap",      "DoorHall",
+                                          "DoorBath",  "LightSwitchMain", "LightSwitchHall", "LightSwitchBathroom",
+                                          "AlarmClock"};
   EXPECT_EQ(std::set<std::string>(things.begin(), things.end()), expected);
+  ASSERT_EQ(Do("call AlarmClock:ClockAlarm.PlayAlarm"), "ok");  // the alarm clock is usable only while it rings
   for (const std::string& thing : things) {
     SCOPED_TRACE(thing);
     StandAt(3, 3.5f, 200);

@@ -1,0 +1,35 @@
+#include "life/task_screen.h"
+
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/ui/ui_events.h"
+#include "platform/ui/ui_layout.h"
+#include "player/input_manager.h"
+
+namespace fl {
+
+uint64_t GrowTaskScreen(Component& owner, Ease ease) {
+  SceneObject& screen = owner.object();
+  screen.SetLocalScale({0, 0, 1});
+  return owner.world().tweens().Scale(screen, {1, 1, 1}, kTaskScreenTweenSeconds).SetEase(ease).id();
+}
+
+uint64_t ShrinkTaskScreen(Component& owner, uint64_t running, Ease ease, float delay, std::function<void()> done) {
+  TweenSystem& tweens = owner.world().tweens();
+  tweens.Cancel(running);
+  return tweens.Scale(owner.object(), {0, 0, 1}, kTaskScreenTweenSeconds)
+      .SetDelay(delay)
+      .SetEase(ease)
+      .SetOnComplete(std::move(done))
+      .id();
+}
+
+void FollowPointer(SceneObject* picture, const InputManager* input) {
+  if (!picture || !input) return;
+  const float pixelsPerUnit = CurrentUiFrame(picture->world()).scale.pixelsPerUnit;
+  if (pixelsPerUnit <= 0) return;
+  picture->EnsureRect().anchoredPosition = input->mousePosition / pixelsPerUnit;
+}
+
+}  // namespace fl

@@ -1,0 +1,47 @@
+#include "life/task_screen_ui.h"
+
+#include "kit/scene_parts.h"
+#include "platform/core/world.h"
+#include "player/on_screen_controls_hider.h"
+
+namespace fl {
+namespace {
+
+constexpr float kColumnWidth = 1100;
+
+}  // namespace
+
+Ui TaskScreen(SceneParts& parts, const std::string& name, const Color& backdrop) {
+  Ui canvas = Ui::Canvas(parts.world(), name + "Canvas", kTaskScreenLayer);
+  Ui screen = canvas.Child(name).Stretch().Box(backdrop);
+  // The player stays put while a task is under way.
+  screen.Add<OnScreenControlsHider>();
+  return screen;
+}
+
+void TaskTitle(Ui panel, const LocalText& title) {
+  panel.Child("Title")
+      .Anchor(0.5f, 1)
+      .At(0, -70)
+      .Size(kColumnWidth, 110)
+      .Text(title, {72, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+}
+
+void TaskHint(Ui panel, const LocalText& hint, float y) {
+  panel.Child("Hint")
+      .Anchor(0.5f, 0.5f)
+      .At(0, y)
+      .Size(kColumnWidth, 70)
+      .Text(hint, {44, TextAnchor::MiddleCenter, palette::kTextDim});
+}
+
+Ui TaskButton(Ui panel, const char* name, const LocalText& caption, const Color& color, float y) {
+  return panel.Child(name).Anchor(0.5f, 0).At(0, y).Size(460, 100).Button(color).Caption(
+      caption, {40, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+}
+
+SceneObject& PointerPicture(Ui screen, const char* name, std::string_view sprite, float size) {
+  return screen.Child(name).Anchor(0, 0).Pivot(0.5f, 0.5f).Size(size, size).Icon(sprite).Passive().object();
+}
+
+}  // namespace fl
