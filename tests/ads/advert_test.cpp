@@ -57,6 +57,22 @@ TEST_F(AdvertTest, APauseFreezesTheCountdownAndTheWarning) {
   EXPECT_FALSE(AdvertUp());
 }
 
+// Asleep, the game runs sixty times faster, and so does the count.
+TEST_F(AdvertTest, SleepSpeedsTheCountdownSixtyTimes) {
+  EnterWithAdverts();
+  ASSERT_EQ(Do("use Bed"), "ok");
+  Do("step 0.5");
+  ASSERT_EQ(Do("slide SleepTimeSlider 8"), "ok");
+  const float before = Value::parse(Do("get AdTrigger.AdRate")).get<float>();
+  ASSERT_EQ(Do("click StartButton"), "ok");
+  ASSERT_EQ(Do("timescale"), "60.0");
+  Do("step 0.2");  // 12 game seconds
+  EXPECT_NEAR(Value::parse(Do("get AdTrigger.AdRate")).get<float>(), before - 12, 1.1f);
+  EXPECT_TRUE(Warned());
+  Do("step 0.1");
+  EXPECT_TRUE(AdvertUp());
+}
+
 // While the advert is up nothing reaches the game; its close control comes after three seconds.
 TEST_F(AdvertTest, TheAdvertHoldsTheGameUntilItIsClosed) {
   EnterWithAdverts(1);
