@@ -2,6 +2,7 @@
 
 #include "assembly/scenes.h"
 #include "content/assets/assets.h"
+#include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
 #include "kit/kit_module.h"
 #include "life/life_module.h"
@@ -65,6 +66,7 @@ void RegisterGame() {
   RegisterLifeClasses();
   RegisterMoneyClasses();
   RegisterPhoneClasses();
+  RegisterDesktopClasses();
   AddMoneyDriverCommands();
   AddPlayerDriverCommands();
   RegisterLaunchScene();

@@ -2,6 +2,7 @@
 #include "assembly/flat_scene.h"
 #include "assembly/scenes.h"
 #include "content/assets/names.h"
+#include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
 #include "kit/builder.h"
 #include "kit/scene_parts.h"
@@ -70,6 +71,10 @@ void RegisterGameScene() {
                                    kPausePart,
                                    phone::kPhonePart,
                                    kBankPart,
+                                   kDesktopPart,
+                                   kDesktopAppsPart,
+                                   kBrowserPart,
+                                   kDesktopEventsPart,
                                    kSelectorPart,
                                    kSavePart,
                                    kDirtPart,
