@@ -71,7 +71,7 @@ void BuildToolbar(Ui content, Browser& browser) {
 }
 
 Ui Page(Ui pages, std::string name) {
-  Ui page = pages.Child(std::move(name)).Stretch().Box(kWhite);
+  Ui page = pages.Child(std::move(name)).Stretch();
   page.Active(false);
   return page;
 }

@@ -4,6 +4,7 @@
 #include "kit/show.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
+#include "platform/render/camera.h"
 #include "player/controller.h"
 
 namespace fl {
@@ -21,6 +22,7 @@ void DesktopEnter::Enter() {
     }
   }
   if (controller) controller->SetEnabled(false);
+  DrawRoom(true);
   Hide(PlayerCamera);
   Show(DesktopCamera);
 }
@@ -29,6 +31,11 @@ void DesktopEnter::Exit() {
   if (controller) controller->SetEnabled(true);
   Hide(DesktopCamera);
   Show(PlayerCamera);
+}
+
+void DesktopEnter::DrawRoom(bool drawn) {
+  Camera* camera = DesktopCamera ? DesktopCamera->GetComponent<Camera>() : nullptr;
+  if (camera) camera->cullingMask = drawn ? roomLayers : 0;
 }
 
 bool DesktopEnter::Seated() const { return DesktopCamera && DesktopCamera->activeSelf(); }
@@ -42,8 +49,10 @@ FL_REGISTER(DesktopEnter) {
   FL_FIELD(DesktopScreen);
   FL_FIELD(PlayerCamera);
   FL_FIELD(DesktopCamera);
+  FL_FIELD(roomLayers);
   FL_OP(Action);
   FL_OP(Enter);
   FL_OP(Exit);
+  FL_OP(DrawRoom);
   FL_READ_ONLY(Seated);
 }

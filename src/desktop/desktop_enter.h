@@ -14,12 +14,15 @@ class DesktopEnter : public Component {
   SceneObject* DesktopScreen = nullptr;  // carries the DesktopSystem
   SceneObject* PlayerCamera = nullptr;
   SceneObject* DesktopCamera = nullptr;
+  int roomLayers = -1;  // what the seat's view draws of the room while the desktop grows or shrinks
 
   void Action();  // also the object message "Action"
   void Enter();
   void Exit();
   // The player sits at the computer.
   bool Seated() const;
+  // Whether the seat's view draws the room: not while the desktop fills the whole screen.
+  void DrawRoom(bool drawn);
 };
 
 }  // namespace fl

@@ -154,13 +154,15 @@ void BuildUpgradeWindow(Ui windows, SceneObject& launcher, SceneObject& manager)
   panel.modelText = &Caption(content, "ModelText", -330, 50, {32, TextAnchor::MiddleCenter, kInk});
   content.Child("LevelCaption")
       .Anchor(0.5f, 1)
-      .At(-60, -400)
-      .Size(200, 60)
+      .Pivot(1, 1)
+      .At(-12, -400)
+      .Size(300, 60)
       .Text(text::UpgradeLevelCaption, {32, TextAnchor::MiddleRight, kInkDim});
   panel.currentLevelText = &content.Child("currentLevelText")
                                 .Anchor(0.5f, 1)
-                                .At(70, -400)
-                                .Size(120, 60)
+                                .Pivot(0, 1)
+                                .At(12, -400)
+                                .Size(160, 60)
                                 .Words("", {44, TextAnchor::MiddleLeft, kUpgradeAccent, FontStyle::Bold})
                                 .label();
   panel.UpgradeCostText = &Caption(content, "UpgradeCostText", -470, 50, {32, TextAnchor::MiddleCenter, kInk});

@@ -19,12 +19,23 @@ SceneObject* JoySticks() {
 void DesktopSystem::OnEnable() { Open(); }
 
 void DesktopSystem::Open() {
-  Replace(world().tweens().Scale(object(), {1, 1, 1}, kOpenSeconds).SetEase(inType).id());
+  // Once the desktop fills the screen the room behind it is not drawn.
+  Replace(world()
+              .tweens()
+              .Scale(object(), {1, 1, 1}, kOpenSeconds)
+              .SetEase(inType)
+              .SetOnComplete([this] {
+                if (enter) enter->DrawRoom(false);
+              })
+              .id());
   Hide(JoySticks());
 }
 
 void DesktopSystem::Disable() {
-  if (enter) enter->Exit();
+  if (enter) {
+    enter->DrawRoom(true);
+    enter->Exit();
+  }
   Replace(world()
               .tweens()
               .Scale(object(), {0, 0, 0}, kOpenSeconds)

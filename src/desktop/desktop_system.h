@@ -16,7 +16,7 @@ class DesktopSystem : public Component {
  public:
   static constexpr float kOpenSeconds = 0.2f;
 
-  Ease inType = Ease::OutBack;
+  Ease inType = Ease::OutCubic;
   Ease outType = Ease::InQuad;
   DesktopEnter* enter = nullptr;
   std::vector<SceneObject*> DesktopApplications;  // every app window

@@ -20,9 +20,11 @@ TEST_F(DesktopTest, SittingDownSwapsTheViewsAndStandingUpClosesEveryWindowAtOnce
   EXPECT_FALSE(DesktopControls::FreePlay()) << "seated, the pointer is the player's";
   EXPECT_FALSE(Shown("JoySticks"));
   EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "$ 10.00");
+  EXPECT_EQ(Do("get DesktopCamera:Camera.cullingMask"), "0") << "the desktop fills the view: no room behind it";
   OpenWindow("BrowserIcon");
   OpenWindow("UpgradeIcon");
   ASSERT_TRUE(Shown("BrowserWindow"));
+  EXPECT_EQ(Do("click UpgradeButton"), "ok") << "the window opened last is in front";
 
   Escape();
   EXPECT_FALSE(Seated());
@@ -31,6 +33,7 @@ TEST_F(DesktopTest, SittingDownSwapsTheViewsAndStandingUpClosesEveryWindowAtOnce
   EXPECT_FALSE(Shown("BrowserWindow"));
   EXPECT_FALSE(Shown("UpgradeWindow"));
   EXPECT_TRUE(Shown("DesktopScreen")) << "the desktop shrinks away first";
+  EXPECT_EQ(Do("get DesktopCamera:Camera.cullingMask"), "-1");
   Do("step 0.25");
   EXPECT_FALSE(Shown("DesktopScreen"));
   EXPECT_TRUE(Shown("JoySticks"));
