@@ -13,6 +13,7 @@
 #include "desktop/desktop_system.h"
 #include "desktop/desktop_upgrade.h"
 #include "desktop/hacking_process.h"
+#include "desktop/typing_sound.h"
 #include "desktop/upgrade_effect.h"
 #include "desktop/wallpapers.h"
 #include "platform/core/reflection.h"
@@ -32,6 +33,7 @@ void RegisterDesktopClasses() {
   FL_CLASS(DesktopSystem);
   FL_CLASS(DesktopUpgrade);
   FL_CLASS(HackingProcess);
+  FL_CLASS(TypingSound);
   FL_CLASS(UpgradeEffect);
   FL_CLASS(Wallpapers);
 }

@@ -14,6 +14,7 @@
 #include "desktop/desktop_module.h"
 #include "desktop/desktop_system.h"
 #include "desktop/desktop_upgrade.h"
+#include "desktop/typing_sound.h"
 #include "desktop/upgrade_effect.h"
 #include "desktop/wallpapers.h"
 #include "frame/clock.h"
@@ -128,11 +129,17 @@ InputField& TextField(Ui field, const LocalText& placeholder, float textSize) {
   field.Child("Frame").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 3).Box(kFieldFrame).Passive();
   Ui shown = field.Child("Text").Stretch(16).Words("", {textSize, TextAnchor::MiddleLeft, kInk});
   Ui hint = field.Child("Placeholder").Stretch(16).Text(placeholder, {textSize, TextAnchor::MiddleLeft, kInkDim});
-  return field.Add<InputField>([&](InputField& f) {
+  InputField& input = field.Add<InputField>([&](InputField& f) {
     f.textComponent = &shown.label();
     f.placeholder = &hint.object();
     f.characterLimit = 64;
   });
+  field.Add<TypingSound>([&](TypingSound& t) {
+    t.clip = AudioClip::FindByName("KeyPress");
+    t.field = &input;
+  });
+  input.onValueChanged.AddBinding(field.object(), "Play");
+  return input;
 }
 
 namespace {

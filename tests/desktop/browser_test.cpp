@@ -71,6 +71,16 @@ TEST_F(BrowserTest, TheSearchFieldFillsTheAddressBarAndOnlyGoLoads) {
   EXPECT_EQ(Showing(), "zuzurur.com");
 }
 
+TEST_F(BrowserTest, TypingIsHeardButTheBrowserClearingItsFieldsIsNot) {
+  EXPECT_EQ(Playing("KeyPress"), 0u);
+  ASSERT_EQ(Do("click HeadField"), "ok");
+  ASSERT_EQ(Do("type HeadField skyweek.net"), "ok");
+  EXPECT_EQ(Playing("KeyPress"), 1u);
+  ASSERT_EQ(Do("click HomeButton"), "ok");
+  Do("step 0.2");
+  EXPECT_EQ(Playing("KeyPress"), 0u) << "the home button empties the bar without a sound";
+}
+
 TEST_F(BrowserTest, ABookmarkLeadsToItsSiteAndTheBrowserOpensHomeEveryTime) {
   ASSERT_EQ(Do("click Bookmark5"), "ok");
   Do("step 1.3");

@@ -54,6 +54,20 @@ TEST_F(DesktopTest, SittingDownAgainWhileTheDesktopShrinksKeepsItOpen) {
   EXPECT_FALSE(ControllerOn());
 }
 
+// The phone comes up over the desktop, and putting it away leaves the player seated.
+TEST_F(DesktopTest, ThePhoneAtTheComputerLeavesThePlayerSeated) {
+  Sit();
+  OpenPhone();
+  Do("step 1");  // past the toggle's wait
+  ASSERT_EQ(Do("call InputManager.Phone"), "ok");
+  Do("step 1");
+  ASSERT_FALSE(Shown("Phone"));
+  EXPECT_TRUE(Seated());
+  EXPECT_FALSE(ControllerOn());
+  Escape();
+  EXPECT_TRUE(ControllerOn());
+}
+
 TEST_F(DesktopTest, TheTaskbarShowsTheClockAndTheBalanceAsTheyChange) {
   Sit();
   EXPECT_EQ(Text("DesktopClock"), Text("PhoneClock"));
