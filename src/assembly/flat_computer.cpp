@@ -35,12 +35,12 @@ void GamingMonitor(Model& m, const Surfaces& s, const MaterialPtr& strip) {
 
 void StreamingStation(Model& m, const Surfaces& s, const MaterialPtr& strip) {
   m.Box(s.steel, {0, 0.01f, 0.08f}, {0.5f, 0.02f, 0.2f});
-  m.Box(s.steel, {0, 0.16f, 0.12f}, {0.05f, 0.3f, 0.05f});
-  m.Box(s.steel, {0, 0.33f, 0.12f}, {0.9f, 0.04f, 0.04f});  // the arm that holds both screens
+  m.Box(s.steel, {0, 0.16f, 0.15f}, {0.05f, 0.3f, 0.05f});
+  m.Box(s.steel, {0, 0.33f, 0.15f}, {0.9f, 0.04f, 0.04f});  // the arm behind, holding both screens
   for (const float side : {-1.0f, 1.0f}) {
-    const Vec3 turn{0, -side * 14, 0};
-    m.Box(s.black, {side * 0.33f, 0.35f, 0.06f}, {0.64f, 0.4f, 0.035f}, turn);
-    m.Box(s.screenGlow, {side * 0.33f, 0.355f, 0.04f}, {0.6f, 0.36f, 0.004f}, turn);
+    const Vec3 turn{0, side * 14, 0};  // the outer edges come round towards the chair
+    m.Box(s.black, {side * 0.33f, 0.35f, -0.02f}, {0.64f, 0.4f, 0.035f}, turn);
+    m.Box(s.screenGlow, {side * 0.33f, 0.355f, -0.04f}, {0.6f, 0.36f, 0.004f}, turn);
   }
   m.Box(strip, {0, 0.58f, 0.09f}, {0.05f, 0.05f, 0.05f});       // a camera for the stream
   m.Box(s.black, {0.42f, 0.02f, -0.12f}, {0.1f, 0.04f, 0.1f});  // the stream deck
