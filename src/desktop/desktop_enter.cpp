@@ -33,9 +33,10 @@ void DesktopEnter::Exit() {
   Show(PlayerCamera);
 }
 
+// The seat's camera looks at the monitor only while the desktop grows or shrinks over it.
 void DesktopEnter::DrawRoom(bool drawn) {
   Camera* camera = DesktopCamera ? DesktopCamera->GetComponent<Camera>() : nullptr;
-  if (camera) camera->cullingMask = drawn ? roomLayers : 0;
+  if (camera) camera->SetEnabled(drawn);
 }
 
 bool DesktopEnter::Seated() const { return DesktopCamera && DesktopCamera->activeSelf(); }
@@ -49,7 +50,6 @@ FL_REGISTER(DesktopEnter) {
   FL_FIELD(DesktopScreen);
   FL_FIELD(PlayerCamera);
   FL_FIELD(DesktopCamera);
-  FL_FIELD(roomLayers);
   FL_OP(Action);
   FL_OP(Enter);
   FL_OP(Exit);

@@ -14,7 +14,6 @@ class DesktopEnter : public Component {
   SceneObject* DesktopScreen = nullptr;  // carries the DesktopSystem
   SceneObject* PlayerCamera = nullptr;
   SceneObject* DesktopCamera = nullptr;
-  int roomLayers = -1;  // what the seat's view draws of the room while the desktop grows or shrinks
 
   void Action();  // also the object message "Action"
   void Enter();

@@ -5,11 +5,14 @@
 
 #include "content/alert_strings.h"
 #include "desktop/desktop_events.h"
+#include "platform/render/camera.h"
 #include "player/desktop_controls.h"
 #include "support/desktop_fixture.h"
 
 namespace fl::test {
 namespace {
+
+Camera& SeatView(World& world) { return *world.Find("DesktopCamera")->GetComponent<Camera>(); }
 
 TEST_F(DesktopTest, SittingDownSwapsTheViewsAndStandingUpClosesEveryWindowAtOnce) {
   EXPECT_TRUE(DesktopControls::FreePlay()) << "walking, the game holds the mouse";
@@ -20,7 +23,7 @@ TEST_F(DesktopTest, SittingDownSwapsTheViewsAndStandingUpClosesEveryWindowAtOnce
   EXPECT_FALSE(DesktopControls::FreePlay()) << "seated, the pointer is the player's";
   EXPECT_FALSE(Shown("JoySticks"));
   EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "$ 10.00");
-  EXPECT_EQ(Do("get DesktopCamera:Camera.cullingMask"), "0") << "the desktop fills the view: no room behind it";
+  EXPECT_FALSE(SeatView(world()).enabled()) << "the desktop fills the view: no room behind it";
   OpenWindow("BrowserIcon");
   OpenWindow("UpgradeIcon");
   ASSERT_TRUE(Shown("BrowserWindow"));
@@ -33,7 +36,7 @@ TEST_F(DesktopTest, SittingDownSwapsTheViewsAndStandingUpClosesEveryWindowAtOnce
   EXPECT_FALSE(Shown("BrowserWindow"));
   EXPECT_FALSE(Shown("UpgradeWindow"));
   EXPECT_TRUE(Shown("DesktopScreen")) << "the desktop shrinks away first";
-  EXPECT_EQ(Do("get DesktopCamera:Camera.cullingMask"), "-1");
+  EXPECT_TRUE(SeatView(world()).enabled());
   Do("step 0.25");
   EXPECT_FALSE(Shown("DesktopScreen"));
   EXPECT_TRUE(Shown("JoySticks"));
