@@ -37,7 +37,6 @@ const std::array<AppEntry, 5> kDownloadableApps = {{
 }};
 
 void BuildComingSoon(Ui content, const AppEntry& app) {
-  content.Box(kWhite);
   content.Child("Logo").Anchor(0.5f, 1).At(0, -90).Size(220, 220).Icon(app.sprite);
   content.Child("Name").Anchor(0.5f, 1).At(0, -340).Size(1000, 80).Text(
       *app.title, {60, TextAnchor::MiddleCenter, app.accent, FontStyle::Bold});
