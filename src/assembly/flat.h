@@ -48,6 +48,7 @@ struct Flat {
   ActionProcess* toilet = nullptr;
   ActionProcess* shower = nullptr;
   SceneObject* computer = nullptr;
+  SceneObject* computerModels = nullptr;  // one child per computer level
   SceneObject* dollarStacks = nullptr;
   Vec3 spawn{0, 0, 0};  // where the player stands at the start, feet on the floor
   float spawnYaw = 0;
@@ -62,6 +63,8 @@ void BuildHallway(Flat& flat);
 void BuildDoors(Flat& flat);
 void BuildLights(Flat& flat);
 void BuildDirt(Flat& flat);
+// The computer's model of every level under the computer, all hidden until its level shows one.
+SceneObject& BuildComputerModels(SceneObject& computer, const Surfaces& s);
 
 }  // namespace flat
 }  // namespace fl

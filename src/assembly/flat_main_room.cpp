@@ -71,18 +71,12 @@ void Desk(Flat& f) {
   m.Build(desk, "Desk");
   Collide(desk, {1.6f, 0.75f, 0.65f}, {0, 0.375f, 0});
 
-  // The computer is the screen on the desk: looking at it and using it takes a seat.
+  // The computer is the screen on the desk: looking at it and using it takes a seat. The model
+  // on it follows the computer's level.
   SceneObject& computer = Placed(*f.root, "Computer", {3.55f, 0.75f, 6.72f});
-  Model screen;
-  screen.Box(s.darkGrey, {0, 0.01f, 0.04f}, {0.26f, 0.02f, 0.18f});
-  screen.Box(s.darkGrey, {0, 0.13f, 0.08f}, {0.05f, 0.24f, 0.04f});
-  screen.Box(s.black, {0, 0.33f, 0.04f}, {0.72f, 0.44f, 0.04f});
-  screen.Box(s.screenGlow, {0, 0.33f, 0.018f}, {0.68f, 0.4f, 0.004f});
-  screen.Build(computer, "Computer");
-  Collide(computer, {0.72f, 0.56f, 0.2f}, {0, 0.28f, 0.04f});
+  Collide(computer, {0.9f, 0.56f, 0.2f}, {0, 0.28f, 0.04f});
   computer.SetTag("Action");
-  // Until the seat at the desk is built, using the computer is a task with no screen yet.
-  computer.AddComponent<ActionProcess>();
+  f.computerModels = &BuildComputerModels(computer, s);
   f.computer = &computer;
 
   SceneObject& chair = Placed(*f.root, "DeskChair", {2.55f, 0, 5.75f}, 40);

@@ -24,6 +24,7 @@ void PutObjects(SceneParts& parts, const Flat& f) {
     if (SceneObject* o = root.FindChild(thing.name)) parts.Put(thing, *o);
   }
   parts.Put(key::kDollarStacks, *f.dollarStacks);
+  parts.Put(key::kComputerModels, *f.computerModels);
 }
 
 // The player stays inside the outer walls; where they stand now is the start they go back to.

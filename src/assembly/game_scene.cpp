@@ -3,6 +3,7 @@
 #include "assembly/flat_scene.h"
 #include "assembly/scenes.h"
 #include "content/assets/names.h"
+#include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
 #include "frame/settings.h"
 #include "kit/builder.h"
@@ -77,6 +78,10 @@ void RegisterGameScene() {
                                    kPausePart,
                                    phone::kPhonePart,
                                    kBankPart,
+                                   kDesktopPart,
+                                   kDesktopAppsPart,
+                                   kBrowserPart,
+                                   kDesktopEventsPart,
                                    kSelectorPart,
                                    kSavePart,
                                    kDirtPart,

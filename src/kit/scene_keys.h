@@ -22,6 +22,7 @@ inline constexpr SceneKey kFridge{"Fridge"};
 inline constexpr SceneKey kToilet{"Toilet"};
 inline constexpr SceneKey kShower{"Shower"};
 inline constexpr SceneKey kComputer{"Computer"};
+inline constexpr SceneKey kComputerModels{"ComputerModels"};
 inline constexpr SceneKey kAlarmClock{"AlarmClock"};
 inline constexpr SceneKey kWallClock{"WallClock"};
 inline constexpr SceneKey kGuitar{"Guitar"};
@@ -69,6 +70,13 @@ inline constexpr SceneKey kMusicIcon{"MusicIcon"};
 inline constexpr SceneKey kMusicApp{"MusicApp"};
 inline constexpr SceneKey kDialerIcon{"DialerIcon"};
 inline constexpr SceneKey kDialerApp{"DialerApp"};
+
+// The computer's desktop and what opens on it.
+inline constexpr SceneKey kDesktopScreen{"DesktopScreen"};
+inline constexpr SceneKey kDesktopWindows{"DesktopWindows"};
+inline constexpr SceneKey kDesktopManager{"DesktopManager"};
+inline constexpr SceneKey kBrowserIcon{"BrowserIcon"};
+inline constexpr SceneKey kDownloadedApps{"DownloadedApps"};
 
 // The bank.
 inline constexpr SceneKey kBank{"Bank"};

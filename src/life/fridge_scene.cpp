@@ -145,7 +145,7 @@ SceneObject& PriceTag(Ui button, const char* name, float price) {
 }
 
 void BuildButtons(Ui panel, SceneObject& screen, FridgeLevels& levels) {
-  Ui upgrade = panel.Child("UpgradeButton").Anchor(0, 0).At(40, 40).Size(560, 96).Button(kUpgrade);
+  Ui upgrade = panel.Child("FridgeUpgradeButton").Anchor(0, 0).At(40, 40).Size(560, 96).Button(kUpgrade);
   upgrade.Child("Label").Anchor(0, 0.5f).At(28, 0).Size(360, 70).Text(
       text::FridgeUpgrade, {32, TextAnchor::MiddleLeft, kWhiteText, FontStyle::Bold});
   upgrade.Calls(levels.object(), "UpgradeLevel");

@@ -1,5 +1,5 @@
-// The bank in the game scene: the bank app on the phone with its deposit form, the balance on
-// the computer's desktop, and the stacks of bills on the desk that grow with the balance.
+// The bank in the game scene: the bank app on the phone with its deposit form, and the stacks of
+// bills on the desk that grow with the balance. The desktop's task bar brings its own balance.
 #include "content/bank_strings.h"
 #include "kit/builder.h"
 #include "kit/scene_parts.h"
@@ -19,7 +19,6 @@ constexpr Color kMoney = Color::FromBytes(45, 140, 100);
 constexpr Color kError = Color::FromBytes(200, 60, 60);
 constexpr Color kQuiet = Color::FromBytes(226, 229, 238);
 constexpr Color kBankWhite{1, 1, 1, 1};
-constexpr int kDesktopLayer = 12;
 
 const TextStyle kCaption{24, TextAnchor::MiddleCenter, phone::kAppTextDim};
 const TextStyle kLine{25, TextAnchor::MiddleCenter, phone::kAppText};
@@ -116,21 +115,6 @@ void BuildDepositForm(Ui content, BankPhone& bank) {
   bank.DepositError = &error.object();
 }
 
-// Where the computer's desktop will show the balance, in its task bar; until the desktop is
-// there, this bar stands in for it, out of sight.
-Label& BuildDesktopBalance(World& world) {
-  Ui canvas = Ui::Canvas(world, "DesktopBalanceStandIn", kDesktopLayer);
-  Ui bar = canvas.Child("Taskbar").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 64).Box(palette::kPanelSolid);
-  Label& label = bar.Child("BalanceDesktopText")
-                     .Anchor(1, 0.5f)
-                     .At(-200, 0)
-                     .Size(280, 64)
-                     .Words("", {28, TextAnchor::MiddleRight, palette::kText, FontStyle::Bold})
-                     .label();
-  canvas.Active(false);
-  return label;
-}
-
 void BuildBank(SceneParts& parts) {
   World& world = parts.world();
   BankPhone& bank = world.CreateObject("Bank").AddComponent<BankPhone>([](BankPhone& b) {
@@ -144,10 +128,7 @@ void BuildBank(SceneParts& parts) {
     BuildRunningDeposit(content, bank);
     BuildDepositForm(content, bank);
   }
-  Label& desktop = BuildDesktopBalance(world);
-  bank.BalanceDesktopText = &desktop;
   parts.Put(key::kBank, bank.object());
-  parts.Put(key::kBalanceDesktopText, desktop.object());
 }
 
 // The stacks stand on the desk, smallest balance first.

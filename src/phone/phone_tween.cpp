@@ -4,6 +4,7 @@
 #include "platform/core/reflection.h"
 #include "platform/core/world.h"
 #include "player/controller.h"
+#include "player/input_manager.h"
 #include "ui/audio_ui_source.h"
 
 namespace fl {
@@ -58,9 +59,12 @@ void PhoneTween::OnCloseMove() {
               .id());
 }
 
+// Put away at the computer, the phone leaves the player seated: the desktop gives the controller
+// back when the player stands up.
 void PhoneTween::OnCompleteClose() {
   object().SetActive(false);
-  SetControllerEnabled(true);
+  const InputManager* input = InputManager::Instance();
+  if (!input || !input->AtTheComputer()) SetControllerEnabled(true);
 }
 
 void PhoneTween::PlaySwipe() const {

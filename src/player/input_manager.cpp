@@ -107,6 +107,8 @@ InputMode InputManager::Mode() const {
   return GameIsPaused ? InputMode::Paused : InputMode::FreePlay;
 }
 
+bool InputManager::AtTheComputer() const { return IsUp(DesktopScreen); }
+
 void InputManager::SelectorOpen() {
   if (!UserSelector || UserSelector->activeSelf() || TimeStopped()) return;
   UserSelector->SetActive(true);

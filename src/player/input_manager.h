@@ -52,6 +52,8 @@ class InputManager : public Component, public Manager<InputManager> {
   void SelectorOpen();
   // The first of the screens that is up, in the order escape closes them.
   InputMode Mode() const;
+  // The player sits at the computer: its desktop is up, and gives the controller back itself.
+  bool AtTheComputer() const;
 
  private:
   void ListenToActions();

@@ -99,7 +99,7 @@ TEST_P(FridgePurchases, FoodNeedsMoreThanItsPriceAnUpgradeNoLessThanItsCost) {
   SetBalance(p.balance);
   if (p.upgrade) {
     ASSERT_NO_FATAL_FAILURE(OpenFridge());
-    ASSERT_EQ(Do("click UpgradeButton"), "ok");
+    ASSERT_EQ(Do("click FridgeUpgradeButton"), "ok");
     EXPECT_EQ(Capacity(), p.bought ? 12 : 6);
   } else {
     ASSERT_NO_FATAL_FAILURE(OpenMarket());
@@ -239,7 +239,7 @@ TEST_F(FridgeTest, EachUpgradeGrowsTheFridgeInTheFlatAndOnItsScreen) {
   for (int level = 1; level <= 2; ++level) {
     SCOPED_TRACE(level);
     const Step& s = steps[level - 1];
-    ASSERT_EQ(Do("click UpgradeButton"), "ok");
+    ASSERT_EQ(Do("click FridgeUpgradeButton"), "ok");
     EXPECT_EQ(Capacity(), s.capacity);
     EXPECT_EQ(Label(), s.label);
     EXPECT_EQ(Do("pref FridgeLevel"), std::to_string(level));
@@ -269,7 +269,7 @@ TEST_F(FridgeTest, TheLargestFridgeIsNotUpgradedAgain) {
   ASSERT_NO_FATAL_FAILURE(OpenFridge());
   EXPECT_FALSE(Shown("f250"));
   EXPECT_FALSE(Shown("f500"));
-  ASSERT_EQ(Do("click UpgradeButton"), "ok");
+  ASSERT_EQ(Do("click FridgeUpgradeButton"), "ok");
   EXPECT_TRUE(Alerted(alert::kFridgeAtTopLevel));
   EXPECT_FLOAT_EQ(Balance(), 1000);
   EXPECT_EQ(Capacity(), 24);

@@ -101,6 +101,13 @@ int SceneObject::SiblingIndex() const {
   return 0;
 }
 
+void SceneObject::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+  if (it != siblings.end()) std::rotate(it, it + 1, siblings.end());
+}
+
 Mat4 SceneObject::LocalMatrix() const {
   Mat4 m = glm::mat4_cast(localRotation_);
   m[0] *= localScale_.x;

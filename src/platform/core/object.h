@@ -55,6 +55,8 @@ class SceneObject {
   std::string Path() const;
   bool IsDescendantOf(const SceneObject* ancestor) const;
   int SiblingIndex() const;
+  // Moves it after its siblings: on a canvas, drawn over them and first to take the pointer.
+  void SetAsLastSibling();
 
   // Transform: local pose, world pose through the parents.
   Vec3 localPosition() const { return localPosition_; }

@@ -1,4 +1,4 @@
-// Sounds of the interface: clicks, panel swipes, money, the phone, the tool wheel, upgrades.
+// Sounds of the interface: clicks, key presses, panel swipes, money, the phone, the tool wheel, upgrades.
 // Clips that the game plays pitched up are voiced lower here.
 #include "content/assets/random.h"
 #include "content/assets/recipes.h"
@@ -31,6 +31,15 @@ SoundData MouseClick(int) {
   Wave w(0.05f);
   Add(w, Noise{.length = 0.04f, .amp = 1, .decay = 0.004f, .band = Band::Pass, .freq = 3500, .q = 2, .seed = 12});
   Add(w, Tone{.length = 0.03f, .freq = 1800, .amp = 0.4f, .decay = 0.006f});
+  return Finish(w);
+}
+
+// A key of the computer's keyboard going down: a soft knock under a short plastic tick.
+SoundData KeyPress(int) {
+  Wave w(0.06f);
+  Add(w, Tone{.length = 0.05f, .freq = 260, .freqEnd = 180, .amp = 0.7f, .decay = 0.012f});
+  Add(w,
+      Noise{.length = 0.025f, .amp = 0.8f, .decay = 0.004f, .band = Band::Pass, .freq = 2600, .q = 1.5f, .seed = 41});
   return Finish(w);
 }
 
@@ -161,7 +170,7 @@ std::vector<SoundRecipe> InterfaceSounds() {
       {"ButtonClick", ButtonClick}, {"MouseClick", MouseClick}, {"PanelSwipe", PanelSwipe},
       {"Income", Income},           {"Purchase", Purchase},     {"PhoneVibration", PhoneVibration},
       {"PhoneUnlock", PhoneUnlock}, {"NewMessage", NewMessage}, {"ToolWheel", ToolWheel},
-      {"ColorSelect", ColorSelect}, {"Upgrade", Upgrade},
+      {"ColorSelect", ColorSelect}, {"Upgrade", Upgrade},       {"KeyPress", KeyPress},
   };
 }
 

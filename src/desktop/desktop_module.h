@@ -1,0 +1,16 @@
+#pragma once
+// What the assembly takes from this subsystem. The computer: the seat at the desk, the desktop
+// with its apps and windows, the browser and its web, the hacker and the crash.
+#include "kit/scene_parts.h"
+
+namespace fl {
+
+void RegisterDesktopClasses();
+
+// Its parts of the game scene, in this order: the desktop first, which the others fill.
+extern const ScenePart kDesktopPart;
+extern const ScenePart kDesktopAppsPart;
+extern const ScenePart kBrowserPart;
+extern const ScenePart kDesktopEventsPart;
+
+}  // namespace fl

@@ -1,0 +1,53 @@
+#pragma once
+// What the desktop's screens share: the look of the desktop, its launcher icons, its app windows
+// with their title bars and loading overlays, and progress bars.
+#include <string>
+#include <string_view>
+
+#include "kit/builder.h"
+
+namespace fl {
+
+class InputField;
+class Slider;
+
+namespace desktop {
+
+inline constexpr int kDesktopLayer = 12;  // over the heads-up display, under the phone
+inline constexpr float kTaskbarHeight = 64;
+inline constexpr float kTitleBarHeight = 56;
+
+inline constexpr Color kWindowBody = Color::FromBytes(246, 247, 250);
+inline constexpr Color kInk = Color::FromBytes(32, 36, 46);
+inline constexpr Color kInkDim = Color::FromBytes(104, 112, 128);
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kFieldFrame = Color::FromBytes(206, 211, 222);
+
+// Where a launcher icon stands on the desktop, counted down the columns from the top left.
+enum IconSlot : int {
+  kBrowserSlot,
+  kUpgradeSlot,
+  kWallpapersSlot,
+  kDarEzidoSlot,
+  kZuzUrurSlot,
+  kDadavSlot,
+  kZudarudSlot,
+  kCasinoSlot,
+};
+
+// A launcher icon with its name under it; it carries the AppOpenNClose of its window.
+Ui LauncherIcon(Ui icons, std::string name, int slot, std::string_view sprite, const LocalText& caption);
+
+// An app window opened by a launcher icon: its title bar (icon, title, close button) over a
+// content area, which is returned, and a loading overlay above both. The window starts closed.
+Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalText& title, std::string_view icon,
+             const Color& accent);
+
+// A bar that the game fills: a slider the player cannot drag, from 0 to `maximum`.
+Slider& ProgressBar(Ui parent, std::string name, const Color& fill, float maximum);
+
+// A text field with a placeholder, as the browser's address bar and search field.
+InputField& TextField(Ui field, const LocalText& placeholder, float textSize);
+
+}  // namespace desktop
+}  // namespace fl
