@@ -3,6 +3,7 @@
 #include "ads/ads_module.h"
 #include "assembly/scenes.h"
 #include "content/assets/assets.h"
+#include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
 #include "kit/kit_module.h"
 #include "life/life_module.h"
@@ -67,6 +68,7 @@ void RegisterGame() {
   RegisterMoneyClasses();
   RegisterPhoneClasses();
   RegisterAdsClasses();
+  RegisterDesktopClasses();
   AddMoneyDriverCommands();
   AddPlayerDriverCommands();
   AddAdsDriverCommands();

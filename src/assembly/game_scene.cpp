@@ -3,6 +3,7 @@
 #include "assembly/flat_scene.h"
 #include "assembly/scenes.h"
 #include "content/assets/names.h"
+#include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
 #include "frame/settings.h"
 #include "kit/builder.h"
@@ -77,6 +78,7 @@ void RegisterGameScene() {
                                    kPausePart,
                                    phone::kPhonePart,
                                    kBankPart,
+                                   kMusicPart,
                                    kSelectorPart,
                                    kSavePart,
                                    kDirtPart,
