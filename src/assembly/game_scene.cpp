@@ -82,6 +82,7 @@ void RegisterGameScene() {
                                    kDesktopAppsPart,
                                    kBrowserPart,
                                    kDesktopEventsPart,
+                                   kMusicPart,
                                    kSelectorPart,
                                    kSavePart,
                                    kDirtPart,

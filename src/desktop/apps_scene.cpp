@@ -63,7 +63,13 @@ void BuildApps(SceneParts& parts) {
     Ui icon = LauncherIcon(icons, name + "LauncherIcon", app.slot, app.sprite, *app.title);
     icon.Active(false);
     record.*app.icon = &icon.object();
-    BuildComingSoon(AppWindow(Ui(*windows), icon.object(), name + "Window", *app.title, app.sprite, app.accent), app);
+    Ui content = AppWindow(Ui(*windows), icon.object(), name + "Window", *app.title, app.sprite, app.accent);
+    // The music service has its own view (its part fills this window); the others are on their way.
+    if (name == "Zudarud") {
+      parts.Put(key::kMusicWindow, content.object());
+    } else {
+      BuildComingSoon(content, app);
+    }
   }
   parts.Put(key::kDownloadedApps, recordObject);
 }

@@ -16,6 +16,9 @@
 #include "desktop/typing_sound.h"
 #include "desktop/upgrade_effect.h"
 #include "desktop/wallpapers.h"
+#include "desktop/zudarud_content.h"
+#include "desktop/zudarud_player.h"
+#include "desktop/zudarud_registration.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
@@ -36,6 +39,11 @@ void RegisterDesktopClasses() {
   FL_CLASS(TypingSound);
   FL_CLASS(UpgradeEffect);
   FL_CLASS(Wallpapers);
+  FL_CLASS(ZudarudButton);
+  FL_CLASS(ZudarudContent);
+  FL_CLASS(ZudarudPlayer);
+  FL_CLASS(ZudarudRegistration);
+  FL_CLASS(ZudarudSeek);
 }
 
 }  // namespace fl

@@ -1,6 +1,7 @@
 #pragma once
 // What the assembly takes from this subsystem. The computer: the seat at the desk, the desktop
-// with its apps and windows, the browser and its web, the hacker and the crash.
+// with its apps and windows, the browser and its web, the hacker, the crash and the
+// music service.
 #include "kit/scene_parts.h"
 
 namespace fl {
@@ -12,5 +13,6 @@ extern const ScenePart kDesktopPart;
 extern const ScenePart kDesktopAppsPart;
 extern const ScenePart kBrowserPart;
 extern const ScenePart kDesktopEventsPart;
+extern const ScenePart kMusicPart;
 
 }  // namespace fl

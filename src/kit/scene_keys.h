@@ -68,6 +68,8 @@ inline constexpr SceneKey kClipsIcon{"ClipsIcon"};
 inline constexpr SceneKey kClipsApp{"ClipsApp"};
 inline constexpr SceneKey kMusicIcon{"MusicIcon"};
 inline constexpr SceneKey kMusicApp{"MusicApp"};
+inline constexpr SceneKey kMusicPlayer{"MusicPlayer"};
+inline constexpr SceneKey kMusicWindow{"MusicWindow"};
 inline constexpr SceneKey kDialerIcon{"DialerIcon"};
 inline constexpr SceneKey kDialerApp{"DialerApp"};
 

@@ -19,11 +19,15 @@ class MessagesTest : public PhoneTest {
     Unlock();
     OpenApp("MessagesIcon");
   }
+  // Message boxes are named by their id; the list's name tells them from other numbered rows.
+  static std::string Box(const std::string& id) { return "MessageContent/" + id; }
   bool Bold(const std::string& id) {
-    return Do("get " + id + "/Text:Label.fontStyle") == "1" && Do("get " + id + "/Sender:Label.fontStyle") == "1";
+    return Do("get " + Box(id) + "/Text:Label.fontStyle") == "1" &&
+           Do("get " + Box(id) + "/Sender:Label.fontStyle") == "1";
   }
   bool Normal(const std::string& id) {
-    return Do("get " + id + "/Text:Label.fontStyle") == "0" && Do("get " + id + "/Sender:Label.fontStyle") == "0";
+    return Do("get " + Box(id) + "/Text:Label.fontStyle") == "0" &&
+           Do("get " + Box(id) + "/Sender:Label.fontStyle") == "0";
   }
   size_t NewMessageAlerts() {
     size_t n = 0;
@@ -42,9 +46,9 @@ TEST_F(MessagesTest, ANewGameGreetsWithTheTipMessageZeroAlertAndSound) {
   EXPECT_EQ(Do("pref 0"), "\"NewMessage\"");
   EXPECT_EQ(NewMessageAlerts(), 1u);
   OpenMessages();
-  EXPECT_TRUE(Shown("0"));
+  EXPECT_TRUE(Shown(Box("0")));
   EXPECT_TRUE(Bold("0"));
-  for (const char* hidden : {"1", "2", "3", "4"}) EXPECT_FALSE(Shown(hidden)) << hidden;
+  for (const char* hidden : {"1", "2", "3", "4"}) EXPECT_FALSE(Shown(Box(hidden))) << hidden;
 }
 
 TEST_F(MessagesTest, TheWelcomeArrivesWithItsSound) {
@@ -55,7 +59,7 @@ TEST_F(MessagesTest, TheWelcomeArrivesWithItsSound) {
 
 TEST_F(MessagesTest, ReadingClearsTheBoldAndTheDot) {
   OpenMessages();
-  ASSERT_EQ(Do("click 0"), "ok");
+  ASSERT_EQ(Do("click MessageContent/0"), "ok");
   EXPECT_TRUE(Normal("0"));
   EXPECT_EQ(Do("pref 0"), "\"readed\"");
   EXPECT_FALSE(Shown("NewMessageIcon"));
@@ -64,7 +68,7 @@ TEST_F(MessagesTest, ReadingClearsTheBoldAndTheDot) {
 // Until the tip is dismissed, every start of the game scene delivers the welcome again.
 TEST_F(MessagesTest, TheWelcomeReturnsUnreadUntilTheTipIsDismissed) {
   OpenMessages();
-  Do("click 0");
+  Do("click MessageContent/0");
   RestartIntoGame();
   EXPECT_EQ(Do("pref 0"), "\"NewMessage\"");
   EXPECT_EQ(NewMessageAlerts(), 1u);
@@ -73,7 +77,7 @@ TEST_F(MessagesTest, TheWelcomeReturnsUnreadUntilTheTipIsDismissed) {
   EXPECT_FALSE(Shown("FirstMessageTip"));
   EXPECT_EQ(Do("pref FirstMessage"), "\"readed\"");
   OpenMessages();
-  Do("click 0");
+  Do("click MessageContent/0");
   RestartIntoGame();
   EXPECT_EQ(Do("pref 0"), "\"readed\"");
   EXPECT_EQ(NewMessageAlerts(), 0u);
@@ -92,12 +96,12 @@ TEST_F(MessagesTest, VictoriesInEitherOrderBothShowUnread) {
   OpenMessages();
   EXPECT_TRUE(Bold("3"));
   EXPECT_TRUE(Bold("4"));
-  EXPECT_FALSE(Shown("1"));
+  EXPECT_FALSE(Shown(Box("1")));
 }
 
 TEST_F(MessagesTest, ADeliveryWhileTheListIsOpenShowsUnreadAtOnce) {
   OpenMessages();
-  Do("click 0");
+  Do("click MessageContent/0");
   ASSERT_TRUE(Normal("0"));
   Do("call Messages.SetNewMessage \"0\"");
   EXPECT_TRUE(Bold("0"));
@@ -107,7 +111,7 @@ TEST_F(MessagesTest, ADeliveryWhileTheListIsOpenShowsUnreadAtOnce) {
 TEST_F(MessagesTest, AStateOtherThanTheTwoKnownShowsBold) {
   Do("setpref 2 string whatever");
   OpenMessages();
-  EXPECT_TRUE(Shown("2"));
+  EXPECT_TRUE(Shown(Box("2")));
   EXPECT_TRUE(Bold("2"));
 }
 
@@ -152,12 +156,12 @@ TEST_F(MessagesTest, ARestartKeepsWhatWasDeliveredAndRead) {
   Do("call Messages.SetNewMessage \"1\"");
   Do("call Messages.SetNewMessage \"2\"");
   OpenMessages();
-  Do("click 1");
+  Do("click MessageContent/1");
   RestartIntoGame();
   OpenMessages();
   EXPECT_TRUE(Normal("1"));
   EXPECT_TRUE(Bold("2"));
-  EXPECT_FALSE(Shown("3"));
+  EXPECT_FALSE(Shown(Box("3")));
 }
 
 TEST_F(MessagesTest, TheListIsBackAtTheTopEachTimeItOpens) {

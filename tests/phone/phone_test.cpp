@@ -158,7 +158,12 @@ const App kApps[] = {{"BankIcon", "BankApp"},   {"MessagesIcon", "MessagesApp"},
 
 class AppIcons : public PhoneTest, public ::testing::WithParamInterface<App> {};
 
+// The music service's icon shows once the player has signed up on the computer.
 TEST_P(AppIcons, OpenTheirScreenAndTheBackArrowClosesIt) {
+  if (GetParam().screen == std::string("MusicApp")) {
+    EnterGameAfter({"setpref ZudarudRegister string Login"});
+    Do("step 2");
+  }
   OpenPhone();
   Unlock();
   const std::string screen = GetParam().screen;
