@@ -1,5 +1,6 @@
 #include "desktop/death_screen.h"
 
+#include "desktop/zudarud_player.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/reflection.h"
 #include "platform/core/time.h"
@@ -9,14 +10,15 @@
 
 namespace fl {
 
-// Music playing on the computer moves over to the phone here once the music player is in the
-// game.
+// A crash takes the computer's speakers with it: music playing there moves over to the phone.
 void DeathScreen::OnEnable() {
   world().tweens().Cancel(tween_);
   object().SetLocalScale({1, 1, 1});
   if (_slider) _slider->SetValue(_slider->minValue());
   StartRoutine(StartRestartProcess());
   PlayUiSound(clip, 1, 1);
+  ZudarudPlayer* music = ZudarudPlayer::Instance();
+  if (music && music->InDesktop) music->SwitchPlatform();
 }
 
 Routine DeathScreen::StartRestartProcess() {

@@ -10,11 +10,13 @@
 namespace fl {
 
 void ZudarudContent::OnEnable() {
+  SongName = Title();
   if (SongNameText) SongNameText->text = SongName;
   if (ArtistNameText) ArtistNameText->text = ArtistName;
 }
 
 void ZudarudContent::PlaySong() {
+  SongName = Title();
   if (ZudarudPlayer* player = ZudarudPlayer::Instance())
     player->PlaySong(object().name(), SongClip, SongName, ArtistName);
 }

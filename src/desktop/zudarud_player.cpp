@@ -133,7 +133,8 @@ void ZudarudPlayer::SongTimeUpdate() {
 
 void ZudarudPlayer::PlayRow(int index) {
   if (index < 0 || static_cast<size_t>(index) >= SongList.size()) return;
-  const ZudarudContent* row = SongList[static_cast<size_t>(index)];
+  ZudarudContent* row = SongList[static_cast<size_t>(index)];
+  row->SongName = row->Title();
   PlaySong(row->object().name(), row->SongClip, row->SongName, row->ArtistName);
 }
 

@@ -224,15 +224,15 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
 void BuildPhoneView(Ui content, ZudarudPlayer& player) {
   Ui view = content.Child("MusicPhone").Stretch().Box(kMusicDark);
   player.PhoneArtImage =
-      &view.Child("Cover").Anchor(0.5f, 1).At(0, -40).Size(360, 360).Icon(assets::kSongs[0].cover).image();
+      &view.Child("PhoneCover").Anchor(0.5f, 1).At(0, -40).Size(360, 360).Icon(assets::kSongs[0].cover).image();
   player.PhoneSongName =
-      &view.Child("SongName")
+      &view.Child("PhoneSongName")
            .Anchor(0.5f, 1)
            .At(0, -420)
            .Size(440, 50)
            .Text(text::MusicNothingPlaying, {34, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold})
            .label();
-  player.PhoneArtistName = &view.Child("ArtistName")
+  player.PhoneArtistName = &view.Child("PhoneArtistName")
                                 .Anchor(0.5f, 1)
                                 .At(0, -470)
                                 .Size(440, 36)
@@ -249,18 +249,18 @@ void BuildPhoneView(Ui content, ZudarudPlayer& player) {
                               .label();
   SceneObject& self = player.object();
   Ui transport = view.Child("Transport").Anchor(0.5f, 0).At(0, 190).Size(440, 110);
-  Round(transport, "Previous", -130, 0, 80, kPrev, kMusicRow).Calls(self, "NextSong", Value(-1));
+  Round(transport, "PhonePrevious", -130, 0, 80, kPrev, kMusicRow).Calls(self, "NextSong", Value(-1));
   player.PhonePlayButton =
       &Round(transport, "PhonePlayButton", 0, 0, 100, kPlay, kMusicAccent).Calls(self, "Pause").object();
   player.PhonePauseButton =
       &Round(transport, "PhonePauseButton", 0, 0, 100, kPauseGlyph, kMusicAccent).Calls(self, "Pause").object();
   player.PhonePauseButton->SetActive(false);
-  Round(transport, "Next", 130, 0, 80, kNext, kMusicRow).Calls(self, "NextSong", Value(1));
+  Round(transport, "PhoneNext", 130, 0, 80, kNext, kMusicRow).Calls(self, "NextSong", Value(1));
   Ui bottom = view.Child("Bottom").Anchor(0.5f, 0).At(0, 70).Size(440, 80);
   Round(bottom, "VolumeDown", -170, 0, 64, kMinus, kMusicRow)
       .Calls(self, "PhoneVolumeChange", Value(-kPhoneVolumeStep));
   Round(bottom, "VolumeUp", 170, 0, 64, kPlus, kMusicRow).Calls(self, "PhoneVolumeChange", Value(kPhoneVolumeStep));
-  Ui switcher = bottom.Child("Output").Anchor(0.5f, 0.5f).Size(230, 64).Button(kMusicRow);
+  Ui switcher = bottom.Child("PhoneOutput").Anchor(0.5f, 0.5f).Size(230, 64).Button(kMusicRow);
   player.PhonePhoneImage = &switcher.Child("ToPhone")
                                 .Stretch()
                                 .Text(text::MusicToPhone, {22, TextAnchor::MiddleCenter, kMusicInk})
@@ -290,7 +290,10 @@ ZudarudPlayer& BuildPlayer(SceneParts& parts) {
     s.SetMinDistance(1.5f);
     s.SetMaxDistance(14);
   });
-  return speakers.AddComponent<ZudarudPlayer>([&](ZudarudPlayer& p) { p.aSource = &source; });
+  // The player is an object of its own: the source answers "Pause" and "Play" by itself too.
+  return parts.world().CreateObject("ZudarudPlayer").AddComponent<ZudarudPlayer>([&](ZudarudPlayer& p) {
+    p.aSource = &source;
+  });
 }
 
 void BuildMusic(SceneParts& parts) {
