@@ -9,10 +9,6 @@ inline constexpr LocalText MusicPitch{"Every song of the flat, on the speakers o
                                       "Все песни квартиры - в колонках или в телефоне"};
 // {}: the subscription's price.
 inline constexpr LocalText MusicSubscribe{"Sign in and subscribe: {} $", "Войти и подписаться: {} $"};
-inline constexpr LocalText MusicNothingPlaying{"Pick a song", "Выберите песню"};
-inline constexpr LocalText MusicSongs{"Songs", "Песни"};
-inline constexpr LocalText MusicOnSpeakers{"Playing on the speakers", "Играет в колонках"};
-inline constexpr LocalText MusicOnPhone{"Playing on the phone", "Играет в телефоне"};
 inline constexpr LocalText MusicToPhone{"To the phone", "В телефон"};
 inline constexpr LocalText MusicToSpeakers{"To the speakers", "В колонки"};
 inline constexpr LocalText MusicVolume{"Volume", "Громкость"};

@@ -54,8 +54,8 @@ Ui Round(Ui parent, const char* name, float x, float y, float size, const LocalT
       .Caption(glyph, {size * 0.45f, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold});
 }
 
-constexpr LocalText kPrev{"⏮", "⏮"};
-constexpr LocalText kNext{"⏭", "⏭"};
+constexpr LocalText kPrev{"◀◀", "◀◀"};
+constexpr LocalText kNext{"▶▶", "▶▶"};
 constexpr LocalText kPlay{"▶", "▶"};
 constexpr LocalText kPauseGlyph{"❚❚", "❚❚"};
 constexpr LocalText kMinus{"−", "−"};
@@ -134,7 +134,6 @@ void BuildSongRows(Ui list, ZudarudPlayer& player) {
                             .At(-64, 0)
                             .Size(40, 40)
                             .Text(kPlay, {30, TextAnchor::MiddleCenter, kMusicInk})
-                            .Passive()
                             .Active(false)
                             .object();
     ZudarudContent& content = row.Add<ZudarudContent>([&](ZudarudContent& c) {
@@ -164,7 +163,7 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
                          .Anchor(0.5f, 1)
                          .At(0, -40)
                          .Size(420, 44)
-                         .Text(text::MusicNothingPlaying, {30, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold})
+                         .Words("", {30, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold})
                          .label();
   player.ArtistName = &side.Child("ArtistName")
                            .Anchor(0.5f, 1)
@@ -173,15 +172,11 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
                            .Words("", {24, TextAnchor::MiddleCenter, kMusicInkDim})
                            .label();
   Ui switcher = side.Child("Output").Anchor(0.5f, 1).At(0, -160).Size(360, 60).Button(kMusicRow);
-  player.PhoneImage = &switcher.Child("ToPhone")
-                           .Stretch()
-                           .Text(text::MusicToPhone, {24, TextAnchor::MiddleCenter, kMusicInk})
-                           .Passive()
-                           .object();
+  player.PhoneImage =
+      &switcher.Child("ToPhone").Stretch().Text(text::MusicToPhone, {24, TextAnchor::MiddleCenter, kMusicInk}).object();
   player.DesktopImage = &switcher.Child("ToSpeakers")
                              .Stretch()
                              .Text(text::MusicToSpeakers, {24, TextAnchor::MiddleCenter, kMusicInk})
-                             .Passive()
                              .object();
   switcher.Calls(player.object(), "SwitchPlatform");
   side.Child("VolumeCaption")
@@ -195,7 +190,7 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
   player.VolumeSlider = &volume;
   Ui controls = body.Child("PlayerButtons").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 130);
   Slider& seek = MusicSlider(
-      controls.Child("PlayLengthValue").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -10).Size(-220, 14), true);
+      controls.Child("PlayLengthValue").Anchors({0, 1}, {1, 1}).Pivot(0, 1).At(24, -10).Size(-260, 14), true);
   seek.SetWholeNumbers(true);
   seek.object().AddComponent<ZudarudSeek>();
   player.PlayLengthValue = &seek;
@@ -224,31 +219,30 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
 void BuildPhoneView(Ui content, ZudarudPlayer& player) {
   Ui view = content.Child("MusicPhone").Stretch().Box(kMusicDark);
   player.PhoneArtImage =
-      &view.Child("PhoneCover").Anchor(0.5f, 1).At(0, -40).Size(360, 360).Icon(assets::kSongs[0].cover).image();
-  player.PhoneSongName =
-      &view.Child("PhoneSongName")
-           .Anchor(0.5f, 1)
-           .At(0, -420)
-           .Size(440, 50)
-           .Text(text::MusicNothingPlaying, {34, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold})
-           .label();
+      &view.Child("PhoneCover").Anchor(0.5f, 1).At(0, -24).Size(320, 320).Icon(assets::kSongs[0].cover).image();
+  player.PhoneSongName = &view.Child("PhoneSongName")
+                              .Anchor(0.5f, 1)
+                              .At(0, -358)
+                              .Size(440, 44)
+                              .Words("", {32, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold})
+                              .label();
   player.PhoneArtistName = &view.Child("PhoneArtistName")
                                 .Anchor(0.5f, 1)
-                                .At(0, -470)
-                                .Size(440, 36)
+                                .At(0, -405)
+                                .Size(440, 32)
                                 .Words("", {26, TextAnchor::MiddleCenter, kMusicInkDim})
                                 .label();
-  Slider& progress = MusicSlider(view.Child("PhoneSlider").Anchor(0.5f, 1).At(0, -530).Size(400, 12), false);
+  Slider& progress = MusicSlider(view.Child("PhoneSlider").Anchor(0.5f, 1).At(0, -450).Size(400, 12), false);
   progress.interactable = false;
   player.PhoneSlider = &progress;
   player.PhoneSongTime = &view.Child("PhoneSongTime")
                               .Anchor(0.5f, 1)
-                              .At(0, -560)
-                              .Size(400, 60)
+                              .At(0, -468)
+                              .Size(400, 52)
                               .Words("", {22, TextAnchor::MiddleCenter, kMusicInkDim})
                               .label();
   SceneObject& self = player.object();
-  Ui transport = view.Child("Transport").Anchor(0.5f, 0).At(0, 190).Size(440, 110);
+  Ui transport = view.Child("Transport").Anchor(0.5f, 0).At(0, 104).Size(440, 110);
   Round(transport, "PhonePrevious", -130, 0, 80, kPrev, kMusicRow).Calls(self, "NextSong", Value(-1));
   player.PhonePlayButton =
       &Round(transport, "PhonePlayButton", 0, 0, 100, kPlay, kMusicAccent).Calls(self, "Pause").object();
@@ -256,23 +250,19 @@ void BuildPhoneView(Ui content, ZudarudPlayer& player) {
       &Round(transport, "PhonePauseButton", 0, 0, 100, kPauseGlyph, kMusicAccent).Calls(self, "Pause").object();
   player.PhonePauseButton->SetActive(false);
   Round(transport, "PhoneNext", 130, 0, 80, kNext, kMusicRow).Calls(self, "NextSong", Value(1));
-  Ui bottom = view.Child("Bottom").Anchor(0.5f, 0).At(0, 70).Size(440, 80);
+  Ui bottom = view.Child("Bottom").Anchor(0.5f, 0).At(0, 24).Size(440, 64);
   Round(bottom, "VolumeDown", -170, 0, 64, kMinus, kMusicRow)
       .Calls(self, "PhoneVolumeChange", Value(-kPhoneVolumeStep));
   Round(bottom, "VolumeUp", 170, 0, 64, kPlus, kMusicRow).Calls(self, "PhoneVolumeChange", Value(kPhoneVolumeStep));
   Ui switcher = bottom.Child("PhoneOutput").Anchor(0.5f, 0.5f).Size(230, 64).Button(kMusicRow);
-  player.PhonePhoneImage = &switcher.Child("ToPhone")
-                                .Stretch()
-                                .Text(text::MusicToPhone, {22, TextAnchor::MiddleCenter, kMusicInk})
-                                .Passive()
-                                .object();
+  player.PhonePhoneImage =
+      &switcher.Child("ToPhone").Stretch().Text(text::MusicToPhone, {22, TextAnchor::MiddleCenter, kMusicInk}).object();
   player.PhoneDesktopImage = &switcher.Child("ToSpeakers")
                                   .Stretch()
                                   .Text(text::MusicToSpeakers, {22, TextAnchor::MiddleCenter, kMusicInk})
-                                  .Passive()
                                   .object();
   switcher.Calls(self, "SwitchPlatform");
-  Slider& volume = MusicSlider(view.Child("PhoneVolumeSlider").Anchor(0.5f, 0).At(0, 150).Size(360, 14), false);
+  Slider& volume = MusicSlider(view.Child("PhoneVolumeSlider").Anchor(0.5f, 0).At(0, 224).Size(360, 14), false);
   volume.SetValueWithoutNotify(1);
   volume.interactable = false;
   volume.object().SetActive(false);
