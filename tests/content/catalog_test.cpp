@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "content/assets/assets.h"
+#include "content/song_strings.h"
 
 namespace fl::assets {
 namespace {
@@ -44,7 +46,7 @@ TEST(Catalog, HoldsEverySetTheScenesUse) {
   EXPECT_GE(kWallpapers.size(), 4u);
   EXPECT_EQ(kSlotSymbols.size(), 7u);
   EXPECT_EQ(kFoods.size(), 10u);
-  EXPECT_GE(kSongs.size(), 6u);
+  EXPECT_GE(kSongs.size(), 12u);
 }
 
 TEST(Catalog, UnknownNamesGiveNothing) {
@@ -60,6 +62,21 @@ TEST(Catalog, UnknownNamesGiveNothing) {
   EXPECT_EQ(SoundLength("NoSuchSound"), 0u);
   EXPECT_FALSE(RenderSound("NoSuchSound", 0, 4, out));
   EXPECT_FALSE(RenderSound("Song1", 0, 4, nullptr));
+}
+
+// The player lists every song by its title and band: none may be blank or share another's title,
+// and a band keeps its name in either language.
+TEST(Catalog, EverySongHasItsOwnTitleAndABand) {
+  std::set<std::string_view> titles;
+  for (const text::SongText& song : text::kSongTexts) {
+    for (const LocalText& t : {song.title, song.artist}) {
+      EXPECT_FALSE(t.en.empty());
+      EXPECT_FALSE(t.ru.empty()) << t.en;
+    }
+    EXPECT_EQ(song.artist.en, song.artist.ru);
+    EXPECT_TRUE(titles.insert(song.title.en).second) << song.title.en;
+    EXPECT_TRUE(titles.insert(song.title.ru).second || song.title.ru == song.title.en) << song.title.ru;
+  }
 }
 
 TEST(Catalog, CachedAssetsKeepTheirAddressUntilCleared) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "content/asset_checks.h"
 
@@ -19,6 +20,26 @@ std::vector<std::string> LongSounds() {
     if (Info(n)->streamed) names.push_back(n);
   }
   return names;
+}
+
+// Seconds each song may last: the first six are short pieces, the later ones two and a half to
+// four minutes.
+struct SongLength {
+  std::string_view name;
+  float shortest, longest;
+};
+constexpr SongLength kSongLengths[] = {
+    {"Song1", 60, 120},  {"Song2", 60, 120},   {"Song3", 60, 120},   {"Song4", 60, 120},
+    {"Song5", 60, 120},  {"Song6", 60, 120},   {"Song7", 150, 240},  {"Song8", 150, 240},
+    {"Song9", 150, 240}, {"Song10", 150, 240}, {"Song11", 150, 240}, {"Song12", 150, 240},
+};
+
+SongLength LengthOf(std::string_view song) {
+  for (const SongLength& s : kSongLengths) {
+    if (s.name == song) return s;
+  }
+  ADD_FAILURE() << song << " has no length in the table";
+  return {song, 0, 0};
 }
 
 class LongSound : public ::testing::TestWithParam<std::string> {};
@@ -65,8 +86,9 @@ TEST_P(LongSound, HasItsLengthAndEnds) {
   const size_t rate = static_cast<size_t>(s.sampleRate);
   if (name.rfind("Song", 0) == 0) {
     EXPECT_FALSE(info->loopable);
-    EXPECT_GE(seconds, 60.0f);
-    EXPECT_LE(seconds, 120.0f);
+    const SongLength bounds = LengthOf(name);
+    EXPECT_GE(seconds, bounds.shortest);
+    EXPECT_LE(seconds, bounds.longest);
     // Fades in from silence and out to silence.
     EXPECT_LT(Measure(s.samples.data(), rate / 100).peak, 0.05);
     EXPECT_LT(Measure(s.samples.data() + s.samples.size() - rate / 2, rate / 2).peak, 0.02);
@@ -88,10 +110,13 @@ TEST_P(LongSound, HasItsLengthAndEnds) {
 INSTANTIATE_TEST_SUITE_P(EveryClip, LongSound, ::testing::ValuesIn(LongSounds()),
                          [](const auto& p) { return p.param; });
 
-TEST(LongSounds, AreSixSongsAndThreeLoopsAllDifferent) {
+TEST(LongSounds, AreAllDifferentAndEachSongHasALength) {
   std::set<uint64_t> seen;
   for (const std::string& n : LongSounds()) EXPECT_TRUE(seen.insert(HashOf(*Sound(n))).second) << n;
-  for (const SongEntry& song : kSongs) EXPECT_TRUE(Info(song.sound).has_value()) << song.sound;
+  for (const SongEntry& song : kSongs) {
+    EXPECT_TRUE(Info(song.sound).has_value()) << song.sound;
+    EXPECT_GT(LengthOf(song.sound).longest, 0.0f);
+  }
   for (const std::string_view loop : kStreamMusic) EXPECT_TRUE(Info(loop).has_value()) << loop;
 }
 

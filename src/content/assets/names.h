@@ -15,8 +15,12 @@ struct SongEntry {
   std::string_view cover;
 };
 inline constexpr std::array kSongs = {
-    SongEntry{"Song1"sv, "CoverSong1"sv}, SongEntry{"Song2"sv, "CoverSong2"sv}, SongEntry{"Song3"sv, "CoverSong3"sv},
-    SongEntry{"Song4"sv, "CoverSong4"sv}, SongEntry{"Song5"sv, "CoverSong5"sv}, SongEntry{"Song6"sv, "CoverSong6"sv},
+    SongEntry{"Song1"sv, "CoverSong1"sv},   SongEntry{"Song2"sv, "CoverSong2"sv},
+    SongEntry{"Song3"sv, "CoverSong3"sv},   SongEntry{"Song4"sv, "CoverSong4"sv},
+    SongEntry{"Song5"sv, "CoverSong5"sv},   SongEntry{"Song6"sv, "CoverSong6"sv},
+    SongEntry{"Song7"sv, "CoverSong7"sv},   SongEntry{"Song8"sv, "CoverSong8"sv},
+    SongEntry{"Song9"sv, "CoverSong9"sv},   SongEntry{"Song10"sv, "CoverSong10"sv},
+    SongEntry{"Song11"sv, "CoverSong11"sv}, SongEntry{"Song12"sv, "CoverSong12"sv},
 };
 
 // Hunger, toilet, sleep, shower.

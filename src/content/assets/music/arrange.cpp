@@ -194,6 +194,9 @@ class Arranger {
       case Comp::Offbeat:
         for (int i = 0; i < 4; ++i) chord(beat + i + 0.5, 0.3, 1.0f);
         break;
+      case Comp::Skank:
+        for (const double at : {1.0, 3.0}) chord(beat + at, 0.35, 1.0f);
+        break;
     }
   }
 
@@ -209,8 +212,12 @@ class Arranger {
     const Part& part = plan_.bassPart;
     if (part.gain <= 0) return;
     const int r = BassPitch(root);
-    int fifth = BassPitch(root + 4);
-    if (fifth < r) fifth += 12;
+    // A chord tone of the bar at or above its root.
+    const auto above = [&](int degrees) {
+      const int p = BassPitch(root + degrees);
+      return p < r ? p + 12 : p;
+    };
+    const int fifth = above(4);
     const float g = part.gain * level;
     auto play = [&](double at, double len, int p, float scale) {
       b_.Play(part.voice, beat + at, len, p, g * scale, part.send);
@@ -231,8 +238,7 @@ class Arranger {
         play(3.5, 0.4, r + 12, 0.6f);
         break;
       case BassLine::Walk: {
-        int third = BassPitch(root + 2);
-        if (third < r) third += 12;
+        const int third = above(2);
         int target = BassPitch(nextRoot);
         if (target - r > 6) target -= 12;
         play(0, 0.95, r, 1.0f);
@@ -247,6 +253,21 @@ class Arranger {
         for (int i = 0; i < 5; ++i) play(kAt[i], 0.6, r + kUp[i], i == 0 ? 1.0f : 0.75f);
         break;
       }
+      case BassLine::Bossa:
+        play(0, 1.4, r, 1.0f);
+        play(1.5, 0.45, fifth, 0.7f);
+        play(2, 1.4, fifth, 0.85f);
+        play(3.5, 0.45, r, 0.7f);
+        break;
+      case BassLine::Octave:
+        for (int i = 0; i < 8; ++i) play(0.5 * i, 0.4, i % 2 == 0 ? r : r + 12, i % 2 == 0 ? 1.0f : 0.8f);
+        break;
+      case BassLine::Dub:
+        play(0, 1.3, r, 1.0f);
+        play(1.5, 0.4, r, 0.7f);
+        play(2.5, 0.4, above(2), 0.75f);
+        play(3, 0.9, fifth, 0.85f);
+        break;
     }
   }
 

@@ -10,8 +10,11 @@
 
 namespace fl::assets {
 
-enum class Comp { Pad, Arp, Broken, Stabs, Strum, Offbeat };
-enum class BassLine { Roots, Pulse, Bounce, Walk, Synco };
+// Skank: the chord chopped short on beats two and four.
+enum class Comp { Pad, Arp, Broken, Stabs, Strum, Offbeat, Skank };
+// Bossa: root and fifth, each answered an eighth early; Octave: eighths leaping an octave; Dub: a
+// long root, then the third and fifth late in the bar.
+enum class BassLine { Roots, Pulse, Bounce, Walk, Synco, Bossa, Octave, Dub };
 
 struct Part {
   Voice voice = Voice::EPiano;

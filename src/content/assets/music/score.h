@@ -25,6 +25,7 @@ enum class Voice : uint8_t {
   Clap,
   Shaker,
   Rim,
+  Chip,  // a narrow pulse wave, as an old handheld plays
 };
 
 struct Note {

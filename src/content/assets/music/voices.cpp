@@ -35,6 +35,7 @@ EnvelopeShape ShapeOf(Voice v) {
     case Voice::Clap: return {0.0005f, 0, 1, 0, 0.4f};
     case Voice::Shaker: return {0.012f, 0, 1, 0, 0.22f};
     case Voice::Rim: return {0.0005f, 0, 1, 0, 0.12f};
+    case Voice::Chip: return {0.001f, 0.2f, 0.6f, 0.02f};
   }
   return {};
 }
@@ -272,6 +273,17 @@ void Rim(const Note& n, int rate, int64_t from, int64_t count, float* out) {
   }
 }
 
+// A quarter-wide pulse: a band-limited saw less the same saw a quarter turn on.
+void Chip(const Note& n, int rate, int64_t from, int64_t count, float* out) {
+  const float* saw = Wavetables::Get().For(Table::Saw, n.freq, rate);
+  const Phase32 step = PhaseStep(n.freq / rate);
+  EnvelopeRun env(ShapeOf(n.voice), rate, n.gate, from);
+  for (int64_t i = 0; i < count; ++i) {
+    const Phase32 p = PhaseAt(step, from + i);
+    out[i] = 0.7f * env.Next() * (Lookup(saw, p) - Lookup(saw, p + 0x40000000u));
+  }
+}
+
 }  // namespace
 
 int64_t SoundingSpan(const Note& n, int rate) {
@@ -300,6 +312,7 @@ void RenderVoice(const Note& n, int rate, int64_t from, int64_t count, float* ou
     case Voice::Clap: return Clap(n, rate, from, count, out);
     case Voice::Shaker: return Shaker(n, rate, from, count, out);
     case Voice::Rim: return Rim(n, rate, from, count, out);
+    case Voice::Chip: return Chip(n, rate, from, count, out);
   }
 }
 

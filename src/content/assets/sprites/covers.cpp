@@ -1,4 +1,5 @@
 // Covers: one for each song of the music player, one for each game of the store.
+#include <algorithm>
 #include <cmath>
 
 #include "content/assets/random.h"
@@ -152,6 +153,176 @@ ImageData CityCover(int) {
       }
       x += w;
     }
+  });
+}
+
+// Song 7: a palm over a calm sea at sunset, waves drawn in the pavement's curves.
+ImageData BreezeCover(int) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0xffb4a2), 0.55f, Hex(0xffe5d9)));
+    c.Fill(Circle{{0.36f, 0.42f}, 0.16f}, Vertical(0.26f, Hex(0xffd166), 0.58f, Hex(0xf4845f)));
+    c.Fill(RectFrom(0, 0.52f, 1, 0.7f), Vertical(0.52f, Hex(0x48cae4), 0.7f, Hex(0x0077b6)));
+    for (int i = 0; i < 3; ++i) {
+      const float y = 0.56f + 0.045f * i;
+      c.Fill(Capsule{{0.2f + 0.05f * i, y}, {0.5f - 0.04f * i, y}, 0.006f}, WithAlpha(Hex(0xfff1c1), 0.7f));
+    }
+    c.Fill(RectFrom(0, 0.7f, 1, 1), Hex(0xf8f9fa));
+    for (int row = 0; row < 4; ++row) {
+      std::vector<V2> wave;
+      for (int k = 0; k <= 32; ++k) {
+        const float x = static_cast<float>(k) / 32;
+        wave.push_back({x, 0.76f + 0.07f * row + 0.025f * std::sin(x * 4 * kPi + row * kPi)});
+      }
+      c.Fill(Stroke{wave, 0.014f}, Hex(0x264653));
+    }
+    const std::vector<V2> trunk = CubicPoints({0.8f, 0.98f}, {0.78f, 0.7f}, {0.7f, 0.45f}, {0.62f, 0.28f});
+    c.Shadow(Stroke{trunk, 0.022f}, {0.01f, 0.015f}, 5.0f, 0.3f);
+    c.Fill(Stroke{trunk, 0.022f}, Vertical(0.28f, Hex(0x9c6644), 0.98f, Hex(0x7f5539)));
+    const V2 crown{0.62f, 0.27f};
+    for (int i = 0; i < 7; ++i) {
+      const float a = -kPi + i * kPi / 6;
+      const V2 tip = Polar(crown, 0.2f, a + 0.35f);
+      const V2 bend = Polar(crown, 0.13f, a) - V2(0, 0.03f);
+      c.Fill(Stroke{QuadPoints(crown, bend, tip + V2(0, 0.06f)), 0.02f}, Hex(i % 2 == 0 ? 0x2d6a4f : 0x40916c));
+    }
+  });
+}
+
+// Song 8: a sound system stacked under a green and gold sky.
+ImageData PorchCover(int) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x2d6a4f), 0.7f, Hex(0xffd166)));
+    for (int i = 0; i < 12; ++i) {
+      const float a = -kPi + i * kPi / 11;
+      c.Fill(Polygon{{{0.5f, 0.62f}, Polar({0.5f, 0.62f}, 1.0f, a - 0.05f), Polar({0.5f, 0.62f}, 1.0f, a + 0.05f)}},
+             WithAlpha(Hex(0xfff3b0), 0.25f));
+    }
+    c.Fill(RectFrom(0, 0.86f, 1, 1), Hex(0x6f4518));
+    const RoundRect cabinet{{0.5f, 0.56f}, {0.3f, 0.3f}, 0.03f};
+    c.Shadow(cabinet, {0.01f, 0.02f}, 8.0f, 0.4f);
+    c.Fill(cabinet, Vertical(0.26f, Hex(0x343a40), 0.86f, Hex(0x212529)));
+    c.Fill(Capsule{{0.2f, 0.56f}, {0.8f, 0.56f}, 0.006f}, Hex(0x495057));
+    for (const V2 at : {V2{0.35f, 0.41f}, V2{0.65f, 0.41f}, V2{0.35f, 0.71f}, V2{0.65f, 0.71f}}) {
+      c.Fill(Circle{at, 0.12f}, Hex(0x111111));
+      c.Fill(Circle{at, 0.1f}, Radial(at - V2(0.03f, 0.03f), 0.14f, Hex(0x6c757d), Hex(0x1b1b1b)));
+      c.Fill(Ring{at, 0.065f, 0.006f}, Hex(0x212529));
+      c.Fill(Circle{at, 0.03f}, Hex(0xe63946));
+    }
+  });
+}
+
+// Song 9: a pixel heart among pixel clouds, as a handheld's screen draws them.
+ImageData PixelCover(int) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x3a0ca3), 1, Hex(0x4361ee)));
+    constexpr float kPixel = 1.0f / 16;
+    const auto pixel = [&](int x, int y, Rgba colour) {
+      c.Fill(RectFrom(x * kPixel, y * kPixel, (x + 1) * kPixel, (y + 1) * kPixel), colour, 0.5f);
+    };
+    constexpr const char* kHeart[] = {
+        ".xx...xx.", "xoxx.xxxx", "xoxxxxxxx", "xxxxxxxxx", ".xxxxxxx.", "..xxxxx..", "...xxx...", "....x....",
+    };
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 9; ++x) {
+        const char k = kHeart[y][x];
+        if (k == '.') continue;
+        pixel(x + 4, y + 5, k == 'o' ? Hex(0xffccd5) : Hex(0xef233c));
+        if (k == 'x' && (y == 7 || kHeart[y + 1][x] == '.')) pixel(x + 4, y + 6, Hex(0x9d0208));
+      }
+    }
+    constexpr int kClouds[][3] = {{1, 2, 4}, {10, 1, 5}, {2, 13, 3}, {11, 12, 4}};
+    for (const auto& cl : kClouds) {
+      for (int i = 0; i < cl[2]; ++i) pixel(cl[0] + i, cl[1] + 1, kWhite);
+      for (int i = 1; i + 1 < cl[2]; ++i) pixel(cl[0] + i, cl[1], kWhite);
+    }
+    Rng rng("CoverSong9");
+    for (int i = 0; i < 10; ++i) pixel(rng.Int(0, 16), rng.Int(0, 16), Hex(0xffd60a, 0.8f));
+    c.Fill(RectFrom(0, 15 * kPixel, 1, 1), Hex(0x06d6a0), 0.5f);
+  });
+}
+
+// Song 10: a mirror ball throwing its spots of light.
+ImageData MirrorCover(int) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
+    c.Cover(Radial({0.5f, 0.45f}, 0.8f, Hex(0x7b2cbf), Hex(0x10002b)));
+    Rng rng("CoverSong10");
+    for (int i = 0; i < 30; ++i) {
+      const V2 at{rng.Uniform(), rng.Range(0.05f, 1.0f)};
+      c.Fill(Circle{at, rng.Range(0.008f, 0.02f)}, WithAlpha(rng.Chance(0.5f) ? Hex(0xf72585) : Hex(0x4cc9f0), 0.7f),
+             2.0f);
+    }
+    c.Fill(Capsule{{0.5f, 0}, {0.5f, 0.22f}, 0.006f}, Hex(0xadb5bd));
+    const Circle ball{{0.5f, 0.47f}, 0.25f};
+    c.Fill(Circle{ball.c, 0.3f}, WithAlpha(Hex(0xe0aaff), 0.3f), 12.0f);
+    c.Fill(ball, Hex(0x495057));
+    constexpr int kRows = 9;
+    for (int row = 0; row < kRows; ++row) {
+      const float y = ball.c.y - ball.r + (row + 0.5f) * 2 * ball.r / kRows;
+      const float half = std::sqrt(std::max(0.0f, ball.r * ball.r - (y - ball.c.y) * (y - ball.c.y)));
+      const int cols = std::max(2, static_cast<int>(half / 0.028f));
+      for (int col = 0; col < cols; ++col) {
+        const float x = ball.c.x - half + (col + 0.5f) * 2 * half / cols;
+        const float lit = std::clamp(1.2f - glm::length(V2(x, y) - V2(0.42f, 0.38f)) * 3.0f, 0.0f, 1.0f);
+        const Rgba tile = Mix(Hex(0x8d99ae), kWhite, lit);
+        c.Fill(Meet{RoundRect{{x, y}, {half / cols * 0.85f, ball.r / kRows * 0.85f}, 0.004f}, ball}, tile, 0.8f);
+      }
+    }
+    c.Fill(Polygon{StarPoints({0.4f, 0.36f}, 0.05f, 0.012f, 4, 0)}, kWhite, 1.5f);
+  });
+}
+
+// Song 11: a still lake under the northern lights, the moon laid on the water.
+ImageData StillCover(int) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0x03045e), 0.6f, Hex(0x0077b6)));
+    Rng rng("CoverSong11");
+    Stars(c, rng, 45, 0.5f);
+    for (int band = 0; band < 3; ++band) {
+      std::vector<V2> glow;
+      for (int k = 0; k <= 24; ++k) {
+        const float x = static_cast<float>(k) / 24;
+        glow.push_back({x, 0.2f + 0.06f * band + 0.05f * std::sin(x * 5.0f + band * 1.7f)});
+      }
+      c.Fill(Stroke{glow, 0.03f}, WithAlpha(band == 1 ? Hex(0x80ffdb) : Hex(0x72efdd), 0.35f), 10.0f);
+    }
+    c.Fill(Circle{{0.7f, 0.3f}, 0.07f}, Hex(0xfefae0));
+    c.Fill(Skyline{0, 1, 0.62f, {0.5f, 0.44f, 0.36f, 0.46f, 0.4f, 0.5f, 0.42f, 0.52f}}, Hex(0x023e8a));
+    c.Fill(RectFrom(0, 0.62f, 1, 1), Vertical(0.62f, Hex(0x0096c7), 1, Hex(0x03045e)));
+    for (int i = 0; i < 6; ++i) {
+      const float y = 0.66f + 0.05f * i, w = 0.05f - 0.006f * i;
+      c.Fill(Capsule{{0.7f - w, y}, {0.7f + w, y}, 0.006f}, WithAlpha(Hex(0xfefae0), 0.7f - 0.1f * i));
+    }
+  });
+}
+
+// Song 12: an old drawbar organ, its keys and coloured stops.
+ImageData OrganCover(int) {
+  return DrawIcon(kCoverSize, [](Canvas& c) {
+    c.Cover(Vertical(0, Hex(0xe85d04), 1, Hex(0x9d0208)));
+    const RoundRect body{{0.5f, 0.58f}, {0.42f, 0.24f}, 0.03f};
+    c.Shadow(body, {0.01f, 0.025f}, 8.0f, 0.4f);
+    c.Fill(body, Vertical(0.34f, Hex(0x9c6644), 0.82f, Hex(0x582f0e)));
+    constexpr uint32_t kStops[] = {0x7f4f24, 0x7f4f24, 0xf8f9fa, 0xf8f9fa, 0x212529,
+                                   0xf8f9fa, 0x212529, 0x212529, 0xf8f9fa};
+    for (int i = 0; i < 9; ++i) {
+      const float x = 0.22f + 0.07f * i, top = 0.28f + 0.02f * (i * 5 % 4);
+      c.Fill(RoundRect{{x, 0.4f}, {0.016f, 0.4f - top}, 0.008f}, Hex(kStops[i]));
+      c.Fill(RoundRect{{x, top}, {0.022f, 0.018f}, 0.008f}, Hex(kStops[i]));
+    }
+    c.Fill(RectFrom(0.12f, 0.5f, 0.88f, 0.72f), Hex(0x212529));
+    constexpr int kKeys = 14;
+    const float w = 0.74f / kKeys;
+    for (int i = 0; i < kKeys; ++i) {
+      const float x = 0.13f + i * w;
+      c.Fill(RectFrom(x, 0.51f, x + w - 0.006f, 0.71f, 0.006f), Vertical(0.51f, kWhite, 0.71f, Hex(0xdee2e6)));
+    }
+    for (int i = 0; i < kKeys - 1; ++i) {
+      if (i % 7 == 2 || i % 7 == 6) continue;
+      const float x = 0.13f + (i + 1) * w - 0.003f;
+      c.Fill(RectFrom(x - w * 0.3f, 0.51f, x + w * 0.3f, 0.63f, 0.004f), Hex(0x111111));
+    }
+    c.Fill(RectFrom(0.1f, 0.82f, 0.16f, 0.98f), Hex(0x582f0e));
+    c.Fill(RectFrom(0.84f, 0.82f, 0.9f, 0.98f), Hex(0x582f0e));
   });
 }
 
@@ -315,6 +486,12 @@ std::vector<ImageRecipe> CoverSprites() {
                     {"CoverSong4", MarketCover},
                     {"CoverSong5", RainCover},
                     {"CoverSong6", CityCover},
+                    {"CoverSong7", BreezeCover},
+                    {"CoverSong8", PorchCover},
+                    {"CoverSong9", PixelCover},
+                    {"CoverSong10", MirrorCover},
+                    {"CoverSong11", StillCover},
+                    {"CoverSong12", OrganCover},
                     {"GameCover1", RacingCover},
                     {"GameCover2", SpaceCover},
                     {"GameCover3", BlocksCover},
