@@ -31,7 +31,7 @@ constexpr Color kMusicInk{1, 1, 1, 1};
 constexpr Color kMusicInkDim = Color::FromBytes(186, 176, 204);
 constexpr Color kMusicTrack = Color::FromBytes(70, 60, 90);
 constexpr Color kMusicError = Color::FromBytes(255, 110, 120);
-constexpr float kRowHeight = 64;
+constexpr float kRowHeight = 52;
 constexpr float kPhoneVolumeStep = 0.1f;
 
 Slider& MusicSlider(Ui track, bool handle) {
@@ -108,18 +108,18 @@ void BuildSongRows(Ui list, ZudarudPlayer& player) {
                  .Size(0, kRowHeight - 6)
                  .Button(kMusicRow);
     Image& cover =
-        row.Child("Cover").Anchor(0, 0.5f).At(8, 0).Size(50, 50).Icon(assets::kSongs[i].cover).Passive().image();
+        row.Child("Cover").Anchor(0, 0.5f).At(6, 0).Size(40, 40).Icon(assets::kSongs[i].cover).Passive().image();
     Label& title = row.Child("Title")
                        .Anchor(0, 0.5f)
-                       .At(76, 10)
-                       .Size(520, 34)
-                       .Words("", {26, TextAnchor::MiddleLeft, kMusicInk, FontStyle::Bold})
+                       .At(60, 9)
+                       .Size(520, 26)
+                       .Words("", {22, TextAnchor::MiddleLeft, kMusicInk, FontStyle::Bold})
                        .label();
     Label& artist = row.Child("Artist")
                         .Anchor(0, 0.5f)
-                        .At(76, -16)
-                        .Size(520, 28)
-                        .Words("", {22, TextAnchor::MiddleLeft, kMusicInkDim})
+                        .At(60, -12)
+                        .Size(520, 22)
+                        .Words("", {18, TextAnchor::MiddleLeft, kMusicInkDim})
                         .label();
     SceneObject& marker = row.Child("NowPlaying")
                               .Anchor(1, 0.5f)
