@@ -3,6 +3,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/audio/audio_clip.h"
@@ -14,7 +15,11 @@ namespace {
 constexpr size_t kStreamBuffers = 8;   // with the chunks rendered ahead, over a second of sound
 constexpr float kLowestPitch = 1e-3f;  // OpenAL wants a positive pitch; this is as good as still
 
+std::atomic<uint64_t> gStreamUnderruns{0};
+
 }  // namespace
+
+uint64_t StreamUnderruns() { return gStreamUnderruns.load(); }
 
 AlVoice::AlVoice(float gainLimit, bool hasRadius, StreamThread* streamer)
     : gainLimit_(gainLimit), hasRadius_(hasRadius), streamer_(streamer) {
@@ -68,8 +73,11 @@ void AlVoice::Update(const VoiceRequest& request, AlClipBuffers& buffers) {
   if (request.paused != paused_) ApplyPause(request.paused);
   if (!streaming_ || paused_) return;
   Refill();
-  // A queue that ran dry during a long frame picks up where it stopped.
-  if (State() == AL_STOPPED && !queued_.empty()) alSourcePlay(source_);
+  // A queue that ran dry during a long frame picks up where it stopped: the listener heard a gap.
+  if (State() == AL_STOPPED && !queued_.empty()) {
+    ++gStreamUnderruns;
+    alSourcePlay(source_);
+  }
 }
 
 void AlVoice::Release() {

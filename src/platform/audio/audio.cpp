@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_spatial.h"
 #include "platform/audio/detail/al_output.h"
+#include "platform/audio/detail/al_voice.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 
@@ -116,6 +117,8 @@ void Audio::CloseDevice() {
 std::optional<DeviceVoice> Audio::DeviceVoiceOf(uint64_t soundId) const {
   return output_ ? output_->Query(soundId) : std::nullopt;
 }
+
+uint64_t Audio::streamUnderruns() const { return StreamUnderruns(); }
 
 int Audio::deviceVoicesInUse() const { return output_ ? output_->voicesInUse() : 0; }
 

@@ -53,6 +53,8 @@ class Audio {
   std::optional<DeviceVoice> DeviceVoiceOf(uint64_t soundId) const;
   int deviceVoicesInUse() const;
   float deviceMasterGain() const;
+  // How often a streamed song ran out of sound on the device while it played (a gap heard).
+  uint64_t streamUnderruns() const;
 
   // Makes room for a new sound of that loudness; false when the newcomer is the one to go.
   bool MakeRoom(const World& world, float loudness, bool oneShot);

@@ -16,6 +16,9 @@ namespace fl {
 
 class AlClipBuffers;
 
+// How often a streamed sound's queue has run dry while it played, since the start of the run.
+uint64_t StreamUnderruns();
+
 class AlVoice {
  public:
   // Takes a new OpenAL source; check valid(). Without a streamer, long clips render inline.
