@@ -2,6 +2,7 @@
 // turn to the next song a second before the end, previous and next around the list, play before
 // any choice, the phone's volume bar, and the sound moved between the speakers and the phone
 // (by the switch and by a crash).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -139,6 +140,31 @@ TEST_F(MusicTest, TheNextSongStartsASecondBeforeTheEnd) {
   Do("step 0.4");  // past length - 1
   EXPECT_EQ(Current(), 1);
   EXPECT_LT(Position(), 0.5f);
+}
+
+// A song of exactly 200 seconds in the first row: its length reads 3:20, and the next song starts
+// when the position reaches 199.
+TEST_F(MusicTest, ATwoHundredSecondSongReadsThreeTwentyAndEndsAt199) {
+  SignUpAndOpen();
+  static AudioClip* song = AudioClip::Register(
+      "test song of 200 s", AudioClipData::Streamed(22050, 1, 22050 * 200, [](size_t, size_t count, int16_t* out) {
+        std::fill(out, out + count, int16_t{0});
+        return true;
+      }));
+  Player()->SongList[0]->SongClip = song;
+  PlayRow(0);
+  Do("step 5");
+  EXPECT_EQ(Text("SongTime"), "0:05 / 3:20");
+  Do("step 60");
+  EXPECT_EQ(Text("SongTime"), "1:05 / 3:20");
+  const std::string seek = In("MusicBody/PlayerButtons/PlayLengthValue");
+  ASSERT_EQ(Do("down " + seek), "ok");
+  ASSERT_EQ(Do("slide " + seek + " 198"), "ok");
+  ASSERT_EQ(Do("up " + seek), "ok");
+  Do("step 0.85");
+  EXPECT_EQ(Current(), 0);
+  Do("step 0.3");
+  EXPECT_EQ(Current(), 1);
 }
 
 TEST_F(MusicTest, PreviousAndNextGoRoundTheList) {
