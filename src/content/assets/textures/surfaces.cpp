@@ -153,6 +153,21 @@ ImageData Marble(int) {
   });
 }
 
+// A mirror: the pale grey-blue of a room seen in silvered glass, light where it shows the ceiling
+// and the floor and darker across the middle, with two slanted streaks of sheen and a darker
+// bevel round the edge. It meets itself at its edges like every surface here.
+ImageData Mirror(int) {
+  return Surface(kSize, [&](int, int, float u, float v) {
+    Rgba c = Mix(Hex(0xdfe8ec), Hex(0xa3b3bd), 0.5f - 0.5f * std::cos(v * kTau));
+    const float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
+    const float slant = u + v * 0.6f;
+    const float streak =
+        std::max(0.0f, 1 - std::abs(slant - 0.45f) * 14) + 0.6f * std::max(0.0f, 1 - std::abs(slant - 0.62f) * 22);
+    c = Shade(c, 0.22f * streak * std::clamp(edge * 12, 0.0f, 1.0f));
+    return Shade(c, -0.25f * (1 - Seam(edge, 4 * kPixel, 0.0f)));
+  });
+}
+
 }  // namespace
 
 std::vector<ImageRecipe> SurfaceTextures() {
@@ -167,6 +182,7 @@ std::vector<ImageRecipe> SurfaceTextures() {
                     {"Ceiling", Ceiling},
                     {"Metal", Metal},
                     {"Marble", Marble},
+                    {"Mirror", Mirror},
                 });
 }
 
