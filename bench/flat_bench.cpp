@@ -1,10 +1,12 @@
 // The game scene in the flat: a frame of game logic while the player walks round in circles,
 // bumping into walls and furniture, with the action ray cast every frame (headless); and a frame
 // of the flat drawn at 1280 x 720 off-screen on whatever GL is here (Mesa's software renderer on a
-// machine without a GPU).
+// machine without a GPU): turning on the spot, and standing in the main room looking over it with
+// its lamp on, at each quality level (0 low, 1 medium, 2 high).
 #include <benchmark/benchmark.h>
 
 #include "game_session.h"
+#include "platform/render/display.h"
 #include "platform/render/gl_renderer.h"
 
 namespace fl {
@@ -43,6 +45,36 @@ void BM_DrawnFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The clock runs on, so the sun turns as in play and its shadow is drawn again now and then.
+void BM_MainRoomFrame(benchmark::State& state) {
+  GameSession game(RunMode::Offscreen, "flat-main-room", 7);
+  if (!game.error.empty()) {
+    state.SkipWithError(game.error.c_str());
+    return;
+  }
+  game.app().display()->SetQuality(static_cast<int>(state.range(0)));
+  game.Do("step 1");
+  game.Do("set DayCycle:Clock.time 0.3");
+  game.Do("call LightSwitchMain:LightSwitchers.Action");
+  game.Do("set Controller:Transform.position [1.0,0.92,1.0]");
+  game.Do("set Controller:Transform.eulerAngles [0,45,0]");
+  game.Frame();
+  FinishDrawing();
+  for (auto _ : state) {
+    game.Frame();
+    FinishDrawing();
+  }
+}
+BENCHMARK(BM_MainRoomFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()  // the CPU column: every thread's, the software renderer's included
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace fl

@@ -28,6 +28,20 @@ inline constexpr float kDoorWidth = 0.9f;
 inline constexpr float kHallDoorZ = 1.2f;  // south jamb of the door from the main room
 inline constexpr float kBathDoorX = 7.0f;  // west jamb of the bathroom door
 
+// A window: the centre of its pane on the wall's inner face, the turn that sets its front (its
+// -Z) into the room, and the size of the opening it fills.
+struct WindowPlan {
+  const char* name;
+  Vec3 position;
+  float yaw;
+  Vec2 size;
+};
+inline constexpr WindowPlan kWindows[] = {
+    {"WindowMain", {3.6f, 1.65f, kDepth - kWall / 2}, 0, {1.4f, 1.2f}},
+    {"WindowKitchen", {kWall / 2, 1.6f, 3.3f}, -90, {1.1f, 1.2f}},
+    {"WindowBath", {6.85f, 1.95f, kDepth - kWall / 2}, 0, {0.7f, 0.55f}},
+};
+
 struct Surfaces {
   MaterialPtr floorWood, kitchenTiles, bathTiles, ceiling;
   MaterialPtr wallWarm, wallAccent, wallHall, wallBath;

@@ -1,4 +1,7 @@
 // The bathroom: the toilet, the shower behind glass, the basin under a mirror and a towel rail.
+#include <algorithm>
+#include <memory>
+
 #include "assembly/flat.h"
 #include "kit/flat_build.h"
 #include "platform/core/object.h"
@@ -44,17 +47,58 @@ void Shower(Flat& f) {
   f.shower = &shower.AddComponent<ActionProcess>();
 }
 
+// The lower half of a sphere seen from inside, squashed: the bowl sunk into the basin's top.
+MeshPtr Bowl(float radius, float depth) {
+  const MeshPtr sphere = meshes::Sphere(radius, 24, 12);
+  auto bowl = std::make_shared<Mesh>("Bowl");
+  bowl->vertices = sphere->vertices;
+  for (MeshVertex& v : bowl->vertices) {
+    v.position.y *= depth / radius;
+    v.normal = -glm::normalize(Vec3(v.normal.x, v.normal.y * radius / depth, v.normal.z));
+  }
+  for (size_t i = 0; i + 2 < sphere->indices.size(); i += 3) {
+    const uint32_t a = sphere->indices[i], b = sphere->indices[i + 1], c = sphere->indices[i + 2];
+    const float top =
+        std::max({bowl->vertices[a].position.y, bowl->vertices[b].position.y, bowl->vertices[c].position.y});
+    if (top <= 1e-4f) bowl->indices.insert(bowl->indices.end(), {a, b, c});
+  }
+  OrientTriangles(*bowl);
+  bowl->MarkChanged();
+  return bowl;
+}
+
+// A walnut cabinet under a white top with a bowl sunk into it, a chrome tap over the bowl from
+// the wall side, and a framed mirror above.
 void Basin(Flat& f) {
   const Surfaces& s = f.s;
   SceneObject& basin = Placed(*f.root, "Basin", {kWidth - kWall / 2 - 0.25f, 0, 4.85f});
   Model m;
-  m.Box(s.walnut, {0.02f, 0.4f, 0}, {0.46f, 0.8f, 0.62f});
-  m.Box(s.white, {0, 0.84f, 0}, {0.5f, 0.08f, 0.66f});
-  m.Box(s.steel, {0.18f, 0.95f, 0}, {0.03f, 0.14f, 0.03f});
+  m.Box(s.walnut, {0.02f, 0.36f, 0}, {0.46f, 0.72f, 0.62f});
+  // The top round a square opening that the bowl's rim fills.
+  const float top = 0.88f, hole = 0.36f, w = 0.5f, d = 0.66f;
+  m.Box(s.white, {0, top - 0.08f, -(d + hole) / 4}, {w, 0.16f, (d - hole) / 2});
+  m.Box(s.white, {0, top - 0.08f, (d + hole) / 4}, {w, 0.16f, (d - hole) / 2});
+  m.Box(s.white, {-(w + hole) / 4, top - 0.08f, 0}, {(w - hole) / 2, 0.16f, hole});
+  m.Box(s.white, {(w + hole) / 4, top - 0.08f, 0}, {(w - hole) / 2, 0.16f, hole});
+  m.Add(Bowl(0.2f, 0.13f), s.white, {0, top, 0});
+  m.Add(meshes::Cylinder(0.025f, 0.005f, 12), s.steel, {0, top - 0.128f, 0});  // the drain
+  // The tap: a pillar at the back, a spout reaching over the bowl, a lever on top.
+  m.Add(meshes::Cylinder(0.018f, 0.16f, 12), s.steel, {0.19f, top + 0.08f, 0});
+  m.Add(meshes::Cylinder(0.011f, 0.15f, 10), s.steel, {0.12f, top + 0.15f, 0}, {0, 0, 90});
+  m.Add(meshes::Cylinder(0.011f, 0.03f, 10), s.steel, {0.05f, top + 0.135f, 0});
+  m.Box(s.steel, {0.2f, top + 0.175f, 0}, {0.07f, 0.012f, 0.02f});
   m.Build(basin, "Basin");
   Collide(basin, {0.5f, 0.9f, 0.66f}, {0, 0.45f, 0});
-  const MaterialPtr mirror = Surface("FlatMirror", Color::FromBytes(178, 204, 214));
-  Shape(*f.root, "BathMirror", TiledBox({0.02f, 0.7f, 0.55f}), {kWidth - kWall / 2 - 0.01f, 1.55f, 4.85f}, mirror);
+  // A mirror in a thin chrome frame.
+  const MaterialPtr mirror = Surface("FlatMirror", Color::FromBytes(255, 255, 255), "Mirror", 1);
+  SceneObject& glass = Shape(*f.root, "BathMirror", meshes::Box({0.01f, 0.7f, 0.55f}),
+                             {kWidth - kWall / 2 - 0.012f, 1.55f, 4.85f}, mirror);
+  Model frame;
+  frame.Box(s.steel, {0, 0.36f, 0}, {0.02f, 0.025f, 0.6f});
+  frame.Box(s.steel, {0, -0.36f, 0}, {0.02f, 0.025f, 0.6f});
+  frame.Box(s.steel, {0, 0, 0.29f}, {0.02f, 0.7f, 0.025f});
+  frame.Box(s.steel, {0, 0, -0.29f}, {0.02f, 0.7f, 0.025f});
+  frame.Build(glass.AddChild("Frame"), "BathMirrorFrame");
 }
 
 void TowelRail(Flat& f) {

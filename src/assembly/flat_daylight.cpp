@@ -12,31 +12,34 @@
 namespace fl::flat {
 namespace {
 
+// Light in linear terms, before the renderer's knee: the sky's light in the rooms, and the sun's
+// (or, by night, the moon's) through the windows. The night is dark but the room stays readable;
+// the day is bright enough that a lamp adds a pool rather than whiteness.
 Gradient AmbientOfTheDay() {
   return Gradient({
-      {0.00f, Color(0.10f, 0.11f, 0.19f)},
-      {0.21f, Color(0.11f, 0.12f, 0.20f)},
-      {0.26f, Color(0.40f, 0.31f, 0.30f)},
-      {0.33f, Color(0.52f, 0.50f, 0.50f)},
-      {0.50f, Color(0.58f, 0.58f, 0.60f)},
-      {0.70f, Color(0.55f, 0.52f, 0.49f)},
-      {0.77f, Color(0.46f, 0.31f, 0.27f)},
-      {0.84f, Color(0.16f, 0.14f, 0.23f)},
-      {1.00f, Color(0.10f, 0.11f, 0.19f)},
+      {0.00f, Color(0.010f, 0.012f, 0.026f)},
+      {0.21f, Color(0.011f, 0.013f, 0.027f)},
+      {0.26f, Color(0.12f, 0.08f, 0.07f)},
+      {0.33f, Color(0.22f, 0.21f, 0.21f)},
+      {0.50f, Color(0.28f, 0.28f, 0.30f)},
+      {0.70f, Color(0.25f, 0.24f, 0.22f)},
+      {0.77f, Color(0.15f, 0.09f, 0.07f)},
+      {0.84f, Color(0.016f, 0.016f, 0.032f)},
+      {1.00f, Color(0.010f, 0.012f, 0.026f)},
   });
 }
 
 Gradient SunOfTheDay() {
   return Gradient({
-      {0.00f, Color(0.03f, 0.035f, 0.07f)},
-      {0.22f, Color(0.04f, 0.04f, 0.08f)},
-      {0.26f, Color(0.70f, 0.38f, 0.22f)},
-      {0.34f, Color(0.64f, 0.57f, 0.47f)},
-      {0.50f, Color(0.62f, 0.60f, 0.56f)},
-      {0.70f, Color(0.62f, 0.55f, 0.46f)},
-      {0.76f, Color(0.72f, 0.36f, 0.20f)},
-      {0.80f, Color(0.06f, 0.05f, 0.10f)},
-      {1.00f, Color(0.03f, 0.035f, 0.07f)},
+      {0.00f, Color(0.07f, 0.085f, 0.16f)},
+      {0.22f, Color(0.06f, 0.07f, 0.14f)},
+      {0.26f, Color(1.50f, 0.75f, 0.38f)},
+      {0.34f, Color(1.80f, 1.60f, 1.25f)},
+      {0.50f, Color(1.80f, 1.72f, 1.60f)},
+      {0.70f, Color(1.80f, 1.52f, 1.18f)},
+      {0.76f, Color(1.60f, 0.75f, 0.38f)},
+      {0.80f, Color(0.07f, 0.08f, 0.15f)},
+      {1.00f, Color(0.07f, 0.085f, 0.16f)},
   });
 }
 

@@ -1,20 +1,23 @@
-// The lamps of the three rooms and their switches. A lit lamp glows and brightens the room it
-// hangs in; each switch's rocker shows which way it was flicked.
+// The lamps of the three rooms and their switches. A lit lamp glows and lights the room it hangs
+// in: a warm spot light under the shade, brightest on the floor below it and fading towards the
+// corners; each switch's rocker shows which way it was flicked.
 #include <string>
 
 #include "assembly/flat.h"
-#include "frame/lighting_room_light.h"
 #include "kit/flat_build.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
+#include "platform/render/light.h"
 #include "player/light_switchers.h"
 
 namespace fl::flat {
 namespace {
 
-constexpr Color kLampGlow = Color(0.46f, 0.38f, 0.26f, 1);
-constexpr float kRoomTop = 4;
+constexpr Color kLampLight = Color(1.0f, 0.78f, 0.52f, 1);  // a warm bulb
+constexpr float kLampStrength = 8.0f;
+constexpr float kLampReach = 7;
+constexpr float kBulbDrop = 0.5f;  // the bulb hangs this far below the ceiling
 
 struct LampPlan {
   const char* room;
@@ -57,13 +60,22 @@ void Rocker(SceneObject& group, const LampPlan& plan, const MaterialPtr& surface
 
 SceneObject& LightGroup(Flat& f, const LampPlan& plan, bool on) {
   SceneObject& group = f.root->AddChild(std::string("Light") + plan.room + (on ? "On" : "Off"));
-  Shape(group, "Bulb", meshes::Sphere(0.07f, 14, 10), plan.lamp - Vec3(0, 0.5f, 0), on ? f.s.bulbOn : f.s.bulbOff);
+  Shape(group, "Bulb", meshes::Sphere(0.07f, 14, 10), plan.lamp - Vec3(0, kBulbDrop, 0), on ? f.s.bulbOn : f.s.bulbOff);
   Rocker(group, plan, f.s.white, on ? -12.0f : 12.0f);
   if (on) {
-    group.AddComponent<RoomLight>([&](RoomLight& r) {
-      r.glow = kLampGlow;
-      r.roomMin = {plan.roomMin.x, -1, plan.roomMin.y};
-      r.roomMax = {plan.roomMax.x, kRoomTop, plan.roomMax.y};
+    // Just under the bulb, shining down; its light stays in its own room.
+    SceneObject& light = group.AddChild("LampLight");
+    light.SetLocalPosition(plan.lamp - Vec3(0, kBulbDrop + 0.08f, 0));
+    light.SetLocalEulerAngles({90, 0, 0});
+    light.AddComponent<Light>([&](Light& l) {
+      l.type = LightType::Spot;
+      l.color = kLampLight;
+      l.intensity = kLampStrength;
+      l.range = kLampReach;
+      l.spotAngle = 160;
+      l.spill = 0.25f;
+      l.reachMin = {plan.roomMin.x, -1, plan.roomMin.y};
+      l.reachMax = {plan.roomMax.x, kCeiling + 1, plan.roomMax.y};
     });
   }
   return group;

@@ -1,6 +1,8 @@
 // Floors, ceiling and walls. Walls that face two rooms are two skins, one per room, so each side
 // can be painted on its own; the walls of the main room are the paintable ones.
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assembly/flat.h"
@@ -12,6 +14,8 @@ namespace fl::flat {
 namespace {
 
 constexpr float kHalf = kWall / 2;
+constexpr float kCell = 0.5f;  // walls, floors and ceilings are lit per vertex at this spacing
+constexpr float kFloorStrip = 1.4f;
 
 struct Span {
   Vec3 min, max;
@@ -25,7 +29,7 @@ SceneObject& Wall(SceneObject& parent, std::string name, const MaterialPtr& surf
   SceneObject& wall = parent.AddChild(name);
   Model model;
   for (const Span& span : spans) {
-    model.Box(surface, span.centre(), span.size());
+    model.Add(meshes::GridBox(span.size(), kCell), surface, span.centre());
     Collide(wall, span.size(), span.centre());
   }
   model.Build(wall, name);
@@ -58,34 +62,84 @@ std::vector<Span> AlongX(float z0, float z1, float x0, float x1, const std::vect
   return spans;
 }
 
+// The boxes of a wall with the opening of a window cut out of it: the wall left and right of the
+// opening, and below and above it. The sun comes in through the opening.
+std::vector<Span> WithWindow(const Span& wall, const WindowPlan& window) {
+  const int along = wall.size().x > wall.size().z ? 0 : 2;
+  const float middle = window.position[along];
+  const float low = middle - window.size.x / 2, high = middle + window.size.x / 2;
+  const float sill = window.position.y - window.size.y / 2, top = window.position.y + window.size.y / 2;
+  auto cut = [&](float from, float to, float bottom, float up) {
+    Span s = wall;
+    s.min[along] = from;
+    s.max[along] = to;
+    s.min.y = bottom;
+    s.max.y = up;
+    return s;
+  };
+  return {cut(wall.min[along], low, 0, kCeiling), cut(high, wall.max[along], 0, kCeiling), cut(low, high, 0, sill),
+          cut(low, high, top, kCeiling)};
+}
+
+const WindowPlan& WindowNamed(std::string_view name) {
+  for (const WindowPlan& w : kWindows) {
+    if (name == w.name) return w;
+  }
+  return kWindows[0];
+}
+
 void Floors(Flat& f) {
   SceneObject& root = *f.root;
   // One slab carries everyone; the floors on it are only drawn.
   SceneObject& ground = root.AddChild("Ground");
   Collide(ground, {kWidth + 2, 1, kDepth + 2}, {kWidth / 2, -0.5f, kDepth / 2});
+  // Each floor is laid in strips across the room, so that only the strips the sun falls on look
+  // up its shadow. The pattern is laid by where a point is in the flat, not in its strip: planks
+  // and tiles run on across the joins.
   const auto floor = [&](const char* name, const MaterialPtr& m, Span s) {
-    s.min.y = -0.02f;
-    s.max.y = 0;
-    Shape(root, name, TiledBox(s.size()), s.centre(), m);
+    SceneObject& group = root.AddChild(name);
+    const int strips = static_cast<int>(std::ceil((s.max.z - s.min.z) / kFloorStrip));
+    const float depth = (s.max.z - s.min.z) / static_cast<float>(strips);
+    for (int i = 0; i < strips; ++i) {
+      Span strip = s;
+      strip.min = {s.min.x, -0.02f, s.min.z + depth * static_cast<float>(i)};
+      strip.max = {s.max.x, 0, strip.min.z + depth};
+      MeshPtr mesh = meshes::GridBox(strip.size(), kCell);
+      for (MeshVertex& v : mesh->vertices) v.uv += Vec2(strip.centre().x, strip.centre().z);
+      mesh->MarkChanged();
+      Shape(group, std::string(name) + std::to_string(i), mesh, strip.centre(), m);
+    }
   };
   floor("FloorMain", f.s.floorWood, {{2.6f, 0, 0}, {kMainEast, 0, kDepth}});
   floor("FloorMainBack", f.s.floorWood, {{0, 0, 2.2f}, {2.6f, 0, kDepth}});
   floor("FloorKitchen", f.s.kitchenTiles, {{0, 0, 0}, {2.6f, 0, 2.2f}});
   floor("FloorHall", f.s.floorWood, {{kMainEast, 0, 0}, {kWidth, 0, kBathSouth}});
   floor("FloorBath", f.s.bathTiles, {{kMainEast, 0, kBathSouth}, {kWidth, 0, kDepth}});
-  Block(root, "Ceiling", {kWidth / 2, kCeiling + 0.08f, kDepth / 2}, {kWidth + kWall, 0.16f, kDepth + kWall},
-        f.s.ceiling);
+  // A ceiling per room, so that each takes the light of its own lamp.
+  const auto ceiling = [&](const char* name, Vec2 low, Vec2 high) {
+    const Vec2 centre = (low + high) * 0.5f, size = high - low;
+    const Vec3 at{centre.x, kCeiling + 0.08f, centre.y}, extent{size.x, 0.16f, size.y};
+    Collide(Shape(root, name, meshes::GridBox(extent, kCell), at, f.s.ceiling), extent);
+  };
+  ceiling("Ceiling", {-kHalf, -kHalf}, {kMainEast, kDepth + kHalf});
+  ceiling("CeilingHall", {kMainEast, -kHalf}, {kWidth + kHalf, kBathSouth});
+  ceiling("CeilingBath", {kMainEast, kBathSouth}, {kWidth + kHalf, kDepth + kHalf});
 }
 
 void OuterWalls(Flat& f) {
   SceneObject& root = *f.root;
   const Surfaces& s = f.s;
-  Wall(root, "WallMainWest", s.wallWarm, {{{-kHalf, 0, -kHalf}, {kHalf, kCeiling, kDepth + kHalf}}}, true);
+  Wall(root, "WallMainWest", s.wallWarm,
+       WithWindow({{-kHalf, 0, -kHalf}, {kHalf, kCeiling, kDepth + kHalf}}, WindowNamed("WindowKitchen")), true);
   Wall(root, "WallMainNorth", s.wallAccent,
-       {{{kHalf, 0, kDepth - kHalf}, {kMainEast - kHalf, kCeiling, kDepth + kHalf}}}, true);
+       WithWindow({{kHalf, 0, kDepth - kHalf}, {kMainEast - kHalf, kCeiling, kDepth + kHalf}},
+                  WindowNamed("WindowMain")),
+       true);
   Wall(root, "WallMainSouth", s.wallWarm, {{{kHalf, 0, -kHalf}, {kMainEast - kHalf, kCeiling, kHalf}}}, true);
   Wall(root, "WallBathNorth", s.wallBath,
-       {{{kMainEast + kHalf, 0, kDepth - kHalf}, {kWidth + kHalf, kCeiling, kDepth + kHalf}}}, false);
+       WithWindow({{kMainEast + kHalf, 0, kDepth - kHalf}, {kWidth + kHalf, kCeiling, kDepth + kHalf}},
+                  WindowNamed("WindowBath")),
+       false);
   Wall(root, "WallBathEast", s.wallBath,
        {{{kWidth - kHalf, 0, kBathSouth + kHalf}, {kWidth + kHalf, kCeiling, kDepth - kHalf}}}, false);
   Wall(root, "WallHallEast", s.wallHall,

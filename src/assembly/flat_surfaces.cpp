@@ -15,12 +15,14 @@ Surfaces MakeSurfaces() {
   s.floorWood = Surface("FlatFloorWood", Color::FromBytes(255, 236, 214), "Floor", 0.8f);
   s.kitchenTiles = Surface("FlatKitchenTiles", Color::FromBytes(150, 156, 164), "Tiles", 1.6f);
   s.bathTiles = Surface("FlatBathTiles", Color::FromBytes(120, 150, 166), "Tiles", 2.0f);
-  s.ceiling = Surface("FlatCeiling", kWhite, "Ceiling", 0.5f);
+  // Plaster is plain: its grain is too fine to see from across a room, and a texture on the
+  // biggest surfaces of the flat would cost the renderer more than anything else it draws.
+  s.ceiling = Surface("FlatCeiling", Color::FromBytes(246, 246, 243));
   // Light bounces up from the floor: a ceiling lit only from above would look grey.
   s.ceiling->emissionColor = Color(0.08f, 0.08f, 0.08f, 1);
-  s.wallWarm = Surface("FlatWallWarm", Color::FromBytes(246, 238, 226), "Wall", 0.5f);
-  s.wallAccent = Surface("FlatWallAccent", Color::FromBytes(176, 196, 170), "Wall", 0.5f);
-  s.wallHall = Surface("FlatWallHall", Color::FromBytes(236, 226, 206), "Wall", 0.5f);
+  s.wallWarm = Surface("FlatWallWarm", Color::FromBytes(246, 238, 226));
+  s.wallAccent = Surface("FlatWallAccent", Color::FromBytes(176, 196, 170));
+  s.wallHall = Surface("FlatWallHall", Color::FromBytes(236, 226, 206));
   s.wallBath = Surface("FlatWallBath", Color::FromBytes(214, 238, 240), "Tiles", 1.6f);
   s.oak = Surface("FlatOak", Color::FromBytes(255, 238, 214), "Wood", 1.2f);
   s.walnut = Surface("FlatWalnut", Color::FromBytes(150, 110, 84), "Wood", 1.2f);

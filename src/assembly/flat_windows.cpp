@@ -5,24 +5,11 @@
 #include "assembly/flat.h"
 #include "kit/flat_build.h"
 #include "platform/core/object.h"
+#include "platform/render/light.h"
 #include "platform/render/renderer.h"
 
 namespace fl::flat {
 namespace {
-
-struct WindowPlan {
-  const char* name;
-  Vec3 position;  // the centre of the pane, on the wall's face
-  float yaw;      // turns the window's front (its -Z) into the room
-  Vec2 size;
-};
-
-constexpr float kWindowFace = kWall / 2;
-constexpr WindowPlan kWindows[] = {
-    {"WindowMain", {3.6f, 1.65f, kDepth - kWindowFace}, 0, {1.4f, 1.2f}},
-    {"WindowKitchen", {kWindowFace, 1.6f, 3.3f}, -90, {1.1f, 1.2f}},
-    {"WindowBath", {6.85f, 1.95f, kDepth - kWindowFace}, 0, {0.7f, 0.55f}},
-};
 
 void Frame(SceneObject& window, const Vec2& size, const Flat& f) {
   const float bar = 0.06f, depth = 0.05f;
@@ -46,6 +33,7 @@ void BuildWindows(Flat& f) {
     window.SetLocalEulerAngles({0, plan.yaw, 0});
     SceneObject& pane = Shape(window, "Pane", meshes::Quad(plan.size), {0, 0, -0.004f}, f.s.glass);
     f.windows.push_back(pane.GetComponent<MeshRenderer>());
+    pane.AddComponent<LightOpening>([&](LightOpening& o) { o.size = plan.size; });
     Frame(window, plan.size, f);
   }
 }

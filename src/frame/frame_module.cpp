@@ -6,7 +6,6 @@
 #include "frame/launch_control.h"
 #include "frame/level_loader.h"
 #include "frame/lighting_manager.h"
-#include "frame/lighting_room_light.h"
 #include "frame/menu_character_movement.h"
 #include "frame/pause.h"
 #include "frame/save_handler.h"
@@ -23,7 +22,6 @@ void RegisterFrameClasses() {
   FL_CLASS(LaunchControl);
   FL_CLASS(LevelLoader);
   FL_CLASS(LightingManager);
-  FL_CLASS(RoomLight);
   FL_CLASS(MenuCharacterMovement);
   FL_CLASS(Pause);
   FL_CLASS(SaveHandler);

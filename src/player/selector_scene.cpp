@@ -1,6 +1,7 @@
 // The tool wheel and the colour picker on screen, the broom and the roller in the player's view,
 // and the tools button of the heads-up display for touch players.
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -101,17 +102,21 @@ void BuildPicker(Ui picker, RollerColor& colors) {
 
 MaterialPtr ToolSurface(const char* name, Color color) { return flat::Surface(name, color); }
 
-// Held low on the right of the view, as a player carries it.
+// Held in both hands as one sweeps: the head low in front, the handle rising from it past the
+// right hand towards the shoulder, so only its lower part is in view.
 SceneObject& BuildBroom(SceneObject& eyes) {
+  const Vec3 head{0.22f, -0.62f, 1.05f}, hand{0.34f, -0.3f, 0.32f};
   SceneObject& broom = eyes.AddChild("Broom");
-  broom.SetLocalPosition({0.4f, -0.55f, 0.95f});
-  broom.SetLocalEulerAngles({-50, -10, 20});
+  broom.SetLocalPosition(head);
+  const Vec3 up(0, 1, 0), handle = glm::normalize(hand - head);
+  broom.SetLocalEulerAngles(
+      QuatToEuler(glm::angleAxis(std::acos(glm::dot(up, handle)), glm::normalize(glm::cross(up, handle)))));
   flat::Model m;
-  m.Add(meshes::Cylinder(0.014f, 1.6f, 10), ToolSurface("ToolBroomHandle", Color::FromBytes(168, 116, 70)),
-        {0, 0.6f, 0});
-  m.Box(ToolSurface("ToolBroomBinder", kBinder), {0, -0.22f, 0}, {0.2f, 0.05f, 0.06f});
-  m.Box(ToolSurface("ToolBroomBristles", kStraw), {0, -0.36f, 0}, {0.3f, 0.22f, 0.07f});
-  m.Build(broom, "Broom");
+  m.Add(meshes::Cylinder(0.012f, 1.25f, 10), ToolSurface("ToolBroomHandle", Color::FromBytes(168, 116, 70)),
+        {0, 0.625f, 0});
+  m.Box(ToolSurface("ToolBroomBinder", kBinder), {0, -0.02f, 0}, {0.2f, 0.05f, 0.06f});
+  m.Box(ToolSurface("ToolBroomBristles", kStraw), {0, -0.15f, 0}, {0.3f, 0.2f, 0.07f});
+  m.Build(broom, "Broom").castShadows = false;
   broom.AddComponent<ToolSwing>([](ToolSwing& s) {
     s.trigger = "broom";
     s.reach = {-0.2f, 0, 0.06f};
@@ -132,13 +137,14 @@ SceneObject& BuildRoller(SceneObject& eyes, MeshRenderer*& sleeveRenderer) {
   frame.Add(meshes::Cylinder(0.007f, 0.2f, 8), steel, {0, -0.03f, 0});
   frame.Box(steel, {0.06f, 0.07f, 0}, {0.12f, 0.012f, 0.012f});
   frame.Box(steel, {0.12f, 0.1f, 0}, {0.012f, 0.07f, 0.012f});
-  frame.Build(roller, "RollerFrame");
+  frame.Build(roller, "RollerFrame").castShadows = false;
   SceneObject& sleeve = roller.AddChild("RollerSleeve");
   sleeve.SetLocalPosition({0.0f, 0.14f, 0});
   flat::Model cover;
   cover.Add(meshes::Cylinder(0.045f, 0.24f, 18), ToolSurface("ToolRollerSleeve", paint::kColors[0]), {0, 0, 0},
             {0, 0, 90});
   sleeveRenderer = &cover.Build(sleeve, "RollerSleeve");
+  sleeveRenderer->castShadows = false;
   roller.AddComponent<ToolSwing>([](ToolSwing& s) {
     s.trigger = "roll";
     s.reach = {0, 0.12f, 0.05f};

@@ -113,15 +113,24 @@ TEST_F(FlatThingsTest, ALightSwitchOffAtStartTurnsTheLightOnAtTheFirstPress) {
   EXPECT_EQ(Do("active LightMainOff"), "true");
 }
 
-TEST_F(FlatThingsTest, ALitLampBrightensOnlyItsOwnRoom) {
-  Do("set DayCycle:Clock.time 0.95");
-  StandAt(3, 3.5f, 0);
-  const Color dark = RenderSettings::Of(world()).ambientLight;
+// A lamp is a light of its own room: switched on, it reaches the main room's floor and not the
+// bathroom's, and it goes out with its switch.
+TEST_F(FlatThingsTest, ALitLampLightsOnlyItsOwnRoom) {
+  const auto reaching = [&](const Vec3& point) {
+    int count = 0;
+    for (const Light* lamp : Light::Lamps(world())) count += lamp->Reaches(point, 0.1f) ? 1 : 0;
+    return count;
+  };
+  const Vec3 mainFloor{3, 0.1f, 3.5f}, bathFloor{7.4f, 0.1f, 5.4f};
+  EXPECT_TRUE(Light::Lamps(world()).empty()) << "every lamp is off at the start";
   ASSERT_EQ(Do("use LightSwitchBathroom"), "ok");
-  StandAt(3, 3.5f, 0);
-  EXPECT_NEAR(RenderSettings::Of(world()).ambientLight.r, dark.r, 1e-3f) << "the main room stays dark";
+  EXPECT_EQ(reaching(mainFloor), 0) << "the main room stays dark";
+  EXPECT_EQ(reaching(bathFloor), 1);
   ASSERT_EQ(Do("use LightSwitchMain"), "ok");
-  EXPECT_GT(RenderSettings::Of(world()).ambientLight.r, dark.r + 0.3f);
+  EXPECT_EQ(reaching(mainFloor), 1);
+  EXPECT_EQ(reaching(bathFloor), 1) << "the main room's lamp stops at its walls";
+  ASSERT_EQ(Do("use LightSwitchMain"), "ok");
+  EXPECT_EQ(reaching(mainFloor), 0) << "off the moment the switch is flicked";
 }
 
 TEST_F(FlatThingsTest, TheGuitarPlaysItsTuneOnceAtATime) {

@@ -57,7 +57,8 @@ class Display {
   bool fullscreen() const { return fullscreen_; }
   std::string SetResolution(int width, int height);
   std::vector<Resolution> Resolutions() const;
-  // 0 low (3D at 0.75 resolution), 1 medium, 2 high (4x multisampling).
+  // 0 low (3D at half resolution, no shadows), 1 medium (the sun casts shadows), 2 high (the sun
+  // and the lamps cast shadows, 4x multisampling).
   void SetQuality(int level);
   int quality() const { return quality_; }
 

@@ -82,8 +82,10 @@ bool FrameTargets::Ensure(int w, int h, int quality) {
   samples_ = 0;
   if (quality == 1) return true;
   if (quality == 0) {
-    sceneWidth_ = std::max(1, static_cast<int>(std::lround(w * 0.75)));
-    sceneHeight_ = std::max(1, static_cast<int>(std::lround(h * 0.75)));
+    // Half the size each way: the scale-up is then an exact doubling, whose nearest-texel fetch
+    // is a fraction of the cost of a filtered one.
+    sceneWidth_ = std::max(1, (w + 1) / 2);
+    sceneHeight_ = std::max(1, (h + 1) / 2);
   } else {
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
@@ -105,8 +107,8 @@ bool FrameTargets::Ensure(int w, int h, int quality) {
     glGenTextures(1, &sceneColor_.id);
     glBindTexture(GL_TEXTURE_2D, sceneColor_.id);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, sceneWidth_, sceneHeight_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_.id, 0);

@@ -29,14 +29,21 @@ GLuint Program(const char* vs, const char* fs, const char* what) {
   return id;
 }
 
-template <class P>
-void FindSurfaceUniforms(P& p) {
-  const GLuint s = p.id;
+void FindSurfaceUniforms(GLuint s, auto& p) {
   p.viewProjection = glGetUniformLocation(s, "uViewProjection");
   p.toLight = glGetUniformLocation(s, "uToLight");
   p.lightColor = glGetUniformLocation(s, "uLightColor");
   p.ambient = glGetUniformLocation(s, "uAmbient");
   p.texture = glGetUniformLocation(s, "uTexture");
+  p.sunShadowMatrix = glGetUniformLocation(s, "uSunShadowMatrix");
+  p.sunShadow = glGetUniformLocation(s, "uSunShadow");
+  p.lampPosition = glGetUniformLocation(s, "uLampPosition");
+  p.lampDirection = glGetUniformLocation(s, "uLampDirection");
+  p.lampColor = glGetUniformLocation(s, "uLampColor");
+  p.lampShape = glGetUniformLocation(s, "uLampShape");
+  p.lampShadowMatrix = glGetUniformLocation(s, "uLampShadowMatrix");
+  p.lampShadow[0] = glGetUniformLocation(s, "uLampShadow[0]");
+  p.lampShadow[1] = glGetUniformLocation(s, "uLampShadow[1]");
 }
 
 }  // namespace
@@ -67,9 +74,17 @@ GlRenderer::~GlRenderer() { ReleaseGl(); }
 void GlRenderer::ReleaseGl() {
   targets_.Release();
   if (generation_ != GlContextGeneration() || !GlContextAlive()) return;
-  for (GLuint program : {surface_.id, textured_.id, text_.id, ui_.id, copy_}) {
+  for (SurfaceProgram& p : surfaces_) {
+    if (p.id) glDeleteProgram(p.id);
+    p = {};
+  }
+  for (GLuint program : {shadowProgram_, text_.id, ui_.id, copy_}) {
     if (program) glDeleteProgram(program);
   }
+  shadowProgram_ = 0;
+  sunShadow_.Release();
+  sunShadowReady_ = false;
+  lampShadowMaps_.clear();
   GLuint buffers[] = {uiVbo_, uiIbo_, textVbo_, instanceVbo_};
   glDeleteBuffers(4, buffers);
   GLuint arrays[] = {uiVao_, textVao_, copyVao_};
@@ -83,22 +98,22 @@ bool GlRenderer::Prepare() {
   if (alive_.expired() || !display_.isOpen() || !GlContextAlive()) return false;
   if (generation_ == GlContextGeneration()) return !broken_;
   generation_ = GlContextGeneration();
-  surface_ = {};
-  const std::string plain = std::string("#version 300 es\n") + shaders::kSurfaceFragmentBody;
-  const std::string textured = std::string("#version 300 es\n#define TEXTURED 1\n") + shaders::kSurfaceFragmentBody;
-  surface_.id = Program(shaders::kSurfaceVertex, plain.c_str(), "surface");
-  textured_ = {};
-  textured_.id = Program(shaders::kSurfaceVertex, textured.c_str(), "textured surface");
+  for (SurfaceProgram& p : surfaces_) p = {};
+  sunShadow_.Release();
+  sunShadowReady_ = false;
+  lampShadowMaps_.clear();
+  // The plainest surface is built now: if it does not build, nothing of the world would draw.
+  const bool surfaces = UseSurface({}) != nullptr;
+  shadowProgram_ = Program(shaders::kShadowVertex, shaders::kShadowFragment, "shadow");
+  shadowViewProjection_ = glGetUniformLocation(shadowProgram_, "uViewProjection");
   text_ = {};
   text_.id = Program(shaders::kTextVertex, shaders::kTextFragment, "3D text");
   ui_ = {};
   ui_.id = Program(shaders::kUiVertex, shaders::kUiFragment, "interface");
   copy_ = Program(shaders::kCopyVertex, shaders::kCopyFragment, "scale-up");
-  broken_ = !surface_.id || !textured_.id || !text_.id || !ui_.id || !copy_;
+  broken_ = !surfaces || !shadowProgram_ || !text_.id || !ui_.id || !copy_;
   if (broken_) return false;
 
-  FindSurfaceUniforms(surface_);
-  FindSurfaceUniforms(textured_);
   text_.mvp = glGetUniformLocation(text_.id, "uMvp");
   text_.atlasScale = glGetUniformLocation(text_.id, "uAtlasScale");
   text_.color = glGetUniformLocation(text_.id, "uColor");
@@ -145,6 +160,34 @@ bool GlRenderer::Prepare() {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
   glBindVertexArray(0);
   return true;
+}
+
+size_t GlRenderer::Variant::Index() const {
+  return (((textured ? 1u : 0u) * 3 + static_cast<size_t>(lamps)) * 2 + (sunShadow ? 1u : 0u)) * 2 +
+         (lampShadow ? 1u : 0u);
+}
+
+// The variant in use from now on, built the first time it is wanted; nullptr if it does not build.
+GlRenderer::SurfaceProgram* GlRenderer::UseSurface(const Variant& v) {
+  SurfaceProgram& p = surfaces_[v.Index()];
+  if (!p.tried) {
+    p.tried = true;
+    std::string defines = "#version 300 es\n#define LAMPS " + std::to_string(v.lamps) + "\n";
+    if (v.textured) defines += "#define TEXTURED 1\n";
+    if (v.sunShadow) defines += "#define SUN_SHADOW 1\n";
+    if (v.lampShadow) defines += "#define LAMP_SHADOW 1\n";
+    const std::string vertex = defines + shaders::kSurfaceVertexBody;
+    const std::string fragment = defines + shaders::kSurfaceFragmentBody;
+    p.id = Program(vertex.c_str(), fragment.c_str(), "surface");
+    if (p.id) FindSurfaceUniforms(p.id, p);
+  }
+  if (!p.id) return nullptr;
+  if (current_ != &p) {
+    current_ = &p;
+    glUseProgram(p.id);
+  }
+  SetFrameUniforms(p);
+  return &p;
 }
 
 bool GlRenderer::Draw(World& world) {

@@ -103,6 +103,30 @@ void AddFace(Mesh& mesh, const Vec3& centre, const Vec3& normal, const Vec3& up,
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(base + i);
 }
 
+// A face split into a grid of cells no larger than `cell`, with texture coordinates in metres
+// along the face.
+void AddGridFace(Mesh& mesh, const Vec3& centre, const Vec3& normal, const Vec3& up, float halfWidth, float halfHeight,
+                 float cell) {
+  const Vec3 right = glm::cross(up, -normal);
+  const int across = std::max(1, static_cast<int>(std::ceil(2 * halfWidth / cell)));
+  const int down = std::max(1, static_cast<int>(std::ceil(2 * halfHeight / cell)));
+  const auto base = static_cast<uint32_t>(mesh.vertices.size());
+  for (int j = 0; j <= down; ++j) {
+    for (int i = 0; i <= across; ++i) {
+      const float x = -halfWidth + 2 * halfWidth * static_cast<float>(i) / static_cast<float>(across);
+      const float y = halfHeight - 2 * halfHeight * static_cast<float>(j) / static_cast<float>(down);
+      mesh.vertices.push_back({centre + right * x + up * y, normal, {0, 0}});
+    }
+  }
+  const auto row = static_cast<uint32_t>(across + 1);
+  for (int j = 0; j < down; ++j) {
+    for (int i = 0; i < across; ++i) {
+      const uint32_t a = base + static_cast<uint32_t>(j) * row + static_cast<uint32_t>(i);
+      mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + row + 1, a, a + row + 1, a + row});
+    }
+  }
+}
+
 MeshPtr Finish(MeshPtr mesh) {
   OrientTriangles(*mesh);
   mesh->MarkChanged();
@@ -137,6 +161,24 @@ MeshPtr Box(const Vec3& size) {
   AddFace(*mesh, {h.x, 0, 0}, {1, 0, 0}, kUp, h.z, h.y);
   AddFace(*mesh, {0, h.y, 0}, {0, 1, 0}, kForward, h.x, h.z);
   AddFace(*mesh, {0, -h.y, 0}, {0, -1, 0}, -kForward, h.x, h.z);
+  return Finish(mesh);
+}
+
+MeshPtr GridBox(const Vec3& size, float cell) {
+  auto mesh = std::make_shared<Mesh>("GridBox");
+  const Vec3 h = glm::abs(size) * 0.5f;
+  cell = std::max(cell, 0.01f);
+  AddGridFace(*mesh, {0, 0, -h.z}, {0, 0, -1}, kUp, h.x, h.y, cell);
+  AddGridFace(*mesh, {0, 0, h.z}, {0, 0, 1}, kUp, h.x, h.y, cell);
+  AddGridFace(*mesh, {-h.x, 0, 0}, {-1, 0, 0}, kUp, h.z, h.y, cell);
+  AddGridFace(*mesh, {h.x, 0, 0}, {1, 0, 0}, kUp, h.z, h.y, cell);
+  AddGridFace(*mesh, {0, h.y, 0}, {0, 1, 0}, kForward, h.x, h.z, cell);
+  AddGridFace(*mesh, {0, -h.y, 0}, {0, -1, 0}, -kForward, h.x, h.z, cell);
+  for (MeshVertex& v : mesh->vertices) {
+    const Vec3 n = glm::abs(v.normal);
+    const Vec3& p = v.position;
+    v.uv = n.x > 0.5f ? Vec2(p.z, p.y) : n.y > 0.5f ? Vec2(p.x, p.z) : Vec2(p.x, p.y);
+  }
   return Finish(mesh);
 }
 

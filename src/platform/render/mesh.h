@@ -66,6 +66,9 @@ namespace meshes {
 
 // Centred on the origin. A box of this size; UVs span each face once.
 MeshPtr Box(const Vec3& size = {1, 1, 1});
+// A box whose faces are grids of cells no larger than `cell`, texture coordinates in metres: big
+// walls and floors lit per vertex then still show where a lamp's light falls.
+MeshPtr GridBox(const Vec3& size, float cell);
 // Lies in X-Z facing up.
 MeshPtr Plane(const Vec2& size = {10, 10});
 // Stands in X-Y facing -Z, towards a camera that looks along +Z.

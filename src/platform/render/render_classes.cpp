@@ -10,6 +10,7 @@ namespace fl {
 void RegisterRenderClasses() {
   FL_CLASS(Camera);
   FL_CLASS(Light);
+  FL_CLASS(LightOpening);
   FL_CLASS(MeshFilter);
   FL_CLASS(MeshRenderer);
   FL_CLASS(Renderer);

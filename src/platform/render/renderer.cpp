@@ -101,6 +101,7 @@ FL_REGISTER(Renderer) {
   c.CheckedProperty(
       "material", [](const Renderer& r) { return r.materialName(); },
       [](Renderer& r, const std::string& name) { return r.SetMaterialByName(name); });
+  FL_FIELD(castShadows);
 }
 
 FL_REGISTER(MeshFilter) {}

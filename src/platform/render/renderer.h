@@ -31,6 +31,10 @@ class Renderer : public Component {
   // A sphere around what it draws, in world space; false when it draws nothing.
   virtual bool WorldBounds(Vec3& centre, float& radius) const = 0;
 
+  // Whether it throws shadows. Things held in the hand and marks on a surface do not: they
+  // would move a shadow every frame or darken what they lie on.
+  bool castShadows = true;
+
  protected:
   std::vector<MaterialPtr> materials_;
   bool ownsFirst_ = false;

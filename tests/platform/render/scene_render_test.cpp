@@ -158,10 +158,21 @@ TEST_F(RenderTest, QualityLevelsChangeHowEdgesLook) {
     for (size_t i = 0; i < frame.rgba.size(); i += 4) count += frame.rgba[i] > 20 && frame.rgba[i] < 235 ? 1 : 0;
     return count;
   };
-  const int medium = blended(1), low = blended(0), high = blended(2);
+  // Pixels that differ from their neighbour in the same pair of columns: none when the scene was
+  // drawn at half the width and doubled.
+  auto unpaired = [&](int quality) {
+    display.SetQuality(quality);
+    Draw();
+    const ImageData frame = display.ReadFrame();
+    int count = 0;
+    for (size_t i = 0; i + 7 < frame.rgba.size(); i += 8) count += frame.rgba[i] != frame.rgba[i + 4] ? 1 : 0;
+    return count;
+  };
+  const int medium = blended(1), high = blended(2);
   EXPECT_LT(medium, 10) << "no smoothing at medium";
   EXPECT_GT(high, 100) << "multisampled edges at high";
-  EXPECT_GT(low, 100) << "the scaled-up scene at low";
+  EXPECT_EQ(unpaired(0), 0) << "the half-size scene, doubled, at low";
+  EXPECT_GT(unpaired(1), 20) << "every pixel its own at medium";
   EXPECT_EQ(display.ReadFrame().width, 320) << "the frame itself stays at the window's size";
 }
 

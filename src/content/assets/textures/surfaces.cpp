@@ -59,7 +59,8 @@ ImageData Floor(int) {
     const float inRow = v * kRows - static_cast<float>(row);
     const float tone = Hash01(static_cast<uint32_t>(row * 2 + plank), 11);
     const float g = grain.At(x + 37 * row, y + 29 * plank);
-    const float rings = 0.5f + 0.5f * std::sin((v * kRows * 6.0f + g * 5.0f) * kTau * 0.5f);
+    // Fine growth lines along the plank, a few millimetres apart, bending gently.
+    const float rings = 0.5f + 0.5f * std::sin((v * kRows * 14.0f + g * 1.6f) * kTau * 0.5f);
     Rgba c = Mix(Hex(0xc08552), Hex(0x8c5a34), 0.25f + 0.45f * tone);
     c = Mix(c, Shade(c, -0.3f), 0.6f * rings * g);
     const float seamX = std::min(Fract(along), 1 - Fract(along)) * 0.5f;
@@ -79,8 +80,9 @@ ImageData Wall(int) {
 ImageData Wood(int) {
   const NoiseLayer warp(kSize, 2, 4, 3, 41), fibre(kSize, 32, 2, 2, 42);
   return Surface(kSize, [&](int x, int y, float u, float) {
-    const float ring = Fract(u * 5.0f + warp.At(x, y) * 1.3f);
-    const float band = std::pow(std::abs(ring - 0.5f) * 2.0f, 4.0f);
+    // Close, nearly straight growth lines: a tile is most of a metre of board.
+    const float ring = Fract(u * 28.0f + warp.At(x, y) * 1.8f);
+    const float band = std::pow(std::abs(ring - 0.5f) * 2.0f, 6.0f);
     const Rgba c = Mix(Hex(0x9c6b43), Hex(0x6f4628), band);
     return Shade(c, (fibre.At(x, y) - 0.5f) * 0.12f);
   });
@@ -151,6 +153,21 @@ ImageData Marble(int) {
   });
 }
 
+// A mirror: the pale grey-blue of a room seen in silvered glass, light where it shows the ceiling
+// and the floor and darker across the middle, with two slanted streaks of sheen and a darker
+// bevel round the edge. It meets itself at its edges like every surface here.
+ImageData Mirror(int) {
+  return Surface(kSize, [&](int, int, float u, float v) {
+    Rgba c = Mix(Hex(0xdfe8ec), Hex(0xa3b3bd), 0.5f - 0.5f * std::cos(v * kTau));
+    const float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
+    const float slant = u + v * 0.6f;
+    const float streak =
+        std::max(0.0f, 1 - std::abs(slant - 0.45f) * 14) + 0.6f * std::max(0.0f, 1 - std::abs(slant - 0.62f) * 22);
+    c = Shade(c, 0.22f * streak * std::clamp(edge * 12, 0.0f, 1.0f));
+    return Shade(c, -0.25f * (1 - Seam(edge, 4 * kPixel, 0.0f)));
+  });
+}
+
 }  // namespace
 
 std::vector<ImageRecipe> SurfaceTextures() {
@@ -165,6 +182,7 @@ std::vector<ImageRecipe> SurfaceTextures() {
                     {"Ceiling", Ceiling},
                     {"Metal", Metal},
                     {"Marble", Marble},
+                    {"Mirror", Mirror},
                 });
 }
 

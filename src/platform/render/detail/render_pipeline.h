@@ -1,10 +1,13 @@
 #pragma once
 // The GL side of drawing a frame (see gl_renderer.h for how the game uses it).
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/render/detail/frame_targets.h"
 #include "platform/render/detail/gl.h"
+#include "platform/render/detail/shadow_map.h"
 #include "platform/render/mesh.h"
 #include "platform/render/ui_draw_list.h"
 
@@ -12,9 +15,19 @@ namespace fl {
 
 class Camera;
 class Display;
+class Light;
+class LightOpening;
 class Material;
 class TextMesh;
 class World;
+
+// The lamps that light one draw: indices into the frame's lamps, at most two.
+struct LampSet {
+  static constexpr int kMost = 2;
+  uint8_t count = 0;
+  std::array<uint8_t, kMost> index{};
+  bool operator==(const LampSet&) const = default;
+};
 
 // One thing to draw in the 3D pass: a part of a mesh with its material, or a 3D text.
 struct DrawItem {
@@ -24,6 +37,16 @@ struct DrawItem {
   TextMesh* text = nullptr;
   Mat4 model{1};
   float depth = 0;  // in front of the camera
+  LampSet lamps;
+  bool sunlit = true;  // the sun can reach it
+};
+
+// A lit lamp as the frame's shaders take it.
+struct FrameLamp {
+  const Light* light = nullptr;
+  Vec3 position{0}, direction{0, -1, 0}, color{0};
+  Vec4 shape{0};  // cone scale and offset, spill, 1 / range squared
+  const ShadowMap* shadow = nullptr;
 };
 
 class GlRenderer {
@@ -36,9 +59,29 @@ class GlRenderer {
   bool Draw(World& world);
 
  private:
+  // One variant of the surface shader (see kSurfaceVertexBody), built when first wanted.
   struct SurfaceProgram {
     GLuint id = 0;
+    bool tried = false;
+    uint64_t frame = 0;  // the frame whose uniforms it holds
     GLint viewProjection = -1, toLight = -1, lightColor = -1, ambient = -1, texture = -1;
+    GLint sunShadowMatrix = -1, sunShadow = -1;
+    GLint lampPosition = -1, lampDirection = -1, lampColor = -1, lampShape = -1, lampShadowMatrix = -1;
+    std::array<GLint, LampSet::kMost> lampShadow{-1, -1};
+  };
+  struct Variant {
+    bool textured = false;
+    int lamps = 0;
+    bool sunShadow = false, lampShadow = false;
+    size_t Index() const;
+  };
+  static constexpr size_t kVariants = 2 * 3 * 2 * 2;
+  // A lamp's shadow map, kept while the lamp and what it lights stay as they are.
+  struct LampShadow {
+    const Light* light = nullptr;
+    uint64_t key = 0;
+    uint64_t usedFrame = 0;
+    ShadowMap map;
   };
   // What one object gives its instance of a draw (see kSurfaceVertex).
   struct Instance {
@@ -46,7 +89,7 @@ class GlRenderer {
     float normal[9];
     float color[4];
     float emissionUnlit[4];
-    float uvScale[2];
+    float uvScaleSun[4];  // texture scale, 1 when the sun can reach it, unused
   };
   // Equal draws one after another: one instanced call.
   struct Batch {
@@ -66,13 +109,20 @@ class GlRenderer {
   void ReleaseGl();
   void DrawScene(World& world);
   void Gather(World& world, const Camera& camera, const Mat4& view, const Mat4& viewProjection);
+  void GatherLamps(World& world);
+  LampSet LampsFor(const Vec3& centre, float radius) const;
+  bool Sunlit(const Mesh& mesh, const Mat4& model) const;
+  void GatherCasters(World& world);
+  void PrepareShadows(const Vec3& toLight);
+  void DrawCasters(ShadowMap& map, const Mat4& viewProjection, const Light* lamp);
   void BatchOpaque();
   void UploadInstances();
+  void BindInstances(size_t instance);
   void DrawSurfaces(size_t first, size_t count, size_t instance);
-  void UseSurface(const SurfaceProgram& program);
-  void SetFrameUniforms(const Mat4& viewProjection, const Vec3& toLight, const Vec3& light, const Vec3& ambient);
-  void DrawText(const DrawItem& item, const Mat4& viewProjection, const Vec3& toLight, const Vec3& light,
-                const Vec3& ambient);
+  SurfaceProgram* UseSurface(const Variant& variant);
+  void SetFrameUniforms(SurfaceProgram& program);
+  void SetLampUniforms(SurfaceProgram& program, const LampSet& lamps, bool shadows);
+  void DrawText(const DrawItem& item, const Mat4& viewProjection);
   void DrawUi();
   void Resolve();
   void Show();
@@ -82,8 +132,9 @@ class GlRenderer {
   uint32_t generation_ = 0;
   bool broken_ = false;
   bool targetsRefused_ = false;
-  SurfaceProgram surface_;  // untextured
-  SurfaceProgram textured_;
+  std::array<SurfaceProgram, kVariants> surfaces_;
+  GLuint shadowProgram_ = 0;
+  GLint shadowViewProjection_ = -1;
   TextProgram text_;
   UiProgram ui_;
   GLuint copy_ = 0, copyVao_ = 0;
@@ -97,6 +148,24 @@ class GlRenderer {
   std::vector<Batch> batches_;
   std::vector<Instance> instances_;  // opaque items in batch order, then transparent ones
   GLuint instanceVbo_ = 0;
+
+  // The frame's light.
+  uint64_t frame_ = 0;
+  Mat4 viewProjection_{1};
+  Vec3 toLight_{0, 1, 0}, lightColor_{0}, ambient_{0};
+  std::vector<FrameLamp> lamps_;
+  std::vector<const LightOpening*> openings_;
+  bool sunShadows_ = false, sharpShadows_ = false, lampShadows_ = false;
+  // Shadow casters: every lit opaque surface that casts, wherever the camera looks.
+  std::vector<DrawItem> casters_;
+  std::vector<Vec4> casterBounds_;  // centre and radius of each caster
+  uint64_t castersKey_ = 0;
+  ShadowMap sunShadow_;
+  bool sunShadowReady_ = false;
+  Vec3 sunShadowDirection_{0};
+  uint64_t sunShadowKey_ = 0;
+  std::vector<LampShadow> lampShadowMaps_;
+  size_t shadowRedraws_ = 0;
   std::vector<float> textVertices_;
 };
 

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The picture book: drives the game off-screen and writes a screenshot of every room of the flat
+# by day, at dusk and by night (lamps off and on), of the title, and of every screen in both
+# languages, into a folder. The screens are found by asking the running game (the task objects
+# of the flat, the buttons of the heads-up display), so screens added later show up too.
+#
+#   scripts/picture_book.sh [OUT_DIR] [BUILD_DIR]     (defaults: picture-book, build/release)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$(realpath -m "${1:-picture-book}")"
+build="${2:-$root/build/release}"
+game="$build/flatlife"
+[[ -x "$game" ]] || { echo "no game at $game: build the release preset first" >&2; exit 1; }
+mkdir -p "$out"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+
+# Runs driver lines from standard input in a fresh game; replies on standard output.
+drive() { "$game" --offscreen --data-dir "$data/run" --seed 7 2>/dev/null; }
+
+# The lines that lead from a fresh start into the flat in a language (0 English, 1 Russian).
+enter() {
+  printf 'setpref Lang int %s\nrestart\ncall LaunchControl.LoadMenu\nstep 3\n' "$1"
+}
+
+# Paths in a JSON array of strings, one a line.
+paths() { grep -o '"[^"]*"' | tr -d '"'; }
+
+# Where each room is seen from: name, position, yaw.
+rooms=(
+  "main 1.0,0.92,1.0 45"
+  "main-desk 4.5,0.92,3.0 -30"
+  "kitchen 3.2,0.92,3.4 -130"
+  "hall 7.5,0.92,0.6 0"
+  "bathroom 7.0,0.92,4.6 90"
+)
+# Times of day: name, fraction of the day, whether the room's lamp is on.
+times=("morning 0.33 0" "day 0.5 0" "dusk 0.76 0" "night 0.0 0" "night-lamp 0.0 1")
+lamp_of() {
+  case "$1" in
+    main* | kitchen) echo LightSwitchMain ;;
+    hall) echo LightSwitchHall ;;
+    bathroom) echo LightSwitchBathroom ;;
+  esac
+}
+
+rm -rf "$data/run"
+{
+  printf 'setpref Lang int 0\nrestart\nstep 4\nscreenshot %s/title-en.png\n' "$out"
+  enter 0
+  for t in "${times[@]}"; do
+    read -r tname tvalue lampOn <<<"$t"
+    for r in "${rooms[@]}"; do
+      read -r rname at yaw <<<"$r"
+      printf 'set DayCycle:Clock.time %s\n' "$tvalue"
+      [[ "$lampOn" == 1 ]] && printf 'call %s:LightSwitchers.Action\n' "$(lamp_of "$rname")"
+      printf 'set Controller:Transform.position [%s]\nset Controller:Transform.eulerAngles [0,%s,0]\n' "$at" "$yaw"
+      printf 'frames 3\nscreenshot %s/room-%s-%s.png\n' "$out" "$rname" "$tname"
+      [[ "$lampOn" == 1 ]] && printf 'call %s:LightSwitchers.Action\n' "$(lamp_of "$rname")"
+    done
+  done
+} | drive >/dev/null
+
+# What can be opened: the flat's task objects and the buttons of the heads-up display.
+rm -rf "$data/run"
+listing="$({ enter 0; printf 'with ActionProcess\nwith Button\n'; } | drive | tail -2)"
+tasks="$(sed -n 1p <<<"$listing" | paths)"
+buttons="$(sed -n 2p <<<"$listing" | paths | grep -E '^HUD/[^/]+/[^/]+$' || true)"
+
+for lang in 0 1; do
+  code=$([[ $lang == 0 ]] && echo en || echo ru)
+  rm -rf "$data/run"
+  {
+    printf 'setpref Lang int %s\nrestart\nstep 4\nscreenshot %s/title-%s.png\n' "$lang" "$out" "$code"
+    enter "$lang"
+    printf 'screenshot %s/screen-hud-%s.png\n' "$out" "$code"
+    # Each screen is opened from a fresh game, so none is left over from the one before.
+    for task in $tasks; do
+      printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nuse %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n' \
+        "$task" "$out" "${task##*/}" "$code"
+    done
+    for button in $buttons; do
+      printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nclick %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n' \
+        "$button" "$out" "${button##*/}" "$code"
+    done
+    printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\npress esc\nstep 1\nscreenshot %s/screen-pause-%s.png\n' \
+      "$out" "$code"
+  } | drive >/dev/null
+done
+
+echo "$(ls "$out" | wc -l) pictures in $out"
