@@ -52,16 +52,16 @@ std::string ZoraRezarSprite(std::string_view category) { return "ClipCategory" +
 // A clip's list item: the views first (the label the list writes), then the category.
 SceneObject& ZoraRezarItem(SceneObject& parent, const ZoraRezarLook& look) {
   Ui item = Ui(parent).Child(std::string(look.name)).Size(0, kClipsItemHeight).Box(phone::kCard).Passive();
-  item.Child("Views").Anchor(1, 0.5f).At(-18, 12).Size(160, 40).Words(
+  item.Child("Views").Anchor(1, 0.5f).At(-16, 12).Size(124, 40).Words(
       "0", {30, TextAnchor::MiddleRight, phone::kAppText, FontStyle::Bold});
   item.Child("ViewsCaption")
       .Anchor(1, 0.5f)
-      .At(-18, -22)
-      .Size(160, 28)
+      .At(-16, -22)
+      .Size(124, 28)
       .Text(text::ClipsViews, {20, TextAnchor::MiddleRight, phone::kAppTextDim});
   item.Child("Icon").Anchor(0, 0.5f).At(12, 0).Size(76, 76).Icon(ZoraRezarSprite(look.name));
-  item.Child("Name").Anchor(0, 0.5f).At(100, 0).Size(160, 40).Text(
-      *look.title, {26, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
+  item.Child("Name").Anchor(0, 0.5f).At(98, 0).Size(166, 40).Text(
+      *look.title, {24, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
   return item.object();
 }
 

@@ -10,8 +10,8 @@ inline constexpr LocalText ClipsEmpty{"No clips yet.\nFilm your first one!", "К
 inline constexpr LocalText ClipsNew{"+ New clip", "+ Новый клип"};
 inline constexpr LocalText ClipsChooseCategory{"What is your clip about?", "О чём будет клип?"};
 inline constexpr LocalText ClipsTapTitle{"Tap fast to film!", "Жмите быстрее, чтобы снять!"};
-inline constexpr LocalText ClipsTapHint{"Fill the circle. Stop tapping and it shrinks.",
-                                        "Заполните круг. Перестанете нажимать - он сожмётся."};
+inline constexpr LocalText ClipsTapHint{"Fill the circle: it shrinks while you wait",
+                                        "Заполните круг: без нажатий он сжимается"};
 inline constexpr LocalText ClipsTap{"TAP", "ЖМИ"};
 inline constexpr LocalText ClipsViews{"views", "просмотры"};
 
