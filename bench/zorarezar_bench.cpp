@@ -1,7 +1,7 @@
 // The short-clip app with twenty clips: ten minutes of game time headless with the phone open on
 // the app, every frame timed (the counters give the worst single frame and the mean, in
 // milliseconds), the followers the ticks brought and the store's size before and after (its
-// keys, and its file with the write-ahead log, in kilobytes); and the tap that publishes a
+// keys, and its file in kilobytes once the log is folded in); and the tap that publishes a
 // twenty-first clip, with the frame it runs.
 #include <benchmark/benchmark.h>
 
@@ -43,14 +43,12 @@ std::string OpenWithClips(GameSession& game) {
   return "";
 }
 
+// The store file once everything written so far is in it (the log folded in).
 double StoreKilobytes(const std::filesystem::path& dir) {
-  double bytes = 0;
-  for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal"}) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(dir / name, ec);
-    if (!ec) bytes += static_cast<double>(size);
-  }
-  return bytes / 1024;
+  Prefs().Flush();
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(dir / "prefs.sqlite", ec);
+  return ec ? 0 : static_cast<double>(size) / 1024;
 }
 
 void BM_ClipsTenMinutes(benchmark::State& state) {
@@ -65,16 +63,19 @@ void BM_ClipsTenMinutes(benchmark::State& state) {
   const int followersBefore = std::stoi(game.Do("get ZoraRezar.followers"));
   double worst = 0;
   double total = 0;
+  int worstAt = 0;
   for (auto _ : state) {
     for (int i = 0; i < kFrames; ++i) {
       const auto start = std::chrono::steady_clock::now();
       game.Frame();
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (ms > worst) worstAt = i;
       worst = std::max(worst, ms);
       total += ms;
     }
   }
   state.counters["worst_frame_ms"] = worst;
+  state.counters["worst_frame_at"] = worstAt;
   state.counters["mean_frame_ms"] = total / kFrames;
   state.counters["followers_gained"] = std::stoi(game.Do("get ZoraRezar.followers")) - followersBefore;
   state.counters["keys_before"] = keysBefore;
