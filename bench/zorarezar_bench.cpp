@@ -51,13 +51,16 @@ double StoreKilobytes(const std::filesystem::path& dir) {
   return ec ? 0 : static_cast<double>(size) / 1024;
 }
 
+// The game with its twenty clips and the app open; false, with the run marked, when it did not come.
+bool Ready(GameSession& game, benchmark::State& state) {
+  const std::string error = game.error.empty() ? OpenWithClips(game) : game.error;
+  if (!error.empty()) state.SkipWithError(error.c_str());
+  return error.empty();
+}
+
 void BM_ClipsTenMinutes(benchmark::State& state) {
   GameSession game(RunMode::Headless, "clips", 7, {"setpref FirstMessage string readed"});
-  std::string error = game.error.empty() ? OpenWithClips(game) : game.error;
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!Ready(game, state)) return;
   const double keysBefore = static_cast<double>(Prefs().Entries().size());
   const double kbBefore = StoreKilobytes(game.dir());
   const int followersBefore = std::stoi(game.Do("get ZoraRezar.followers"));
@@ -88,11 +91,7 @@ BENCHMARK(BM_ClipsTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 // The twelfth tap publishes: the list grows by an item and the store rewrites every clip.
 void BM_ClipsPublishingTap(benchmark::State& state) {
   GameSession game(RunMode::Headless, "clips-publish", 7, {"setpref FirstMessage string readed"});
-  std::string error = game.error.empty() ? OpenWithClips(game) : game.error;
-  if (!error.empty()) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!Ready(game, state)) return;
   double worst = 0;
   for (auto _ : state) {
     state.PauseTiming();
