@@ -38,6 +38,7 @@ TEST(Catalog, HoldsEverySetTheScenesUse) {
   for (const auto n : kSlotSymbols) EXPECT_TRUE(Has(sprites, n)) << n;
   for (const auto n : kWallpapers) EXPECT_TRUE(Has(sprites, n)) << n;
   for (const auto n : kClipCategories) EXPECT_TRUE(Has(sprites, n)) << n;
+  for (const auto n : {kClipTapCircle, kClipTapRing}) EXPECT_TRUE(Has(sprites, n)) << n;
   for (const auto n : kGameCovers) EXPECT_TRUE(Has(sprites, n)) << n;
   for (const auto n : kRivalAvatars) EXPECT_TRUE(Has(sprites, n)) << n;
   for (const auto n : kToolIcons) EXPECT_TRUE(Has(sprites, n)) << n;

@@ -63,6 +63,9 @@ inline constexpr std::array kClipCategories = {
     "ClipCategoryDance"sv,   "ClipCategoryCooking"sv,  "ClipCategoryJoke"sv,
     "ClipCategoryAnimals"sv, "ClipCategoryEduction"sv, "ClipCategoryMonetization"sv,
 };
+// The short-clip app's tapping circle and the ring it fills up to.
+inline constexpr std::string_view kClipTapCircle = "ClipTapCircle"sv;
+inline constexpr std::string_view kClipTapRing = "ClipTapRing"sv;
 
 // The heads-up display's buttons.
 inline constexpr std::string_view kPhoneButtonIcon = "IconPhone"sv;

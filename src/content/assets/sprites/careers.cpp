@@ -91,6 +91,24 @@ ImageData Monetization(int) {
   });
 }
 
+// The short-clip app's tapping circle: the disc that fills it, and the ring it fills up to.
+constexpr int kTapSize = 256;
+
+ImageData TapCircle(int) {
+  return DrawIcon(kTapSize, [](Canvas& c) {
+    const Circle disc{{0.5f, 0.5f}, 0.46f};
+    c.Fill(disc, Radial({0.4f, 0.36f}, 0.62f, Hex(0x7ee8fa), Hex(0x1976d2)));
+    c.Fill(Ellipse{{0.38f, 0.28f}, {0.16f, 0.07f}, -0.5f}, WithAlpha(kWhite, 0.35f), 3.0f);
+  });
+}
+
+ImageData TapRing(int) {
+  return DrawIcon(kTapSize, [](Canvas& c) {
+    c.Fill(Circle{{0.5f, 0.5f}, 0.47f}, WithAlpha(Hex(0xffffff), 0.08f));
+    c.Fill(Ring{{0.5f, 0.5f}, 0.47f, 0.018f}, Vertical(0.0f, Hex(0xffd166), 1.0f, Hex(0xff70a6)));
+  });
+}
+
 struct Look {
   uint32_t background, skin, hair, shirt;
   int style;  // hair style 0..3
@@ -183,21 +201,25 @@ ImageData CrashScreen(int) {
 }  // namespace
 
 std::vector<ImageRecipe> CareerSprites() {
-  return OfSize(kCareerSize, kCareerSize,
-                {
-                    {"ClipCategoryDance", Dance},
-                    {"ClipCategoryCooking", Cooking},
-                    {"ClipCategoryJoke", Joke},
-                    {"ClipCategoryAnimals", Animals},
-                    {"ClipCategoryEduction", Eduction},
-                    {"ClipCategoryMonetization", Monetization},
-                    {"RivalAvatar1", Rival, 0},
-                    {"RivalAvatar2", Rival, 1},
-                    {"RivalAvatar3", Rival, 2},
-                    {"RivalAvatar4", Rival, 3},
-                    {"Hacker", Hacker},
-                    {"CrashScreen", CrashScreen},
-                });
+  std::vector<ImageRecipe> sprites =
+      OfSize(kTapSize, kTapSize, {{"ClipTapCircle", TapCircle}, {"ClipTapRing", TapRing}});
+  const std::vector<ImageRecipe> careers = OfSize(kCareerSize, kCareerSize,
+                                                  {
+                                                      {"ClipCategoryDance", Dance},
+                                                      {"ClipCategoryCooking", Cooking},
+                                                      {"ClipCategoryJoke", Joke},
+                                                      {"ClipCategoryAnimals", Animals},
+                                                      {"ClipCategoryEduction", Eduction},
+                                                      {"ClipCategoryMonetization", Monetization},
+                                                      {"RivalAvatar1", Rival, 0},
+                                                      {"RivalAvatar2", Rival, 1},
+                                                      {"RivalAvatar3", Rival, 2},
+                                                      {"RivalAvatar4", Rival, 3},
+                                                      {"Hacker", Hacker},
+                                                      {"CrashScreen", CrashScreen},
+                                                  });
+  sprites.insert(sprites.end(), careers.begin(), careers.end());
+  return sprites;
 }
 
 }  // namespace fl::assets
