@@ -192,7 +192,7 @@ void BuildPayTable(Ui machine) {
                                                                    {22, TextAnchor::MiddleCenter, kCasinoInkDim});
 }
 
-// Gold round the reels, coins bobbing by the label and sparkles over the reels.
+// Gold round the reels, coins bobbing at its corners and sparkles over the reels.
 SceneObject& BuildJackpotEffects(Ui machine) {
   Ui effects = machine.Child("JackpotWonEffects").Stretch();
   Ui ring = effects.Child("CasinoJackpotRing").Anchor(0.5f, 1).At(kMachineX, -124).Size(892, 322);
@@ -205,11 +205,9 @@ SceneObject& BuildJackpotEffects(Ui machine) {
     const char* sprite;
     float x, y, size, rise, seconds;
   };
-  constexpr std::array<Bob, 10> kBobs = {{
-      {"Coin", kMachineX - 470, -60, 72, 22, 0.45f},
-      {"Coin", kMachineX - 400, -100, 56, 16, 0.6f},
-      {"Coin", kMachineX + 400, -100, 56, 16, 0.55f},
-      {"Coin", kMachineX + 470, -60, 72, 22, 0.4f},
+  constexpr std::array<Bob, 8> kBobs = {{
+      {"Coin", kMachineX - 430, -112, 64, 18, 0.45f},
+      {"Coin", kMachineX + 430, -112, 64, 18, 0.55f},
       {"Coin", kMachineX - 360, -430, 60, 18, 0.5f},
       {"Coin", kMachineX + 360, -430, 60, 18, 0.65f},
       {"UpgradeSparkle", kMachineX - 270, -150, 60, 14, 0.35f},
