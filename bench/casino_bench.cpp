@@ -21,22 +21,6 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kSeconds = 600;
 constexpr char kMachine[] = "CasinoWindow/Content/CasinoMachine";
 
-// Seated with the casino open; an opening that rolled a crash or a hacker is put away and tried
-// again. Returns why the machine did not come up, or "".
-std::string SitAtTheCasino(GameSession& game) {
-  game.Do("step 2");
-  if (game.Do("use Computer") != "ok") return "the computer could not be used";
-  game.Do("step 0.3");
-  for (int attempt = 0; attempt < 20 && game.Do("active CasinoWindow") != "true"; ++attempt) {
-    for (const char* event : {"HackScreen", "BlueScreen"}) {
-      if (SceneObject* screen = game.world().Find(event)) screen->SetActive(false);
-    }
-    game.Do("click CasinoLauncherIcon");
-  }
-  game.Do("step 1.5");
-  return game.Do("active CasinoWindow") == "true" ? "" : "the casino did not open";
-}
-
 double Milliseconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
@@ -51,7 +35,7 @@ void BM_CasinoLogicFrame(benchmark::State& state) {
   GameSession game(RunMode::Headless, "casino", 7,
                    {"setpref FirstMessage string readed", "setpref Casino_Downloaded string true",
                     "setpref BankBalance float 5000"});
-  std::string error = game.error.empty() ? SitAtTheCasino(game) : game.error;
+  std::string error = game.error.empty() ? bench::SitAndOpen(game, "CasinoLauncherIcon", "CasinoWindow") : game.error;
   SceneObject* machine = game.world().Find(kMachine);
   const CasinoRowSpin* slot = machine ? machine->GetComponent<CasinoRowSpin>() : nullptr;
   if (error.empty() && !slot) error = "the casino has no slot machine";

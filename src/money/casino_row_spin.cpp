@@ -34,7 +34,7 @@ void WriteCasinoLabel(Label* label, int language, const FilledText& text) {
   if (const std::string* shown = ChooseText(language, text.en, text.ru)) label->text = *shown;
 }
 
-void ShowSprite(Image* image, Sprite* sprite) {
+void ShowSymbolSprite(Image* image, Sprite* sprite) {
   if (image) image->sprite = sprite;
 }
 
@@ -80,9 +80,7 @@ void CasinoRowSpin::SPIN() {
   WON_VALUE = 0;
   ShowOutlines(false, false, false);
   Hide(JackpotWonEffects);
-  ShowSprite(LastResultImage_1, SymbolSprite(row_1_result));
-  ShowSprite(LastResultImage_2, SymbolSprite(row_2_result));
-  ShowSprite(LastResultImage_3, SymbolSprite(row_3_result));
+  ShowLastResults();
   Random& random = world().random();
   row_1_result = random.Range(0, kSymbolCount);
   row_2_result = random.Range(0, kSymbolCount);
@@ -95,12 +93,12 @@ void CasinoRowSpin::SPIN() {
 }
 
 void CasinoRowSpin::SetResultImage() {
-  ShowSprite(row_1_1_result_imag, SymbolSprite(row_1_result));
-  ShowSprite(row_2_1_result_image, SymbolSprite(row_1_result));
-  ShowSprite(row_3_1_result_image, SymbolSprite(row_1_result));
-  ShowSprite(row_2_2_result_image, SymbolSprite(row_2_result));
-  ShowSprite(row_3_2_result_image, SymbolSprite(row_2_result));
-  ShowSprite(row_3_3_result_image, SymbolSprite(row_3_result));
+  ShowSymbolSprite(row_1_1_result_imag, SymbolSprite(row_1_result));
+  ShowSymbolSprite(row_2_1_result_image, SymbolSprite(row_1_result));
+  ShowSymbolSprite(row_3_1_result_image, SymbolSprite(row_1_result));
+  ShowSymbolSprite(row_2_2_result_image, SymbolSprite(row_2_result));
+  ShowSymbolSprite(row_3_2_result_image, SymbolSprite(row_2_result));
+  ShowSymbolSprite(row_3_3_result_image, SymbolSprite(row_3_result));
 }
 
 // Runs on real time, so a spin takes as long whatever the time scale.
@@ -117,9 +115,7 @@ Routine CasinoRowSpin::Rotate(SceneObject* _rect, SceneObject* _startPos) {
   PlayUiSound(StopRotateClip, kStopPitch, kStopVolume);
   if (_rect->name() != kLastRow) co_return;
   // The strips now rest on this spin's symbols: the next spin starts from them.
-  ShowSprite(LastResultImage_1, SymbolSprite(row_1_result));
-  ShowSprite(LastResultImage_2, SymbolSprite(row_2_result));
-  ShowSprite(LastResultImage_3, SymbolSprite(row_3_result));
+  ShowLastResults();
   Won();
   StartRoutine(SpinDelay());
 }
@@ -200,6 +196,12 @@ void CasinoRowSpin::PutStripsAtStart() const {
   for (const auto& [strip, start] : strips) {
     if (strip && start) strip->EnsureRect().anchoredPosition = start->EnsureRect().anchoredPosition;
   }
+}
+
+void CasinoRowSpin::ShowLastResults() const {
+  ShowSymbolSprite(LastResultImage_1, SymbolSprite(row_1_result));
+  ShowSymbolSprite(LastResultImage_2, SymbolSprite(row_2_result));
+  ShowSymbolSprite(LastResultImage_3, SymbolSprite(row_3_result));
 }
 
 Sprite* CasinoRowSpin::SymbolSprite(int symbol) const {

@@ -90,6 +90,8 @@ class CasinoRowSpin : public Component, public LanguageListener {
   void ShowWon() const;
   void ShowOutlines(bool first, bool second, bool third) const;
   void PutStripsAtStart() const;
+  // The cells each strip starts a spin from get the symbols the reels now show.
+  void ShowLastResults() const;
   Sprite* SymbolSprite(int symbol) const;
   void PayWin(float multiple, WonShown shown);
 

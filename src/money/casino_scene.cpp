@@ -165,7 +165,7 @@ void BuildBetAndSpin(Ui machine, CasinoRowSpin& slot) {
       .Calls(self, "SPIN");
 }
 
-FilledText Times(float multiple) { return Filled(text::CasinoTimes, {FormatPlain(multiple)}); }
+FilledText PayMultipleText(float multiple) { return Filled(text::CasinoTimes, {FormatPlain(multiple)}); }
 
 void BuildPayTable(Ui machine) {
   Ui table = machine.Child("CasinoPayTable").Anchor(1, 1).At(-36, -28).Size(400, 748).Box(kCasinoPanel);
@@ -184,9 +184,9 @@ void BuildPayTable(Ui machine) {
                  .At(0, -130 - 80 * static_cast<float>(i))
                  .Size(-24, 72);
     row.Child("Symbol").Anchor(0, 0.5f).At(16, 0).Size(64, 64).Icon(assets::kSlotSymbols[static_cast<size_t>(symbol)]);
-    row.Child("Two").Anchor(0, 0.5f).At(138, 0).Size(120, 60).Text(Times(payout.two), pays);
+    row.Child("Two").Anchor(0, 0.5f).At(138, 0).Size(120, 60).Text(PayMultipleText(payout.two), pays);
     row.Child("Three").Anchor(0, 0.5f).At(258, 0).Size(120, 60).Text(
-        Times(payout.three), {30, TextAnchor::MiddleCenter, kCasinoShine, FontStyle::Bold});
+        PayMultipleText(payout.three), {30, TextAnchor::MiddleCenter, kCasinoShine, FontStyle::Bold});
   }
   table.Child("Note").Anchor(0.5f, 0).At(0, 18).Size(360, 40).Text(text::CasinoPayNote,
                                                                    {22, TextAnchor::MiddleCenter, kCasinoInkDim});

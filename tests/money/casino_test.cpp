@@ -50,6 +50,12 @@ class CasinoTest : public DesktopTest {
         ->rect()
         ->anchoredPosition.y;
   }
+  bool NoMoneyShown() {
+    for (const std::string& shown : ShownAlerts()) {
+      if (shown == "Not enough money") return true;
+    }
+    return false;
+  }
   void Click(const std::string& part) { ASSERT_EQ(Do("click " + In(part)), "ok"); }
 
   // Steps the bet up to the rung wanted.
@@ -243,17 +249,13 @@ TEST_P(CasinoPurses, TheBalanceMayGoDownToNothingButNotBelow) {
   Click("CasinoSpin");
   EXPECT_EQ(Slot().Spinning, purse.spins);
   EXPECT_NEAR(Balance(), purse.spins ? 0 : purse.balance, 1e-4);
-  bool noMoney = false;
-  for (const std::string& shown : ShownAlerts()) noMoney |= shown == "Not enough money";
-  EXPECT_EQ(noMoney, !purse.spins);
+  EXPECT_EQ(NoMoneyShown(), !purse.spins);
   if (!purse.spins) return;
   // Pressed again during the spin: no second bet, and the player hears that the money is gone.
   Do("step 0.5");
   Click("CasinoSpin");
   EXPECT_NEAR(Balance(), 0, 1e-4);
-  bool told = false;
-  for (const std::string& shown : ShownAlerts()) told |= shown == "Not enough money";
-  EXPECT_TRUE(told);
+  EXPECT_TRUE(NoMoneyShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casino, CasinoPurses, ::testing::ValuesIn(kPurses),
