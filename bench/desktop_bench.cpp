@@ -19,20 +19,9 @@ using bench::GameSession;
 constexpr int kFrames = 1200;  // twenty seconds: several loads and five downloads
 const std::string kDownload = "Site_darezido.com/Download";
 
-// Seated with the browser open; an opening that rolled a crash or a hacker is put away and tried
-// again. Returns why the browser did not come up, or "".
+// Seated with the browser open on a site. Returns why it did not come up, or "".
 std::string SitAtTheBrowser(GameSession& game) {
-  game.Do("step 2");
-  if (game.Do("use Computer") != "ok") return "the computer could not be used";
-  game.Do("step 0.3");
-  for (int attempt = 0; attempt < 20 && game.Do("active BrowserWindow") != "true"; ++attempt) {
-    for (const char* event : {"HackScreen", "BlueScreen"}) {
-      if (SceneObject* screen = game.world().Find(event)) screen->SetActive(false);
-    }
-    game.Do("click BrowserIcon");
-  }
-  game.Do("step 1.5");
-  if (game.Do("active BrowserWindow") != "true") return "the browser did not open";
+  if (std::string error = bench::SitAndOpen(game, "BrowserIcon", "BrowserWindow"); !error.empty()) return error;
   game.Do("type HeadField darezido.com");
   game.Do("click GoButton");
   game.Do("step 1.3");

@@ -26,4 +26,20 @@ class GameSession : public test::GameSession {
   std::string error;  // why the game scene could not be had; empty when it runs
 };
 
+// Seated at the computer with the window of that launcher icon open; an opening that rolled a
+// crash or a hacker is put away and tried again. Returns why the window did not come up, or "".
+inline std::string SitAndOpen(GameSession& game, const std::string& icon, const std::string& window) {
+  game.Do("step 2");
+  if (game.Do("use Computer") != "ok") return "the computer could not be used";
+  game.Do("step 0.3");
+  for (int attempt = 0; attempt < 20 && game.Do("active " + window) != "true"; ++attempt) {
+    for (const char* event : {"HackScreen", "BlueScreen"}) {
+      if (SceneObject* screen = game.world().Find(event)) screen->SetActive(false);
+    }
+    game.Do("click " + icon);
+  }
+  game.Do("step 1.5");
+  return game.Do("active " + window) == "true" ? "" : window + " did not open";
+}
+
 }  // namespace fl::bench

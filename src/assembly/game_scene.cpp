@@ -85,6 +85,7 @@ void RegisterGameScene() {
                                    kBrowserPart,
                                    kDesktopEventsPart,
                                    kMusicPart,
+                                   kCasinoPart,
                                    kSelectorPart,
                                    kSavePart,
                                    kDirtPart,

@@ -45,8 +45,6 @@ inline constexpr LocalText ComingSoon{"Coming soon", "Скоро"};
 inline constexpr LocalText DarEzidoSoon{"Live streams are getting ready. Your channel will open here.",
                                         "Прямые эфиры готовятся. Здесь откроется ваш канал."};
 inline constexpr LocalText DadavSoon{"The game store is stocking its shelves.", "Магазин игр раскладывает товар."};
-inline constexpr LocalText ZudarudSoon{"The music service is tuning up.", "Музыкальный сервис настраивает звук."};
-inline constexpr LocalText CasinoSoon{"The slot machine is being polished.", "Игровой автомат ещё полируют."};
 inline constexpr LocalText ZuzUrurSoon{"The video platform is setting up its studio.",
                                        "Видеоплатформа обустраивает студию."};
 

@@ -1,5 +1,6 @@
 // The five apps the browser downloads: their launcher icons, shown once downloaded, and their
-// windows, each with the app's own page saying it is on its way.
+// windows. An app with a view of its own has its window put under its key for its part to fill;
+// the others show a page saying they are on their way.
 #include <array>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "desktop/browser_app_download.h"
 #include "desktop/desktop_module.h"
 #include "desktop/desktop_scene.h"
+#include "kit/scene_keys.h"
 #include "kit/scene_parts.h"
 
 namespace fl {
@@ -18,9 +20,10 @@ struct AppEntry {
   int slot;
   std::string_view sprite;
   const LocalText* title;
-  const LocalText* promise;
+  const LocalText* promise;  // on the coming-soon page
   Color accent;
   SceneObject* BrowserAppDownload::*icon;
+  const SceneKey* view = nullptr;  // where the app's own view goes, instead of the page
 };
 
 const std::array<AppEntry, 5> kDownloadableApps = {{
@@ -28,10 +31,10 @@ const std::array<AppEntry, 5> kDownloadableApps = {{
      Color::FromBytes(120, 60, 220), &BrowserAppDownload::DarEzidoLauncherIcon},
     {"DAdav", kDadavSlot, "AppStore", &text::DesktopDadav, &text::DadavSoon, Color::FromBytes(30, 120, 200),
      &BrowserAppDownload::DAdavLauncherIcon},
-    {"Zudarud", kZudarudSlot, "AppMusic", &text::DesktopZudarud, &text::ZudarudSoon, Color::FromBytes(208, 0, 111),
-     &BrowserAppDownload::ZudarudLauncherIcon},
-    {"Casino", kCasinoSlot, "AppCasino", &text::DesktopCasino, &text::CasinoSoon, Color::FromBytes(200, 150, 20),
-     &BrowserAppDownload::CasinoLauncherIcon},
+    {"Zudarud", kZudarudSlot, "AppMusic", &text::DesktopZudarud, nullptr, Color::FromBytes(208, 0, 111),
+     &BrowserAppDownload::ZudarudLauncherIcon, &key::kMusicWindow},
+    {"Casino", kCasinoSlot, "AppCasino", &text::DesktopCasino, nullptr, Color::FromBytes(200, 150, 20),
+     &BrowserAppDownload::CasinoLauncherIcon, &key::kCasinoWindow},
     {"ZuzUrur", kZuzUrurSlot, "AppVideo", &text::DesktopZuzUrur, &text::ZuzUrurSoon, Color::FromBytes(220, 40, 40),
      &BrowserAppDownload::ZuzUrurLauncherIcon},
 }};
@@ -64,9 +67,8 @@ void BuildApps(SceneParts& parts) {
     icon.Active(false);
     record.*app.icon = &icon.object();
     Ui content = AppWindow(Ui(*windows), icon.object(), name + "Window", *app.title, app.sprite, app.accent);
-    // The music service has its own view (its part fills this window); the others are on their way.
-    if (name == "Zudarud") {
-      parts.Put(key::kMusicWindow, content.object());
+    if (app.view) {
+      parts.Put(*app.view, content.object());
     } else {
       BuildComingSoon(content, app);
     }

@@ -3,6 +3,7 @@
 #include "money/alert_tween.h"
 #include "money/alerts.h"
 #include "money/bank_phone.h"
+#include "money/casino_row_spin.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
@@ -11,6 +12,7 @@ void RegisterMoneyClasses() {
   FL_CLASS(AlertTween);
   FL_CLASS(Alerts);
   FL_CLASS(BankPhone);
+  FL_CLASS(CasinoRowSpin);
 }
 
 }  // namespace fl

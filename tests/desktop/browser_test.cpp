@@ -121,7 +121,7 @@ TEST_F(BrowserTest, ACancelledDownloadStartsAgainFromNothing) {
   EXPECT_TRUE(Shown("ZudarudLauncherIcon"));
 }
 
-TEST_F(BrowserTest, ADownloadedAppStaysOnTheDesktopAcrossARestartAndItsWindowSaysItIsComing) {
+TEST_F(BrowserTest, ADownloadedAppStaysOnTheDesktopAcrossARestartAndItsWindowOpensOnTheApp) {
   EXPECT_FALSE(Shown("CasinoLauncherIcon"));
   Load("voradavovo.com");
   ASSERT_EQ(Do("click " + Group("voradavovo.com", "DownloadButton")), "ok");
@@ -133,7 +133,7 @@ TEST_F(BrowserTest, ADownloadedAppStaysOnTheDesktopAcrossARestartAndItsWindowSay
   EXPECT_TRUE(Shown("CasinoLauncherIcon"));
   EXPECT_FALSE(Shown("DarEzidoLauncherIcon"));
   OpenWindow("CasinoLauncherIcon");
-  EXPECT_EQ(Text("CasinoWindow/Content/ComingSoon"), "Скоро");
+  EXPECT_EQ(Text("CasinoWindow/Content/CasinoMachine/CasinoBet/BetText"), "Ставка: 1 $");
   OpenWindow("BrowserIcon");
   Load("VORADAVOVO.COM");
   EXPECT_TRUE(Shown(Group("voradavovo.com", "DownloadedButton")));
