@@ -1,5 +1,5 @@
 // The five apps the browser downloads: their launcher icons, shown once downloaded, and their
-// windows, each with the app's own page saying it is on its way.
+// windows, each with the app's own view or a page saying it is on its way.
 #include <array>
 #include <string>
 
@@ -64,9 +64,12 @@ void BuildApps(SceneParts& parts) {
     icon.Active(false);
     record.*app.icon = &icon.object();
     Ui content = AppWindow(Ui(*windows), icon.object(), name + "Window", *app.title, app.sprite, app.accent);
-    // The music service has its own view (its part fills this window); the others are on their way.
+    // The music service and the video platform have their own views (their parts fill these
+    // windows); the others are on their way.
     if (name == "Zudarud") {
       parts.Put(key::kMusicWindow, content.object());
+    } else if (name == "ZuzUrur") {
+      parts.Put(key::kVideoWindow, content.object());
     } else {
       BuildComingSoon(content, app);
     }

@@ -79,6 +79,7 @@ inline constexpr SceneKey kDesktopWindows{"DesktopWindows"};
 inline constexpr SceneKey kDesktopManager{"DesktopManager"};
 inline constexpr SceneKey kBrowserIcon{"BrowserIcon"};
 inline constexpr SceneKey kDownloadedApps{"DownloadedApps"};
+inline constexpr SceneKey kVideoWindow{"VideoWindow"};
 
 // The bank.
 inline constexpr SceneKey kBank{"Bank"};
