@@ -166,6 +166,8 @@ void BuildNewVideoPage(Ui page, ZuzUrurManager& manager) {
   Ui box = page.Child("ZuzUrurNameField").Anchor(0.5f, 1).At(0, -180).Size(900, 84).Box(kVideoInk);
   Ui typed = box.Child("Text").Stretch(18).Words("", {32, TextAnchor::MiddleLeft, kVideoDark});
   typed.label().horizontalOverflow = HorizontalOverflow::Overflow;
+  typed.label().minFontSize = 18;
+  box.Add<RectMask>();  // a name longer than the field stays inside it
   Ui hint =
       box.Child("Placeholder").Stretch(18).Text(text::VideoNamePlaceholder, {30, TextAnchor::MiddleLeft, kVideoInkDim});
   InputField& field = box.Add<InputField>([&](InputField& f) {
@@ -242,8 +244,8 @@ void BuildMakingScreen(Ui body, ZuzUrurManager& manager) {
       .At(0, 60)
       .Size(1000, 60)
       .Text(text::VideoMaking, {38, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold});
-  Slider& bar = desktop::ProgressBar(screen.Child("ZuzUrurTimerSlider").Anchor(0.5f, 0.5f).At(0, -20).Size(700, 22),
-                                     "Bar", kVideoAccent, ZuzUrurManager::kMakingSeconds);
+  Slider& bar = desktop::ProgressBar(screen, "ZuzUrurTimerSlider", kVideoAccent, ZuzUrurManager::kMakingSeconds);
+  Ui(bar.object()).Anchor(0.5f, 0.5f).At(0, -20).Size(700, 22);
   screen.Active(false);
   manager.CreatindScreen = &screen.object();
   manager.TimerSlider = &bar;

@@ -137,7 +137,7 @@ TEST_P(ZuzUrurAudiences, ANewVideoTakesTenSecondsAndGetsViewsByTheSubscribers) {
   ASSERT_EQ(Do("click ZuzUrurPublish"), "ok");
   Do("step 5");
   EXPECT_TRUE(Shown("ZuzUrurCreatingScreen"));
-  EXPECT_NEAR(Number("ZuzUrurTimerSlider/Bar:Slider.value"), 5, 0.1);
+  EXPECT_NEAR(Number("ZuzUrurTimerSlider:Slider.value"), 5, 0.1);
   EXPECT_EQ(Do("pref ZuzUrurCount"), "null");
   Do("step 5.1");
   EXPECT_FALSE(Shown("ZuzUrurCreatingScreen"));
