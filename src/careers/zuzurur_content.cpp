@@ -10,7 +10,7 @@
 namespace fl {
 namespace {
 
-constexpr int kExpPerVideo = 5;
+constexpr int kZuzUrurExpPerVideo = 5;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void ZuzUrurContent::AddContent(int _VideoViews, std::string _VideoName) {
     store.SetInt(keys::IndexedKey(keys::ZuzUrurViewsPrefix, static_cast<int>(i)), contentViews[i]);
     store.SetString(keys::IndexedKey(keys::ZuzUrurNamesPrefix, static_cast<int>(i)), contentNames[i]);
   }
-  if (Needs* needs = Needs::Instance()) needs->SetExp(kExpPerVideo);
+  if (Needs* needs = Needs::Instance()) needs->SetExp(kZuzUrurExpPerVideo);
 }
 
 // The row is named by its place in the list, never after the video.

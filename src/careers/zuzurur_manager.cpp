@@ -22,11 +22,11 @@ namespace fl {
 namespace {
 
 // A channel of more than this many subscribers brings a new video views by its subscribers.
-constexpr int kSubsForAudience = 10;
-constexpr int kFewestViewsPerSub = 2, kMostViewsPerSub = 4;
-constexpr int kFewestFirstViews = 2, kMostFirstViews = 15;
-constexpr int kFewestSubsPerVideo = 2, kMostSubsPerVideo = 3;
-constexpr float kLeastRevenuePerVideo = 0.1f, kMostRevenuePerVideo = 0.3f;
+constexpr int kZuzUrurSubsForAudience = 10;
+constexpr int kZuzUrurFewestViewsPerSub = 2, kZuzUrurMostViewsPerSub = 4;
+constexpr int kZuzUrurFewestFirstViews = 2, kZuzUrurMostFirstViews = 15;
+constexpr int kZuzUrurFewestSubsPerVideo = 2, kZuzUrurMostSubsPerVideo = 3;
+constexpr float kZuzUrurLeastRevenuePerVideo = 0.1f, kZuzUrurMostRevenuePerVideo = 0.3f;
 
 // Counts stop at the largest the store keeps rather than wrapping round.
 int ZuzUrurClampedProduct(int64_t a, int64_t b) {
@@ -74,9 +74,9 @@ Routine ZuzUrurManager::StartCreatingProcess() {
 int ZuzUrurManager::NewVideoViews() {
   Random& random = world().random();
   const int subs = keys::ReadInt(Prefs(), keys::ZuzUrurSubs, 0);
-  if (subs > kSubsForAudience)
-    return ZuzUrurClampedProduct(random.Range(kFewestViewsPerSub, kMostViewsPerSub + 1), subs);
-  return random.Range(kFewestFirstViews, kMostFirstViews + 1);
+  if (subs > kZuzUrurSubsForAudience)
+    return ZuzUrurClampedProduct(random.Range(kZuzUrurFewestViewsPerSub, kZuzUrurMostViewsPerSub + 1), subs);
+  return random.Range(kZuzUrurFewestFirstViews, kZuzUrurMostFirstViews + 1);
 }
 
 Routine ZuzUrurManager::Tick() {
@@ -96,7 +96,8 @@ Routine ZuzUrurManager::Tick() {
 void ZuzUrurManager::AddSubs() {
   const int videos = content ? content->VideoCount() : 0;
   PrefStore& store = Prefs();
-  const int gained = ZuzUrurClampedProduct(world().random().Range(kFewestSubsPerVideo, kMostSubsPerVideo + 1), videos);
+  const int gained =
+      ZuzUrurClampedProduct(world().random().Range(kZuzUrurFewestSubsPerVideo, kZuzUrurMostSubsPerVideo + 1), videos);
   store.SetInt(keys::ZuzUrurSubs, SaturatingAdd(keys::ReadInt(store, keys::ZuzUrurSubs, 0), gained));
 }
 
@@ -108,7 +109,8 @@ void ZuzUrurManager::AddViews(int _view) {
 void ZuzUrurManager::AddRevenue() {
   const int videos = content ? content->VideoCount() : 0;
   PrefStore& store = Prefs();
-  const float gained = world().random().Range(kLeastRevenuePerVideo, kMostRevenuePerVideo) * static_cast<float>(videos);
+  const float gained =
+      world().random().Range(kZuzUrurLeastRevenuePerVideo, kZuzUrurMostRevenuePerVideo) * static_cast<float>(videos);
   store.SetFloat(keys::ZuzUrurRevenue, keys::ReadFloat(store, keys::ZuzUrurRevenue, 0) + gained);
 }
 

@@ -25,41 +25,41 @@
 namespace fl {
 namespace {
 
-constexpr Color kVideoAccent = Color::FromBytes(220, 40, 40);
-constexpr Color kVideoDark = Color::FromBytes(24, 24, 28);
-constexpr Color kVideoPanel = Color::FromBytes(38, 38, 44);
-constexpr Color kVideoRow = Color::FromBytes(48, 48, 56);
-constexpr Color kVideoInk{1, 1, 1, 1};
-constexpr Color kVideoInkDim = Color::FromBytes(176, 176, 190);
-constexpr Color kVideoError = Color::FromBytes(255, 120, 120);
-constexpr Color kVideoShade = Color::FromBytes(12, 12, 16, 235);
-constexpr float kVideoTabsHeight = 84;
-constexpr float kVideoRowHeight = 76;
+constexpr Color kZuzUrurAccent = Color::FromBytes(220, 40, 40);
+constexpr Color kZuzUrurDark = Color::FromBytes(24, 24, 28);
+constexpr Color kZuzUrurPanel = Color::FromBytes(38, 38, 44);
+constexpr Color kZuzUrurRow = Color::FromBytes(48, 48, 56);
+constexpr Color kZuzUrurInk{1, 1, 1, 1};
+constexpr Color kZuzUrurInkDim = Color::FromBytes(176, 176, 190);
+constexpr Color kZuzUrurError = Color::FromBytes(255, 120, 120);
+constexpr Color kZuzUrurShade = Color::FromBytes(12, 12, 16, 235);
+constexpr float kZuzUrurTabsHeight = 84;
+constexpr float kZuzUrurRowHeight = 76;
 
-enum ZuzUrurPage : int { kVideosPage, kNewVideoPage, kStatsPage };
+enum ZuzUrurPage : int { kZuzUrurVideosPageId, kZuzUrurNewVideoPageId, kZuzUrurStatsPageId };
 
 // A row of the list: a thumbnail, the name (one line, cut with an ellipsis when it is too long
 // for the row) and the views.
-SceneObject& BuildVideoRow(SceneObject& parent) {
-  Ui row = Ui(parent).Child(std::string(ZuzUrurContent::kItemTemplate)).Size(0, kVideoRowHeight).Box(kVideoRow);
-  Ui thumb = row.Child("Thumbnail").Anchor(0, 0.5f).Pivot(0, 0.5f).At(12, 0).Size(96, 56).Box(kVideoAccent).Passive();
-  thumb.Child("Play").Stretch().Text({"▶", "▶"}, {30, TextAnchor::MiddleCenter, kVideoInk});
+SceneObject& BuildZuzUrurRow(SceneObject& parent) {
+  Ui row = Ui(parent).Child(std::string(ZuzUrurContent::kItemTemplate)).Size(0, kZuzUrurRowHeight).Box(kZuzUrurRow);
+  Ui thumb = row.Child("Thumbnail").Anchor(0, 0.5f).Pivot(0, 0.5f).At(12, 0).Size(96, 56).Box(kZuzUrurAccent).Passive();
+  thumb.Child("Play").Stretch().Text({"▶", "▶"}, {30, TextAnchor::MiddleCenter, kZuzUrurInk});
   Ui name = row.Child("VideoName")
                 .Anchors({0, 0}, {1, 1})
                 .Pivot(0, 0.5f)
                 .At(126, 0)
                 .Size(-126 - 230, 0)
-                .Words("", {30, TextAnchor::MiddleLeft, kVideoInk, FontStyle::Bold});
+                .Words("", {30, TextAnchor::MiddleLeft, kZuzUrurInk, FontStyle::Bold});
   name.label().horizontalOverflow = HorizontalOverflow::Ellipsis;
   name.label().bestFit = false;  // a long name keeps its size and ends in an ellipsis
   Ui views = row.Child("Views").Anchor(1, 0.5f).Pivot(1, 0.5f).At(-20, 12).Size(200, 34).Words(
-      "", {28, TextAnchor::MiddleRight, kVideoInk, FontStyle::Bold});
+      "", {28, TextAnchor::MiddleRight, kZuzUrurInk, FontStyle::Bold});
   row.Child("ViewsCaption")
       .Anchor(1, 0.5f)
       .Pivot(1, 0.5f)
       .At(-20, -18)
       .Size(200, 26)
-      .Text(text::VideoViewsCaption, {20, TextAnchor::MiddleRight, kVideoInkDim});
+      .Text(text::VideoViewsCaption, {20, TextAnchor::MiddleRight, kZuzUrurInkDim});
   row.Add<ZuzUrurUnit>([&](ZuzUrurUnit& u) {
     u._viewsText = &views.label();
     u._nameText = &name.label();
@@ -67,18 +67,18 @@ SceneObject& BuildVideoRow(SceneObject& parent) {
   return row.object();
 }
 
-void BuildVideoSignIn(Ui view, ZuzUrur& shell) {
-  Ui screen = view.Child("RegisterScreen").Stretch().Box(kVideoDark);
+void BuildZuzUrurSignIn(Ui view, ZuzUrur& shell) {
+  Ui screen = view.Child("RegisterScreen").Stretch().Box(kZuzUrurDark);
   screen.Child("Title").Anchor(0.5f, 1).At(0, -70).Size(900, 90).Text(
-      text::VideoPlatform, {70, TextAnchor::MiddleCenter, kVideoAccent, FontStyle::Bold});
+      text::VideoPlatform, {70, TextAnchor::MiddleCenter, kZuzUrurAccent, FontStyle::Bold});
   screen.Child("Pitch").Anchor(0.5f, 1).At(0, -160).Size(1000, 50).Text(text::VideoPitch,
-                                                                        {28, TextAnchor::MiddleCenter, kVideoInkDim});
+                                                                        {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
   screen.Child("SignIn").Anchor(0.5f, 1).At(0, -240).Size(600, 50).Text(
-      text::SignInTitle, {32, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold});
-  Ui box = screen.Child("LoginField").Anchor(0.5f, 1).At(0, -310).Size(560, 76).Box(kVideoInk);
-  Ui typed = box.Child("Text").Stretch(16).Words("", {32, TextAnchor::MiddleLeft, kVideoDark});
+      text::SignInTitle, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
+  Ui box = screen.Child("LoginField").Anchor(0.5f, 1).At(0, -310).Size(560, 76).Box(kZuzUrurInk);
+  Ui typed = box.Child("Text").Stretch(16).Words("", {32, TextAnchor::MiddleLeft, kZuzUrurDark});
   Ui hint =
-      box.Child("Placeholder").Stretch(16).Text(text::LoginPlaceholder, {30, TextAnchor::MiddleLeft, kVideoInkDim});
+      box.Child("Placeholder").Stretch(16).Text(text::LoginPlaceholder, {30, TextAnchor::MiddleLeft, kZuzUrurInkDim});
   InputField& field = box.Add<InputField>([&](InputField& f) {
     f.textComponent = &typed.label();
     f.placeholder = &hint.object();
@@ -88,31 +88,32 @@ void BuildVideoSignIn(Ui view, ZuzUrur& shell) {
                  .Anchor(0.5f, 1)
                  .At(0, -402)
                  .Size(800, 44)
-                 .Text(text::WrongLogin, {26, TextAnchor::MiddleCenter, kVideoError, FontStyle::Bold});
+                 .Text(text::WrongLogin, {26, TextAnchor::MiddleCenter, kZuzUrurError, FontStyle::Bold});
   error.Active(false);
   screen.Child("RegisterButton")
       .Anchor(0.5f, 1)
       .At(0, -460)
       .Size(560, 84)
-      .Button(kVideoAccent)
-      .Caption(text::SignInButton, {32, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold})
+      .Button(kZuzUrurAccent)
+      .Caption(text::SignInButton, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
       .Calls(shell.object(), "Register");
   shell.RegisterScreen = &screen.object();
   shell.field = &field;
   shell.ErrorReg = &error.object();
 }
 
-void BuildTabs(Ui body, ZuzUrur& shell) {
-  Ui tabs = body.Child("ZuzUrurTabs").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kVideoTabsHeight).Box(kVideoPanel);
+void BuildZuzUrurTabs(Ui body, ZuzUrur& shell) {
+  Ui tabs =
+      body.Child("ZuzUrurTabs").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kZuzUrurTabsHeight).Box(kZuzUrurPanel);
   tabs.Child("Brand").Anchor(0, 0.5f).Pivot(0, 0.5f).At(28, 0).Size(300, 60).Text(
-      text::VideoPlatform, {40, TextAnchor::MiddleLeft, kVideoAccent, FontStyle::Bold});
+      text::VideoPlatform, {40, TextAnchor::MiddleLeft, kZuzUrurAccent, FontStyle::Bold});
   const struct {
     const char* name;
     const LocalText* caption;
     int page;
-  } kTabs[] = {{"ZuzUrurVideosTab", &text::VideoTabVideos, kVideosPage},
-               {"ZuzUrurNewTab", &text::VideoTabNew, kNewVideoPage},
-               {"ZuzUrurStatsTab", &text::VideoTabStats, kStatsPage}};
+  } kTabs[] = {{"ZuzUrurVideosTab", &text::VideoTabVideos, kZuzUrurVideosPageId},
+               {"ZuzUrurNewTab", &text::VideoTabNew, kZuzUrurNewVideoPageId},
+               {"ZuzUrurStatsTab", &text::VideoTabStats, kZuzUrurStatsPageId}};
   float x = -24;
   for (auto it = std::rbegin(kTabs); it != std::rend(kTabs); ++it, x -= 264) {
     tabs.Child(it->name)
@@ -120,19 +121,19 @@ void BuildTabs(Ui body, ZuzUrur& shell) {
         .Pivot(1, 0.5f)
         .At(x, 0)
         .Size(248, 60)
-        .Button(it->page == kNewVideoPage ? kVideoAccent : kVideoRow)
-        .Caption(*it->caption, {26, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold})
+        .Button(it->page == kZuzUrurNewVideoPageId ? kZuzUrurAccent : kZuzUrurRow)
+        .Caption(*it->caption, {26, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
         .Calls(shell.object(), "OpenPage", Value(it->page));
   }
 }
 
-Ui Page(Ui body, const char* name, ZuzUrur& shell) {
-  Ui page = body.Child(name).Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kVideoTabsHeight);
+Ui ZuzUrurPageIn(Ui body, const char* name, ZuzUrur& shell) {
+  Ui page = body.Child(name).Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kZuzUrurTabsHeight);
   shell.Pages.push_back(&page.object());
   return page;
 }
 
-void BuildVideosPage(Ui page, ZuzUrur& shell, ZuzUrurContent& content) {
+void BuildZuzUrurVideosPage(Ui page, ZuzUrur& shell, ZuzUrurContent& content) {
   Ui view = page.Child("ZuzUrurVideoList").Stretch(24).Box(palette::kClear);
   Ui list = view.Child("ZuzUrurVideoContent").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 0);
   list.Add<VerticalLayout>([](VerticalLayout& l) { l.spacing = 10; });
@@ -143,33 +144,34 @@ void BuildVideosPage(Ui page, ZuzUrur& shell, ZuzUrurContent& content) {
       .Anchor(0.5f, 0.5f)
       .At(0, 90)
       .Size(1100, 70)
-      .Text(text::VideoEmptyTitle, {44, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold});
+      .Text(text::VideoEmptyTitle, {44, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
   empty.Child("Hint")
       .Anchor(0.5f, 0.5f)
       .At(0, 20)
       .Size(1100, 50)
-      .Text(text::VideoEmptyHint, {28, TextAnchor::MiddleCenter, kVideoInkDim});
+      .Text(text::VideoEmptyHint, {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
   empty.Child("ZuzUrurMakeFirst")
       .Anchor(0.5f, 0.5f)
       .At(0, -80)
       .Size(420, 84)
-      .Button(kVideoAccent)
-      .Caption(text::VideoMakeFirst, {32, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold})
-      .Calls(shell.object(), "OpenPage", Value(static_cast<int>(kNewVideoPage)));
+      .Button(kZuzUrurAccent)
+      .Caption(text::VideoMakeFirst, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
+      .Calls(shell.object(), "OpenPage", Value(static_cast<int>(kZuzUrurNewVideoPageId)));
   content.EmptyScreen = &empty.object();
   content.contentParent = &list.object();
 }
 
-void BuildNewVideoPage(Ui page, ZuzUrurManager& manager) {
+void BuildZuzUrurNewVideoPage(Ui page, ZuzUrurManager& manager) {
   page.Child("Title").Anchor(0.5f, 1).At(0, -80).Size(1000, 70).Text(
-      text::VideoNewTitle, {48, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold});
-  Ui box = page.Child("ZuzUrurNameField").Anchor(0.5f, 1).At(0, -180).Size(900, 84).Box(kVideoInk);
-  Ui typed = box.Child("Text").Stretch(18).Words("", {32, TextAnchor::MiddleLeft, kVideoDark});
+      text::VideoNewTitle, {48, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
+  Ui box = page.Child("ZuzUrurNameField").Anchor(0.5f, 1).At(0, -180).Size(900, 84).Box(kZuzUrurInk);
+  Ui typed = box.Child("Text").Stretch(18).Words("", {32, TextAnchor::MiddleLeft, kZuzUrurDark});
   typed.label().horizontalOverflow = HorizontalOverflow::Overflow;
   typed.label().minFontSize = 18;
   box.Add<RectMask>();  // a name longer than the field stays inside it
-  Ui hint =
-      box.Child("Placeholder").Stretch(18).Text(text::VideoNamePlaceholder, {30, TextAnchor::MiddleLeft, kVideoInkDim});
+  Ui hint = box.Child("Placeholder")
+                .Stretch(18)
+                .Text(text::VideoNamePlaceholder, {30, TextAnchor::MiddleLeft, kZuzUrurInkDim});
   InputField& field = box.Add<InputField>([&](InputField& f) {
     f.textComponent = &typed.label();
     f.placeholder = &hint.object();
@@ -179,46 +181,46 @@ void BuildNewVideoPage(Ui page, ZuzUrurManager& manager) {
                  .Anchor(0.5f, 1)
                  .At(0, -282)
                  .Size(900, 44)
-                 .Text(text::VideoNameMissing, {26, TextAnchor::MiddleCenter, kVideoError, FontStyle::Bold});
+                 .Text(text::VideoNameMissing, {26, TextAnchor::MiddleCenter, kZuzUrurError, FontStyle::Bold});
   error.Active(false);
   page.Child("ZuzUrurPublish")
       .Anchor(0.5f, 1)
       .At(0, -350)
       .Size(520, 90)
-      .Button(kVideoAccent)
-      .Caption(text::VideoPublish, {32, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold})
+      .Button(kZuzUrurAccent)
+      .Caption(text::VideoPublish, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
       .Calls(manager.object(), "CreateVideo");
   page.Child("Hint").Anchor(0.5f, 1).At(0, -470).Size(1100, 50).Text(
       Filled(text::VideoNewHint, {FormatPlain(ZuzUrurManager::kMakingSeconds)}),
-      {26, TextAnchor::MiddleCenter, kVideoInkDim});
+      {26, TextAnchor::MiddleCenter, kZuzUrurInkDim});
   manager._VideoNameField = &field;
   manager.NameError = &error.object();
 }
 
-Label& StatCard(Ui page, const char* name, int column, const LocalText& caption) {
+Label& ZuzUrurStatCard(Ui page, const char* name, int column, const LocalText& caption) {
   constexpr float kCardWidth = 300, kGap = 24;
   const float x = (static_cast<float>(column) - 1.5f) * (kCardWidth + kGap);
-  Ui card = page.Child(name).Anchor(0.5f, 1).At(x, -90).Pivot(0.5f, 1).Size(kCardWidth, 190).Box(kVideoPanel);
+  Ui card = page.Child(name).Anchor(0.5f, 1).At(x, -90).Pivot(0.5f, 1).Size(kCardWidth, 190).Box(kZuzUrurPanel);
   card.Child("Caption")
       .Anchors({0, 1}, {1, 1})
       .Pivot(0.5f, 1)
       .At(0, -22)
       .Size(-24, 40)
-      .Text(caption, {26, TextAnchor::MiddleCenter, kVideoInkDim});
+      .Text(caption, {26, TextAnchor::MiddleCenter, kZuzUrurInkDim});
   return card.Child("Value")
       .Anchors({0, 0}, {1, 0})
       .Pivot(0.5f, 0)
       .At(0, 30)
       .Size(-24, 80)
-      .Words("", {48, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold})
+      .Words("", {48, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
       .label();
 }
 
-void BuildStatsPage(Ui page, ZuzUrurContent& content) {
-  Label& views = StatCard(page, "ZuzUrurStatViews", 0, text::VideoStatViews);
-  Label& subs = StatCard(page, "ZuzUrurStatSubs", 1, text::VideoStatSubs);
-  Label& videos = StatCard(page, "ZuzUrurStatVideos", 2, text::VideoStatVideos);
-  Label& revenue = StatCard(page, "ZuzUrurStatRevenue", 3, text::VideoStatRevenue);
+void BuildZuzUrurStatsPage(Ui page, ZuzUrurContent& content) {
+  Label& views = ZuzUrurStatCard(page, "ZuzUrurStatViews", 0, text::VideoStatViews);
+  Label& subs = ZuzUrurStatCard(page, "ZuzUrurStatSubs", 1, text::VideoStatSubs);
+  Label& videos = ZuzUrurStatCard(page, "ZuzUrurStatVideos", 2, text::VideoStatVideos);
+  Label& revenue = ZuzUrurStatCard(page, "ZuzUrurStatRevenue", 3, text::VideoStatRevenue);
   for (Label* label : {&views, &subs, &videos, &revenue}) {
     label->bestFit = true;
     label->minFontSize = 18;
@@ -226,7 +228,7 @@ void BuildStatsPage(Ui page, ZuzUrurContent& content) {
   }
   page.Child("Hint").Anchor(0.5f, 1).At(0, -330).Size(1200, 50).Text(
       Filled(text::VideoPayoutHint, {FormatPlain(ZuzUrurManager::kPayoutRevenue)}),
-      {28, TextAnchor::MiddleCenter, kVideoInkDim});
+      {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
   page.Add<ZuzUrurStatistic>([&](ZuzUrurStatistic& s) {
     s.views = &views;
     s.subs = &subs;
@@ -237,42 +239,42 @@ void BuildStatsPage(Ui page, ZuzUrurContent& content) {
 }
 
 // Over the pages while a video is being made: what is going on and how far it has come.
-void BuildMakingScreen(Ui body, ZuzUrurManager& manager) {
-  Ui screen = body.Child("ZuzUrurCreatingScreen").Stretch().Box(kVideoShade);
+void BuildZuzUrurMakingScreen(Ui body, ZuzUrurManager& manager) {
+  Ui screen = body.Child("ZuzUrurCreatingScreen").Stretch().Box(kZuzUrurShade);
   screen.Child("Caption")
       .Anchor(0.5f, 0.5f)
       .At(0, 60)
       .Size(1000, 60)
-      .Text(text::VideoMaking, {38, TextAnchor::MiddleCenter, kVideoInk, FontStyle::Bold});
-  Slider& bar = desktop::ProgressBar(screen, "ZuzUrurTimerSlider", kVideoAccent, ZuzUrurManager::kMakingSeconds);
+      .Text(text::VideoMaking, {38, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
+  Slider& bar = desktop::ProgressBar(screen, "ZuzUrurTimerSlider", kZuzUrurAccent, ZuzUrurManager::kMakingSeconds);
   Ui(bar.object()).Anchor(0.5f, 0.5f).At(0, -20).Size(700, 22);
   screen.Active(false);
   manager.CreatindScreen = &screen.object();
   manager.TimerSlider = &bar;
 }
 
-void BuildVideoView(Ui view, ZuzUrurManager& manager, ZuzUrurContent& content) {
+void BuildZuzUrurView(Ui view, ZuzUrurManager& manager, ZuzUrurContent& content) {
   ZuzUrur& shell = view.Add<ZuzUrur>();
-  Ui body = view.Child("ZuzUrurBody").Stretch().Box(kVideoDark);
-  BuildTabs(body, shell);
-  BuildVideosPage(Page(body, "ZuzUrurVideosPage", shell), shell, content);
-  BuildNewVideoPage(Page(body, "ZuzUrurNewVideoPage", shell), manager);
-  BuildStatsPage(Page(body, "ZuzUrurStatsPage", shell), content);
-  BuildMakingScreen(body, manager);
-  BuildVideoSignIn(view, shell);
+  Ui body = view.Child("ZuzUrurBody").Stretch().Box(kZuzUrurDark);
+  BuildZuzUrurTabs(body, shell);
+  BuildZuzUrurVideosPage(ZuzUrurPageIn(body, "ZuzUrurVideosPage", shell), shell, content);
+  BuildZuzUrurNewVideoPage(ZuzUrurPageIn(body, "ZuzUrurNewVideoPage", shell), manager);
+  BuildZuzUrurStatsPage(ZuzUrurPageIn(body, "ZuzUrurStatsPage", shell), content);
+  BuildZuzUrurMakingScreen(body, manager);
+  BuildZuzUrurSignIn(view, shell);
   if (SceneObject* window = view.object().parent()) shell.Loader = window->FindChild("Loader");
   manager.zuzurur = &shell;
   manager.EmptyScreen = content.EmptyScreen;
 }
 
 void BuildZuzUrur(SceneParts& parts) {
-  RegisterTemplate(std::string(ZuzUrurContent::kItemTemplate), BuildVideoRow);
+  RegisterTemplate(std::string(ZuzUrurContent::kItemTemplate), BuildZuzUrurRow);
   World& world = parts.world();
   // Both stay active for the whole game: the channel grows with the window closed.
   ZuzUrurContent& content = world.CreateObject("ZuzUrurContent").AddComponent<ZuzUrurContent>();
   ZuzUrurManager& manager = world.CreateObject("ZuzUrurManager").AddComponent<ZuzUrurManager>();
   manager.content = &content;
-  if (SceneObject* window = parts.Get(key::kVideoWindow)) BuildVideoView(Ui(*window), manager, content);
+  if (SceneObject* window = parts.Get(key::kVideoWindow)) BuildZuzUrurView(Ui(*window), manager, content);
 }
 
 }  // namespace

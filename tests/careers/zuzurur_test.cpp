@@ -16,8 +16,8 @@
 namespace fl::test {
 namespace {
 
-constexpr char kView[] = "ZuzUrurWindow/Content";
-constexpr char kRevenuePaid[] = "Video revenue has been paid out";
+constexpr char kZuzUrurView[] = "ZuzUrurWindow/Content";
+constexpr char kZuzUrurRevenuePaid[] = "Video revenue has been paid out";
 
 class ZuzUrurTest : public DesktopTest {
  protected:
@@ -36,7 +36,7 @@ class ZuzUrurTest : public DesktopTest {
     ASSERT_NO_FATAL_FAILURE(Sit());
     ASSERT_NO_FATAL_FAILURE(OpenWindow("ZuzUrurLauncherIcon"));
   }
-  static std::string In(const std::string& part) { return std::string(kView) + "/" + part; }
+  static std::string In(const std::string& part) { return std::string(kZuzUrurView) + "/" + part; }
   static std::string Row(int i) {
     return In("ZuzUrurBody/ZuzUrurVideosPage/ZuzUrurVideoList/ZuzUrurVideoContent/NTVideo" + std::to_string(i));
   }
@@ -68,22 +68,22 @@ class ZuzUrurTest : public DesktopTest {
   }
 };
 
-struct SignIn {
+struct ZuzUrurSignInCase {
   const char* name;
   const char* typed;
   bool registered;
 };
 
-const SignIn kSignIns[] = {
+const ZuzUrurSignInCase kZuzUrurSignIns[] = {
     {"AsTheFriendWroteIt", "xsawqq rqlktknn", true}, {"MixedCase", "XsawQQ rqlKTKNN", true},
     {"TrailingBlank", "xsawqq rqlktknn ", false},    {"LeadingBlank", " xsawqq rqlktknn", false},
     {"WithoutTheBlank", "xsawqqrqlktknn", false},
 };
 
-class ZuzUrurSignIns : public ZuzUrurTest, public ::testing::WithParamInterface<SignIn> {};
+class ZuzUrurSignIns : public ZuzUrurTest, public ::testing::WithParamInterface<ZuzUrurSignInCase> {};
 
 TEST_P(ZuzUrurSignIns, OnlyTheLoginNameLetsThePlayerIn) {
-  const SignIn& c = GetParam();
+  const ZuzUrurSignInCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(Enter());
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_TRUE(Shown(In("RegisterScreen")));
@@ -109,26 +109,26 @@ TEST_P(ZuzUrurSignIns, OnlyTheLoginNameLetsThePlayerIn) {
   EXPECT_FALSE(Shown(In("RegisterScreen/ErrorReg")));
 }
 
-INSTANTIATE_TEST_SUITE_P(ZuzUrur, ZuzUrurSignIns, ::testing::ValuesIn(kSignIns),
+INSTANTIATE_TEST_SUITE_P(ZuzUrur, ZuzUrurSignIns, ::testing::ValuesIn(kZuzUrurSignIns),
                          [](const auto& c) { return std::string(c.param.name); });
 
-struct Audience {
+struct ZuzUrurAudienceCase {
   const char* name;
   int subs;
   int fewest, most;
 };
 
-const Audience kAudiences[] = {
+const ZuzUrurAudienceCase kZuzUrurAudiences[] = {
     {"NewChannel", 0, 2, 15},
     {"TenSubscribers", 10, 2, 15},
     {"ElevenSubscribers", 11, 22, 44},
     {"AThousandSubscribers", 1000, 2000, 4000},
 };
 
-class ZuzUrurAudiences : public ZuzUrurTest, public ::testing::WithParamInterface<Audience> {};
+class ZuzUrurAudiences : public ZuzUrurTest, public ::testing::WithParamInterface<ZuzUrurAudienceCase> {};
 
 TEST_P(ZuzUrurAudiences, ANewVideoTakesTenSecondsAndGetsViewsByTheSubscribers) {
-  const Audience& c = GetParam();
+  const ZuzUrurAudienceCase& c = GetParam();
   ASSERT_NO_FATAL_FAILURE(EnterRegistered({"setpref ZuzUrurSubs int " + std::to_string(c.subs)}));
   ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_TRUE(Shown("ZuzUrurEmptyScreen"));
@@ -155,10 +155,10 @@ TEST_P(ZuzUrurAudiences, ANewVideoTakesTenSecondsAndGetsViewsByTheSubscribers) {
   EXPECT_EQ(IntPref("ZuzUrurSubs"), c.subs);
 }
 
-INSTANTIATE_TEST_SUITE_P(ZuzUrur, ZuzUrurAudiences, ::testing::ValuesIn(kAudiences),
+INSTANTIATE_TEST_SUITE_P(ZuzUrur, ZuzUrurAudiences, ::testing::ValuesIn(kZuzUrurAudiences),
                          [](const auto& c) { return std::string(c.param.name); });
 
-struct Growth {
+struct ZuzUrurGrowthCase {
   const char* name;
   int videos;
   float revenue;  // stored before the minute
@@ -167,17 +167,17 @@ struct Growth {
   bool paid;
 };
 
-const Growth kGrowths[] = {
+const ZuzUrurGrowthCase kZuzUrurGrowths[] = {
     {"NoVideosNoGrowth", 0, 0, {0}, 0, 0, false},
     {"ThreeVideos", 3, 0, {6, 9}, 0.3f, 0.9f, false},
     {"PaidOutOnReachingAHundred", 1, 99.95f, {2, 3}, 100.05f, 100.25f, true},
     {"JustShortOfAHundred", 1, 99.5f, {2, 3}, 99.6f, 99.8f, false},
 };
 
-class ZuzUrurGrowth : public ZuzUrurTest, public ::testing::WithParamInterface<Growth> {};
+class ZuzUrurGrowth : public ZuzUrurTest, public ::testing::WithParamInterface<ZuzUrurGrowthCase> {};
 
 TEST_P(ZuzUrurGrowth, EveryMinuteOfRealTimeTheChannelGrowsByItsVideos) {
-  const Growth& c = GetParam();
+  const ZuzUrurGrowthCase& c = GetParam();
   std::vector<std::string> setup = Channel(c.videos);
   setup.push_back("setpref ZuzUrurRevenue float " + ShortestFloat(c.revenue));
   ASSERT_NO_FATAL_FAILURE(Enter(setup));
@@ -194,18 +194,18 @@ TEST_P(ZuzUrurGrowth, EveryMinuteOfRealTimeTheChannelGrowsByItsVideos) {
   const float after = FloatPref("ZuzUrurRevenue");
   if (c.paid) {
     EXPECT_EQ(after, 0);
-    EXPECT_TRUE(AlertShown(kRevenuePaid));
+    EXPECT_TRUE(AlertShown(kZuzUrurRevenuePaid));
     EXPECT_GE(Balance() - balance, c.fewestDollars - 1e-3f);
     EXPECT_LE(Balance() - balance, c.mostDollars + 1e-3f);
   } else {
     EXPECT_GE(after, c.fewestDollars - 1e-4f);
     EXPECT_LE(after, c.mostDollars + 1e-4f);
-    EXPECT_FALSE(AlertShown(kRevenuePaid));
+    EXPECT_FALSE(AlertShown(kZuzUrurRevenuePaid));
     EXPECT_EQ(Balance(), balance);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ZuzUrur, ZuzUrurGrowth, ::testing::ValuesIn(kGrowths),
+INSTANTIATE_TEST_SUITE_P(ZuzUrur, ZuzUrurGrowth, ::testing::ValuesIn(kZuzUrurGrowths),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(ZuzUrurTest, TheStatisticsPageShowsTheChannelsTotals) {
