@@ -1,8 +1,8 @@
 // The video platform: ten minutes of game time, headless, with a channel of ten videos and its
 // window open on the computer, every frame of game logic timed (the counters give the worst
 // single frame and the mean, in milliseconds). The channel grows ten times and pays out once; the
-// store must come out of it with as many keys as it went in with (the growth adds none), and its
-// size on disk is given in kilobytes.
+// store must come out of it with no key but the fixed ones the minutes write first (the growth
+// adds none of its own), and its files' sizes are given in kilobytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -66,13 +66,13 @@ std::string OpenTheChannel(GameSession& game) {
   return game.Do("active ZuzUrurVideosPage") == "true" ? "" : "the channel did not open";
 }
 
-uintmax_t StoreBytes(const std::filesystem::path& dir) {
-  uintmax_t bytes = 0;
+// The store's database file, or its write-ahead log: the log is copied back into the database
+// half a second of wall-clock time after the commits pause, which a headless run of simulated
+// minutes in a second never gives it, so the log stands for what ten minutes wrote.
+uintmax_t FileKilobytes(const std::filesystem::path& file) {
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-    if (entry.is_regular_file() && entry.path().filename().string().rfind("prefs", 0) == 0) bytes += entry.file_size();
-  }
-  return bytes;
+  const uintmax_t bytes = std::filesystem::file_size(file, error);
+  return error ? 0 : bytes / 1024;
 }
 
 void BM_ZuzUrurTenMinutes(benchmark::State& state) {
@@ -82,7 +82,10 @@ void BM_ZuzUrurTenMinutes(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  const size_t keysBefore = Value::parse(game.Do("prefs")).size();
+  const Value before = Value::parse(game.Do("prefs"));
+  const size_t keysBefore = before.size();
+  const std::filesystem::path database = game.dir() / "prefs.sqlite";
+  const uintmax_t databaseBefore = FileKilobytes(database);
   double worst = 0;
   double total = 0;
   for (auto _ : state) {
@@ -95,12 +98,20 @@ void BM_ZuzUrurTenMinutes(benchmark::State& state) {
     }
   }
   game.Do("frames 1");  // the last frame's writes are committed
-  const size_t keysAfter = Value::parse(game.Do("prefs")).size();
+  const Value after = Value::parse(game.Do("prefs"));
+  const size_t keysAfter = after.size();
+  std::string firstWritten;  // the keys the ten minutes wrote first
+  for (const auto& [key, value] : after.items()) {
+    if (!before.contains(key)) firstWritten += key + " ";
+  }
+  state.SetLabel("new keys: " + firstWritten);
   state.counters["worst_frame_ms"] = worst;
   state.counters["mean_frame_ms"] = total / kFrames;
   state.counters["store_keys_before"] = static_cast<double>(keysBefore);
   state.counters["store_keys_after"] = static_cast<double>(keysAfter);
-  state.counters["store_kb"] = static_cast<double>(StoreBytes(game.dir())) / 1024.0;
+  state.counters["database_kb_before"] = static_cast<double>(databaseBefore);
+  state.counters["database_kb_after"] = static_cast<double>(FileKilobytes(database));
+  state.counters["log_kb_after"] = static_cast<double>(FileKilobytes(game.dir() / "prefs.sqlite-wal"));
   state.counters["subscribers"] = Value::parse(game.Do("pref ZuzUrurSubs")).get<double>();
   state.counters["videos"] = kVideos;
 }
