@@ -75,31 +75,13 @@ void BuildZuzUrurSignIn(Ui view, ZuzUrur& shell) {
                                                                         {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
   screen.Child("SignIn").Anchor(0.5f, 1).At(0, -240).Size(600, 50).Text(
       text::SignInTitle, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
-  Ui box = screen.Child("LoginField").Anchor(0.5f, 1).At(0, -310).Size(560, 76).Box(kZuzUrurInk);
-  Ui typed = box.Child("Text").Stretch(16).Words("", {32, TextAnchor::MiddleLeft, kZuzUrurDark});
-  Ui hint =
-      box.Child("Placeholder").Stretch(16).Text(text::LoginPlaceholder, {30, TextAnchor::MiddleLeft, kZuzUrurInkDim});
-  InputField& field = box.Add<InputField>([&](InputField& f) {
-    f.textComponent = &typed.label();
-    f.placeholder = &hint.object();
-  });
-  field.onValueChanged.AddBinding(shell.object(), "RegisterFieldDown");
-  Ui error = screen.Child("ErrorReg")
-                 .Anchor(0.5f, 1)
-                 .At(0, -402)
-                 .Size(800, 44)
-                 .Text(text::WrongLogin, {26, TextAnchor::MiddleCenter, kZuzUrurError, FontStyle::Bold});
-  error.Active(false);
-  screen.Child("RegisterButton")
-      .Anchor(0.5f, 1)
-      .At(0, -460)
-      .Size(560, 84)
-      .Button(kZuzUrurAccent)
-      .Caption(text::SignInButton, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
-      .Calls(shell.object(), "Register");
-  shell.RegisterScreen = &screen.object();
-  shell.field = &field;
-  shell.ErrorReg = &error.object();
+  constexpr desktop::SignInLook kLook{kZuzUrurInk,   kZuzUrurDark,   kZuzUrurInkDim,
+                                      kZuzUrurError, kZuzUrurAccent, kZuzUrurInk};
+  const RegistrationScreen controls =
+      desktop::SignInControls(screen, -310, kLook, text::SignInButton, shell.object(), "Register");
+  shell.RegisterScreen = controls.registerScreen;
+  shell.field = controls.field;
+  shell.ErrorReg = controls.errorReg;
 }
 
 void BuildZuzUrurTabs(Ui body, ZuzUrur& shell) {

@@ -7,6 +7,7 @@
 
 #include "content/assets/names.h"
 #include "content/desktop_strings.h"
+#include "content/registration_strings.h"
 #include "desktop/app_launch_loader.h"
 #include "desktop/app_open_n_close.h"
 #include "desktop/desktop_enter.h"
@@ -140,6 +141,32 @@ InputField& TextField(Ui field, const LocalText& placeholder, float textSize) {
   });
   input.onValueChanged.AddBinding(field.object(), "Play");
   return input;
+}
+
+RegistrationScreen SignInControls(Ui screen, float top, const SignInLook& look, const LocalText& button,
+                                  SceneObject& app, std::string operation) {
+  Ui box = screen.Child("LoginField").Anchor(0.5f, 1).At(0, top).Size(560, 76).Box(look.field);
+  Ui typed = box.Child("Text").Stretch(16).Words("", {32, TextAnchor::MiddleLeft, look.typed});
+  Ui hint = box.Child("Placeholder").Stretch(16).Text(text::LoginPlaceholder, {30, TextAnchor::MiddleLeft, look.hint});
+  InputField& field = box.Add<InputField>([&](InputField& f) {
+    f.textComponent = &typed.label();
+    f.placeholder = &hint.object();
+  });
+  field.onValueChanged.AddBinding(app, "RegisterFieldDown");
+  Ui error = screen.Child("ErrorReg")
+                 .Anchor(0.5f, 1)
+                 .At(0, top - 92)
+                 .Size(800, 44)
+                 .Text(text::WrongLogin, {26, TextAnchor::MiddleCenter, look.error, FontStyle::Bold});
+  error.Active(false);
+  screen.Child("RegisterButton")
+      .Anchor(0.5f, 1)
+      .At(0, top - 150)
+      .Size(560, 84)
+      .Button(look.button)
+      .Caption(button, {30, TextAnchor::MiddleCenter, look.caption, FontStyle::Bold})
+      .Calls(app, std::move(operation));
+  return {&screen.object(), &field, &error.object(), nullptr};
 }
 
 namespace {
