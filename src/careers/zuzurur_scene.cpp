@@ -68,17 +68,10 @@ SceneObject& BuildZuzUrurRow(SceneObject& parent) {
 }
 
 void BuildZuzUrurSignIn(Ui view, ZuzUrur& shell) {
-  Ui screen = view.Child("RegisterScreen").Stretch().Box(kZuzUrurDark);
-  screen.Child("Title").Anchor(0.5f, 1).At(0, -70).Size(900, 90).Text(
-      text::VideoPlatform, {70, TextAnchor::MiddleCenter, kZuzUrurAccent, FontStyle::Bold});
-  screen.Child("Pitch").Anchor(0.5f, 1).At(0, -160).Size(1000, 50).Text(text::VideoPitch,
-                                                                        {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
-  screen.Child("SignIn").Anchor(0.5f, 1).At(0, -240).Size(600, 50).Text(
-      text::SignInTitle, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
-  constexpr desktop::SignInLook kLook{kZuzUrurInk,   kZuzUrurDark,   kZuzUrurInkDim,
-                                      kZuzUrurError, kZuzUrurAccent, kZuzUrurInk};
-  const RegistrationScreen controls =
-      desktop::SignInControls(screen, -310, kLook, text::SignInButton, shell.object(), "Register");
+  constexpr desktop::SignInLook kLook{kZuzUrurDark, kZuzUrurAccent, kZuzUrurInkDim, kZuzUrurInk,    kZuzUrurInk,
+                                      kZuzUrurDark, kZuzUrurInkDim, kZuzUrurError,  kZuzUrurAccent, kZuzUrurInk};
+  const RegistrationScreen controls = desktop::SignInScreen(view, text::VideoPlatform, text::VideoPitch, kLook,
+                                                            text::SignInButton, shell.object(), "Register");
   shell.RegisterScreen = controls.registerScreen;
   shell.field = controls.field;
   shell.ErrorReg = controls.errorReg;

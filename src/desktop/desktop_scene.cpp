@@ -143,9 +143,17 @@ InputField& TextField(Ui field, const LocalText& placeholder, float textSize) {
   return input;
 }
 
-RegistrationScreen SignInControls(Ui screen, float top, const SignInLook& look, const LocalText& button,
-                                  SceneObject& app, std::string operation) {
-  Ui box = screen.Child("LoginField").Anchor(0.5f, 1).At(0, top).Size(560, 76).Box(look.field);
+RegistrationScreen SignInScreen(Ui view, const LocalText& title, const LocalText& pitch, const SignInLook& look,
+                                const LocalText& button, SceneObject& app, std::string operation) {
+  Ui screen = view.Child("RegisterScreen").Stretch().Box(look.background);
+  screen.Child("Title").Anchor(0.5f, 1).At(0, -60).Size(900, 80).Text(
+      title, {60, TextAnchor::MiddleCenter, look.title, FontStyle::Bold});
+  screen.Child("Pitch").Anchor(0.5f, 1).At(0, -140).Size(1000, 50).Text(pitch,
+                                                                        {28, TextAnchor::MiddleCenter, look.pitch});
+  screen.Child("SignIn").Anchor(0.5f, 1).At(0, -210).Size(600, 50).Text(
+      text::SignInTitle, {32, TextAnchor::MiddleCenter, look.ink, FontStyle::Bold});
+  constexpr float kFieldTop = -280;
+  Ui box = screen.Child("LoginField").Anchor(0.5f, 1).At(0, kFieldTop).Size(560, 76).Box(look.field);
   Ui typed = box.Child("Text").Stretch(16).Words("", {32, TextAnchor::MiddleLeft, look.typed});
   Ui hint = box.Child("Placeholder").Stretch(16).Text(text::LoginPlaceholder, {30, TextAnchor::MiddleLeft, look.hint});
   InputField& field = box.Add<InputField>([&](InputField& f) {
@@ -155,13 +163,13 @@ RegistrationScreen SignInControls(Ui screen, float top, const SignInLook& look, 
   field.onValueChanged.AddBinding(app, "RegisterFieldDown");
   Ui error = screen.Child("ErrorReg")
                  .Anchor(0.5f, 1)
-                 .At(0, top - 92)
+                 .At(0, kFieldTop - 92)
                  .Size(800, 44)
                  .Text(text::WrongLogin, {26, TextAnchor::MiddleCenter, look.error, FontStyle::Bold});
   error.Active(false);
   screen.Child("RegisterButton")
       .Anchor(0.5f, 1)
-      .At(0, top - 150)
+      .At(0, kFieldTop - 150)
       .Size(560, 84)
       .Button(look.button)
       .Caption(button, {30, TextAnchor::MiddleCenter, look.caption, FontStyle::Bold})

@@ -52,6 +52,10 @@ InputField& TextField(Ui field, const LocalText& placeholder, float textSize);
 
 // The colours of an app's sign-in.
 struct SignInLook {
+  Color background;
+  Color title;    // the app's name
+  Color pitch;    // the line under it
+  Color ink;      // "Sign in"
   Color field;    // the login field's box
   Color typed;    // what the player types
   Color hint;     // the placeholder
@@ -60,11 +64,12 @@ struct SignInLook {
   Color caption;  // its caption
 };
 
-// The middle of an app's sign-in screen from `top` down: the login field, the wrong-name notice
-// under it (hidden) and the sign-in button. Typing calls "RegisterFieldDown" on `app`, the button
-// calls `operation`. Returns the screen with its field and notice; the loader is the window's.
-RegistrationScreen SignInControls(Ui screen, float top, const SignInLook& look, const LocalText& button,
-                                  SceneObject& app, std::string operation);
+// An app's sign-in screen over its whole view ("RegisterScreen"): the app's name and a line about
+// it, the login field, the wrong-name notice under it (hidden) and the sign-in button. Typing
+// calls "RegisterFieldDown" on `app`, the button calls `operation`. Returns the screen with its
+// field and notice; the loader is the window's.
+RegistrationScreen SignInScreen(Ui view, const LocalText& title, const LocalText& pitch, const SignInLook& look,
+                                const LocalText& button, SceneObject& app, std::string operation);
 
 }  // namespace desktop
 }  // namespace fl

@@ -64,17 +64,11 @@ constexpr LocalText kPlus{"+", "+"};
 
 // The sign-in over the computer's view: the login name, then the subscription's price.
 void BuildMusicSignIn(Ui view, SceneObject& self, ZudarudRegistration& registration) {
-  Ui screen = view.Child("RegisterScreen").Stretch().Box(kMusicDark);
-  screen.Child("Title").Anchor(0.5f, 1).At(0, -60).Size(900, 80).Text(
-      text::MusicService, {60, TextAnchor::MiddleCenter, kMusicAccent, FontStyle::Bold});
-  screen.Child("Pitch").Anchor(0.5f, 1).At(0, -140).Size(900, 50).Text(text::MusicPitch,
-                                                                       {28, TextAnchor::MiddleCenter, kMusicInkDim});
-  screen.Child("SignIn").Anchor(0.5f, 1).At(0, -210).Size(600, 50).Text(
-      text::SignInTitle, {32, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold});
-  constexpr desktop::SignInLook kLook{kMusicInk, kMusicDark, kMusicTrack, kMusicError, kMusicAccent, kMusicInk};
-  const RegistrationScreen controls = desktop::SignInControls(
-      screen, -280, kLook, Filled(text::MusicSubscribe, {FormatPlain(ZudarudRegistration::kPrice)}), self,
-      "RegisterWithMoney");
+  constexpr desktop::SignInLook kLook{kMusicDark, kMusicAccent, kMusicInkDim, kMusicInk,    kMusicInk,
+                                      kMusicDark, kMusicTrack,  kMusicError,  kMusicAccent, kMusicInk};
+  const RegistrationScreen controls = desktop::SignInScreen(
+      view, text::MusicService, text::MusicPitch, kLook,
+      Filled(text::MusicSubscribe, {FormatPlain(ZudarudRegistration::kPrice)}), self, "RegisterWithMoney");
   registration.RegisterScreen = controls.registerScreen;
   registration.field = controls.field;
   registration.ErrorReg = controls.errorReg;
