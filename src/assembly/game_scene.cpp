@@ -86,6 +86,7 @@ void RegisterGameScene() {
                                    kDesktopEventsPart,
                                    kMusicPart,
                                    kCasinoPart,
+                                   kZuzUrurPart,
                                    kSelectorPart,
                                    kSavePart,
                                    kDirtPart,

@@ -45,8 +45,6 @@ inline constexpr LocalText ComingSoon{"Coming soon", "Скоро"};
 inline constexpr LocalText DarEzidoSoon{"Live streams are getting ready. Your channel will open here.",
                                         "Прямые эфиры готовятся. Здесь откроется ваш канал."};
 inline constexpr LocalText DadavSoon{"The game store is stocking its shelves.", "Магазин игр раскладывает товар."};
-inline constexpr LocalText ZuzUrurSoon{"The video platform is setting up its studio.",
-                                       "Видеоплатформа обустраивает студию."};
 
 // The hacker attack.
 inline constexpr LocalText HackAlarm{"WARNING: INTRUSION DETECTED", "ВНИМАНИЕ: ОБНАРУЖЕН ВЗЛОМ"};

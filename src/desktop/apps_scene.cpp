@@ -35,8 +35,8 @@ const std::array<AppEntry, 5> kDownloadableApps = {{
      &BrowserAppDownload::ZudarudLauncherIcon, &key::kMusicWindow},
     {"Casino", kCasinoSlot, "AppCasino", &text::DesktopCasino, nullptr, Color::FromBytes(200, 150, 20),
      &BrowserAppDownload::CasinoLauncherIcon, &key::kCasinoWindow},
-    {"ZuzUrur", kZuzUrurSlot, "AppVideo", &text::DesktopZuzUrur, &text::ZuzUrurSoon, Color::FromBytes(220, 40, 40),
-     &BrowserAppDownload::ZuzUrurLauncherIcon},
+    {"ZuzUrur", kZuzUrurSlot, "AppVideo", &text::DesktopZuzUrur, nullptr, Color::FromBytes(220, 40, 40),
+     &BrowserAppDownload::ZuzUrurLauncherIcon, &key::kVideoWindow},
 }};
 
 void BuildComingSoon(Ui content, const AppEntry& app) {

@@ -7,6 +7,7 @@
 
 #include "content/assets/names.h"
 #include "content/desktop_strings.h"
+#include "content/registration_strings.h"
 #include "desktop/app_launch_loader.h"
 #include "desktop/app_open_n_close.h"
 #include "desktop/desktop_enter.h"
@@ -140,6 +141,40 @@ InputField& TextField(Ui field, const LocalText& placeholder, float textSize) {
   });
   input.onValueChanged.AddBinding(field.object(), "Play");
   return input;
+}
+
+RegistrationScreen SignInScreen(Ui view, const LocalText& title, const LocalText& pitch, const SignInLook& look,
+                                const LocalText& button, SceneObject& app, std::string operation) {
+  Ui screen = view.Child("RegisterScreen").Stretch().Box(look.background);
+  screen.Child("Title").Anchor(0.5f, 1).At(0, -60).Size(900, 80).Text(
+      title, {60, TextAnchor::MiddleCenter, look.title, FontStyle::Bold});
+  screen.Child("Pitch").Anchor(0.5f, 1).At(0, -140).Size(1000, 50).Text(pitch,
+                                                                        {28, TextAnchor::MiddleCenter, look.pitch});
+  screen.Child("SignIn").Anchor(0.5f, 1).At(0, -210).Size(600, 50).Text(
+      text::SignInTitle, {32, TextAnchor::MiddleCenter, look.ink, FontStyle::Bold});
+  constexpr float kFieldTop = -280;
+  Ui box = screen.Child("LoginField").Anchor(0.5f, 1).At(0, kFieldTop).Size(560, 76).Box(look.field);
+  Ui typed = box.Child("Text").Stretch(16).Words("", {32, TextAnchor::MiddleLeft, look.typed});
+  Ui hint = box.Child("Placeholder").Stretch(16).Text(text::LoginPlaceholder, {30, TextAnchor::MiddleLeft, look.hint});
+  InputField& field = box.Add<InputField>([&](InputField& f) {
+    f.textComponent = &typed.label();
+    f.placeholder = &hint.object();
+  });
+  field.onValueChanged.AddBinding(app, "RegisterFieldDown");
+  Ui error = screen.Child("ErrorReg")
+                 .Anchor(0.5f, 1)
+                 .At(0, kFieldTop - 92)
+                 .Size(800, 44)
+                 .Text(text::WrongLogin, {26, TextAnchor::MiddleCenter, look.error, FontStyle::Bold});
+  error.Active(false);
+  screen.Child("RegisterButton")
+      .Anchor(0.5f, 1)
+      .At(0, kFieldTop - 150)
+      .Size(560, 84)
+      .Button(look.button)
+      .Caption(button, {30, TextAnchor::MiddleCenter, look.caption, FontStyle::Bold})
+      .Calls(app, std::move(operation));
+  return {&screen.object(), &field, &error.object(), nullptr};
 }
 
 namespace {

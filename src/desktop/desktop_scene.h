@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/app_registration.h"
 #include "kit/builder.h"
 
 namespace fl {
@@ -48,6 +49,27 @@ Slider& ProgressBar(Ui parent, std::string name, const Color& fill, float maximu
 
 // A text field with a placeholder, as the browser's address bar and search field.
 InputField& TextField(Ui field, const LocalText& placeholder, float textSize);
+
+// The colours of an app's sign-in.
+struct SignInLook {
+  Color background;
+  Color title;    // the app's name
+  Color pitch;    // the line under it
+  Color ink;      // "Sign in"
+  Color field;    // the login field's box
+  Color typed;    // what the player types
+  Color hint;     // the placeholder
+  Color error;    // the wrong-name notice
+  Color button;   // the sign-in button
+  Color caption;  // its caption
+};
+
+// An app's sign-in screen over its whole view ("RegisterScreen"): the app's name and a line about
+// it, the login field, the wrong-name notice under it (hidden) and the sign-in button. Typing
+// calls "RegisterFieldDown" on `app`, the button calls `operation`. Returns the screen with its
+// field and notice; the loader is the window's.
+RegistrationScreen SignInScreen(Ui view, const LocalText& title, const LocalText& pitch, const SignInLook& look,
+                                const LocalText& button, SceneObject& app, std::string operation);
 
 }  // namespace desktop
 }  // namespace fl

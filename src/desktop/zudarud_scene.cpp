@@ -7,6 +7,7 @@
 #include "content/registration_strings.h"
 #include "content/song_strings.h"
 #include "desktop/desktop_module.h"
+#include "desktop/desktop_scene.h"
 #include "desktop/zudarud_content.h"
 #include "desktop/zudarud_player.h"
 #include "desktop/zudarud_registration.h"
@@ -63,39 +64,14 @@ constexpr LocalText kPlus{"+", "+"};
 
 // The sign-in over the computer's view: the login name, then the subscription's price.
 void BuildMusicSignIn(Ui view, SceneObject& self, ZudarudRegistration& registration) {
-  Ui screen = view.Child("RegisterScreen").Stretch().Box(kMusicDark);
-  screen.Child("Title").Anchor(0.5f, 1).At(0, -60).Size(900, 80).Text(
-      text::MusicService, {60, TextAnchor::MiddleCenter, kMusicAccent, FontStyle::Bold});
-  screen.Child("Pitch").Anchor(0.5f, 1).At(0, -140).Size(900, 50).Text(text::MusicPitch,
-                                                                       {28, TextAnchor::MiddleCenter, kMusicInkDim});
-  screen.Child("SignIn").Anchor(0.5f, 1).At(0, -210).Size(600, 50).Text(
-      text::SignInTitle, {32, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold});
-  Ui box = screen.Child("LoginField").Anchor(0.5f, 1).At(0, -280).Size(560, 76).Box(kMusicInk);
-  Ui typed = box.Child("Text").Stretch(16).Words("", {32, TextAnchor::MiddleLeft, kMusicDark});
-  Ui hint =
-      box.Child("Placeholder").Stretch(16).Text(text::LoginPlaceholder, {30, TextAnchor::MiddleLeft, kMusicTrack});
-  InputField& field = box.Add<InputField>([&](InputField& f) {
-    f.textComponent = &typed.label();
-    f.placeholder = &hint.object();
-  });
-  field.onValueChanged.AddBinding(self, "RegisterFieldDown");
-  Ui error = screen.Child("ErrorReg")
-                 .Anchor(0.5f, 1)
-                 .At(0, -372)
-                 .Size(800, 44)
-                 .Text(text::WrongLogin, {26, TextAnchor::MiddleCenter, kMusicError, FontStyle::Bold});
-  error.Active(false);
-  screen.Child("RegisterButton")
-      .Anchor(0.5f, 1)
-      .At(0, -430)
-      .Size(560, 84)
-      .Button(kMusicAccent)
-      .Caption(Filled(text::MusicSubscribe, {FormatPlain(ZudarudRegistration::kPrice)}),
-               {30, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold})
-      .Calls(self, "RegisterWithMoney");
-  registration.RegisterScreen = &screen.object();
-  registration.field = &field;
-  registration.ErrorReg = &error.object();
+  constexpr desktop::SignInLook kLook{kMusicDark, kMusicAccent, kMusicInkDim, kMusicInk,    kMusicInk,
+                                      kMusicDark, kMusicTrack,  kMusicError,  kMusicAccent, kMusicInk};
+  const RegistrationScreen controls = desktop::SignInScreen(
+      view, text::MusicService, text::MusicPitch, kLook,
+      Filled(text::MusicSubscribe, {FormatPlain(ZudarudRegistration::kPrice)}), self, "RegisterWithMoney");
+  registration.RegisterScreen = controls.registerScreen;
+  registration.field = controls.field;
+  registration.ErrorReg = controls.errorReg;
 }
 
 void BuildSongRows(Ui list, ZudarudPlayer& player) {

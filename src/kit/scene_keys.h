@@ -80,6 +80,7 @@ inline constexpr SceneKey kDesktopManager{"DesktopManager"};
 inline constexpr SceneKey kBrowserIcon{"BrowserIcon"};
 inline constexpr SceneKey kDownloadedApps{"DownloadedApps"};
 inline constexpr SceneKey kCasinoWindow{"CasinoWindow"};
+inline constexpr SceneKey kVideoWindow{"VideoWindow"};
 
 // The bank.
 inline constexpr SceneKey kBank{"Bank"};

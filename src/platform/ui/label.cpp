@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/reflection.h"
+#include "platform/render/utf8.h"
 
 namespace fl {
 namespace {
@@ -20,6 +21,29 @@ bool Fits(const TextLayout& l, const TextSettings& s, float boxHeight) {
     if (g.x < -kSlack || g.x + static_cast<float>(g.glyph->width) > s.boxWidth + kSlack) return false;
   }
   return true;
+}
+
+// The most of the text's first letters that fit the box's width with "…" after them (blanks
+// before the ellipsis dropped); the whole text when it fits as it is.
+std::string Shortened(const std::string& text, const TextSettings& s) {
+  constexpr float kTallest = 1e9f;
+  if (Fits(LayOutText(text, s), s, kTallest)) return text;
+  const std::u32string letters = DecodeUtf8(text);
+  auto cut = [&](size_t count) {
+    std::u32string kept = letters.substr(0, count);
+    while (!kept.empty() && kept.back() == U' ') kept.pop_back();
+    return kept + U"\u2026";
+  };
+  size_t low = 0, high = letters.size();  // cut(low) is the answer once the search closes
+  while (low < high) {
+    const size_t mid = (low + high + 1) / 2;
+    if (Fits(LayOutText(cut(mid), s), s, kTallest)) {
+      low = mid;
+    } else {
+      high = mid - 1;
+    }
+  }
+  return EncodeUtf8(cut(low));
 }
 
 }  // namespace
@@ -65,6 +89,7 @@ const TextLayout& Label::Layout(float boxWidthPixels, float boxHeightPixels, flo
           fontStyle,
           alignment,
           horizontalOverflow == HorizontalOverflow::Wrap,
+          horizontalOverflow == HorizontalOverflow::Ellipsis,
           bestFit,
           std::round(boxWidthPixels),
           std::round(boxHeightPixels),
@@ -74,7 +99,9 @@ const TextLayout& Label::Layout(float boxWidthPixels, float boxHeightPixels, flo
   // A box with no room yet (laid out before its parent) has nothing to fit to.
   const bool fit = key.fit && key.boxWidth > 0 && key.boxHeight > 0;
   fittedPixelSize_ = fit ? FittingSize(key) : pixels;
-  layout_ = LayOutText(text, SettingsFor(key, fittedPixelSize_));
+  const TextSettings settings = SettingsFor(key, fittedPixelSize_);
+  shownText_ = key.ellipsis && key.boxWidth > 0 ? Shortened(text, settings) : text;
+  layout_ = LayOutText(shownText_, settings);
   offset_ = std::round((key.boxHeight - layout_.height) * VerticalOf(alignment));
   visibleLines_ = layout_.lineCount;
   if (key.truncate && layout_.lineHeight > 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // Text on a canvas in DejaVu Sans, normal or bold, rasterised at the size it is shown at so it
 // stays crisp at every window size. Lines wrap at spaces, never inside a word; text may spill
-// over or be cut at the bottom of the box; best fit shrinks it until every line fits the box.
+// over or be cut at the bottom of the box; best fit shrinks it until every line fits the box. A
+// one-line label too narrow for its text can show its start and an ellipsis instead.
 #include <cstdint>
 #include <string>
 
@@ -11,7 +12,8 @@
 
 namespace fl {
 
-enum class HorizontalOverflow { Wrap, Overflow };
+// Ellipsis: one line; a text wider than the box shows as many of its first letters as fit, then "…".
+enum class HorizontalOverflow { Wrap, Overflow, Ellipsis };
 enum class VerticalOverflow { Truncate, Overflow };
 
 class Label : public Graphic {
@@ -35,6 +37,8 @@ class Label : public Graphic {
   // the text, the size or the box changes. The font size it was set at is in pixelSize().
   const TextLayout& Layout(float boxWidthPixels, float boxHeightPixels, float pixelsPerUnit);
   int pixelSize() const { return fittedPixelSize_; }
+  // The text the last Layout() set: the whole text, or its start and "…" where it was cut.
+  const std::string& shownText() const { return shownText_; }
   // Pixels from the top of the box to the top of the first line (vertical alignment), and how
   // many lines show (all, unless the text is cut at the bottom). For the last Layout().
   float VerticalOffset() const { return offset_; }
@@ -67,6 +71,7 @@ class Label : public Graphic {
     FontStyle style{};
     TextAnchor alignment{};
     bool wrap = false;
+    bool ellipsis = false;
     bool fit = false;
     float boxWidth = 0;
     float boxHeight = 0;
@@ -79,6 +84,7 @@ class Label : public Graphic {
   bool Compose();
   Key key_;
   std::string laidOutText_;
+  std::string shownText_;
   float offset_ = 0;
   int visibleLines_ = 0;
   bool composed_ = false;

@@ -177,5 +177,48 @@ TEST_F(LabelTest, BestFitShrinksTextUntilItFits) {
   EXPECT_LT(l.pixelSize(), static_cast<int>(40 * ppu));
 }
 
+TEST_F(LabelTest, AnEllipsisLabelCutsATextTooWideForItsBoxAndKeepsTheTextWhole) {
+  SceneObject& o = Element(*canvas, "Name", {0, 0}, {300, 40});
+  Label& l = o.AddComponent<Label>();
+  l.fontSize = 28;
+  l.horizontalOverflow = HorizontalOverflow::Ellipsis;
+  const float ppu = CanvasScaleFor(1280, 720).pixelsPerUnit;
+  const float box = 300 * ppu;
+  struct Case {
+    const char* text;
+    bool cut;
+    bool fills;  // the cut line fills most of the box (not so where blanks before the cut go)
+  };
+  const Case cases[] = {
+      {"Vlog", false, false},
+      {"", false, false},
+      {"Очень длинное название видео про кота и холодильник", true, true},
+      {"Averyveryverylongsinglewordthatnevermeetsablank", true, true},
+      {"Vlog                                                                  blanks", true, false},
+  };
+  for (const Case& c : cases) {
+    l.text = c.text;
+    const TextLayout& laid = l.Layout(box, 40 * ppu, ppu);
+    EXPECT_EQ(l.text, c.text) << "the label keeps its text";
+    EXPECT_EQ(laid.lineCount, 1) << c.text;
+    EXPECT_LE(laid.width, box + 0.5f) << c.text;
+    const std::string& shown = l.shownText();
+    if (!c.cut) {
+      EXPECT_EQ(shown, c.text);
+      continue;
+    }
+    const std::string ellipsis = "\u2026";
+    ASSERT_GT(shown.size(), ellipsis.size()) << c.text;
+    ASSERT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis) << shown;
+    const std::string start = shown.substr(0, shown.size() - ellipsis.size());
+    EXPECT_EQ(std::string(c.text).rfind(start, 0), 0u) << shown << " starts the text";
+    EXPECT_NE(start.back(), ' ') << "no blank before the ellipsis: " << shown;
+    // The cut keeps what fits: the line fills most of the box.
+    if (c.fills) {
+      EXPECT_GT(laid.width, box * 0.8f) << shown;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fl::test
