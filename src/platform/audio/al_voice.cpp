@@ -74,10 +74,12 @@ void AlVoice::Update(const VoiceRequest& request, AlClipBuffers& buffers) {
   if (!streaming_ || paused_) return;
   Refill();
   // A queue that ran dry during a long frame picks up where it stopped: the listener heard a gap.
+  // A sound whose first chunk has only now come in is starting, not running dry.
   if (State() == AL_STOPPED && !queued_.empty()) {
-    ++gStreamUnderruns;
+    if (!starting_) ++gStreamUnderruns;
     alSourcePlay(source_);
   }
+  if (!queued_.empty()) starting_ = false;
 }
 
 void AlVoice::Release() {
@@ -166,8 +168,13 @@ void AlVoice::StreamFrom(double seconds) {
   }
   const double frame = std::max(0.0, seconds) * clip_->frequency();
   feed_->Restart(clip_, static_cast<size_t>(frame), loop_);
-  feed_->RenderOne();  // the first chunk at once, so that the sound starts with this frame
+  // With a streaming thread the first chunk is rendered there too, and the sound starts as soon
+  // as it is ready (a frame or so): a song's synthesis never costs the main thread. Without one
+  // (a loopback device) it is rendered here, so that the sound starts with this frame.
+  starting_ = true;
+  if (!streamer_) feed_->RenderOne();
   Refill();
+  if (streamer_) streamer_->Wake();
 }
 
 // Gives back the played buffers and queues what the feed has ready.

@@ -113,6 +113,8 @@ TEST_F(DeviceTest, MoreSoundsThanVoicesNeverOverfillTheDevice) {
   EXPECT_EQ(Audio::Instance().deviceVoicesInUse(), Audio::kDefaultVoices);
 }
 
+// Every chunk of a song, the first too, is rendered on the streaming thread: a song costs the main
+// thread nothing, and it starts as soon as its first chunk is in.
 TEST_F(DeviceTest, ASongRendersAheadOffTheMainThread) {
   struct Calls {
     std::mutex mutex;
@@ -129,6 +131,7 @@ TEST_F(DeviceTest, ASongRendersAheadOffTheMainThread) {
                             return true;
                           }));
   AudioSource& s = Source("player", song);
+  const uint64_t gapsBefore = Audio::Instance().streamUnderruns();
   s.Play();
   Frames(1);
   const auto rendered = [&] {
@@ -136,11 +139,12 @@ TEST_F(DeviceTest, ASongRendersAheadOffTheMainThread) {
     return calls->threads.size();
   };
   for (int wait = 0; wait < 200 && rendered() < 4; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Frames(1);  // the first chunk is queued as soon as it is ready, and the sound starts
   std::lock_guard lock(calls->mutex);
   ASSERT_GE(calls->threads.size(), 4u);
-  EXPECT_EQ(calls->threads.front(), std::this_thread::get_id());  // the first chunk, so it starts at once
-  EXPECT_NE(calls->threads.back(), std::this_thread::get_id());
+  for (const std::thread::id thread : calls->threads) EXPECT_NE(thread, std::this_thread::get_id());
   EXPECT_TRUE(MainVoice(s)->playing);
+  EXPECT_EQ(Audio::Instance().streamUnderruns(), gapsBefore) << "a start is no gap";
 }
 
 class LoopbackTest : public AudioWorld {

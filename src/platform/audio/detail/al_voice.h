@@ -58,6 +58,7 @@ class AlVoice {
   uint64_t soundId_ = 0;
   const AudioClip* clip_ = nullptr;
   bool streaming_ = false;
+  bool starting_ = false;  // streamed from a new position, its first chunk not yet queued
   bool loop_ = false;
   bool paused_ = false;
   uint32_t seeks_ = 0;
