@@ -2,13 +2,16 @@
 // video platform, twenty clips on the phone and the slot machine spun every second in the casino
 // window. Every frame of game logic is timed (the counters give the worst single frame and the
 // mean, in milliseconds); the store's keys before and after, and its database file's size, show
-// that the growth adds no keys without end.
+// that the growth adds no keys without end. FLATLIFE_BENCH_REAL_TIME plays the ten minutes at the
+// wall clock's pace instead of as fast as the frames go.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "game_session.h"
 #include "money/casino_row_spin.h"
@@ -68,6 +71,12 @@ void BM_CareersTenMinutes(benchmark::State& state) {
   double worst = 0;
   double total = 0;
   int spins = 0;
+  int worstFrame = 0;
+  int overHalf = 0;
+  // FLATLIFE_BENCH_REAL_TIME paces the frames at 60 a second of the wall clock, as a player's
+  // ten minutes run; the store then gets the quiet moments in which it folds its log back.
+  const bool realTime = std::getenv("FLATLIFE_BENCH_REAL_TIME") != nullptr;
+  auto next = std::chrono::steady_clock::now();
   for (auto _ : state) {
     for (int second = 0; second < kSeconds; ++second) {
       for (int i = 0; i < kFramesPerSecond; ++i) {
@@ -79,13 +88,23 @@ void BM_CareersTenMinutes(benchmark::State& state) {
           game.Frame();
         }
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        worst = std::max(worst, ms);
+        if (ms > worst) {
+          worst = ms;
+          worstFrame = second * kFramesPerSecond + i;
+        }
+        if (ms > 0.5) ++overHalf;
         total += ms;
+        if (realTime) {
+          next += std::chrono::microseconds(16667);
+          std::this_thread::sleep_until(next);
+        }
       }
     }
   }
   game.Do("frames 1");  // the last frame's writes committed
   state.counters["worst_frame_ms"] = worst;
+  state.counters["worst_frame_at"] = worstFrame;
+  state.counters["frames_over_half_ms"] = overHalf;
   state.counters["mean_frame_ms"] = total / (kSeconds * kFramesPerSecond);
   state.counters["spins"] = spins;
   state.counters["video_subscribers"] = Value::parse(game.Do("pref ZuzUrurSubs")).is_number()
@@ -97,7 +116,10 @@ void BM_CareersTenMinutes(benchmark::State& state) {
   state.counters["store_keys_after"] = static_cast<double>(Value::parse(game.Do("prefs")).size());
   state.counters["store_kb"] = KilobytesOf(game.dir() / "prefs.sqlite");
 }
-BENCHMARK(BM_CareersTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CareersTenMinutes)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(std::getenv("FLATLIFE_BENCH_REAL_TIME") ? 1 : 3);
 
 }  // namespace
 }  // namespace fl
