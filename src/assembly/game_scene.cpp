@@ -83,6 +83,7 @@ void RegisterGameScene() {
                                    kBrowserPart,
                                    kDesktopEventsPart,
                                    kMusicPart,
+                                   kDadavPart,
                                    kSelectorPart,
                                    kSavePart,
                                    kDirtPart,

@@ -1,5 +1,6 @@
 // The five apps the browser downloads: their launcher icons, shown once downloaded, and their
-// windows, each with the app's own page saying it is on its way.
+// windows: the apps with a view of their own are filled by their parts, the others say they are
+// on their way.
 #include <array>
 #include <string>
 
@@ -64,9 +65,14 @@ void BuildApps(SceneParts& parts) {
     icon.Active(false);
     record.*app.icon = &icon.object();
     Ui content = AppWindow(Ui(*windows), icon.object(), name + "Window", *app.title, app.sprite, app.accent);
-    // The music service has its own view (its part fills this window); the others are on their way.
+    // The streaming platform, the store and the music service have views of their own, which
+    // their parts fill; the others are on their way.
     if (name == "Zudarud") {
       parts.Put(key::kMusicWindow, content.object());
+    } else if (name == "DAdav") {
+      parts.Put(key::kStoreWindow, content.object());
+    } else if (name == "DarEzido") {
+      parts.Put(key::kStreamWindow, content.object());
     } else {
       BuildComingSoon(content, app);
     }

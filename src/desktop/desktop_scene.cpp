@@ -7,6 +7,7 @@
 
 #include "content/assets/names.h"
 #include "content/desktop_strings.h"
+#include "content/registration_strings.h"
 #include "desktop/app_launch_loader.h"
 #include "desktop/app_open_n_close.h"
 #include "desktop/desktop_enter.h"
@@ -140,6 +141,34 @@ InputField& TextField(Ui field, const LocalText& placeholder, float textSize) {
   });
   input.onValueChanged.AddBinding(field.object(), "Play");
   return input;
+}
+
+RegistrationScreen SignInScreen(Ui view, SceneObject& self, std::string operation, const SignInLook& look) {
+  Ui screen = view.Child("RegisterScreen").Stretch().Box(look.background);
+  screen.Child("Title").Anchor(0.5f, 1).At(0, -90).Size(1000, 90).Text(
+      *look.title, {64, TextAnchor::MiddleCenter, look.accent, FontStyle::Bold});
+  screen.Child("Pitch").Anchor(0.5f, 1).At(0, -180).Size(1100, 50).Text(*look.pitch,
+                                                                        {28, TextAnchor::MiddleCenter, kInkDim});
+  screen.Child("SignIn").Anchor(0.5f, 1).At(0, -270).Size(600, 50).Text(
+      text::SignInTitle, {34, TextAnchor::MiddleCenter, look.ink, FontStyle::Bold});
+  InputField& field =
+      TextField(screen.Child("LoginField").Anchor(0.5f, 1).At(0, -340).Size(560, 76), text::LoginPlaceholder, 32);
+  field.onValueChanged.AddBinding(self, "RegisterFieldDown");
+  Ui error = screen.Child("ErrorReg")
+                 .Anchor(0.5f, 1)
+                 .At(0, -432)
+                 .Size(800, 44)
+                 .Text(text::WrongLogin, {26, TextAnchor::MiddleCenter, palette::kDanger, FontStyle::Bold});
+  error.Active(false);
+  screen.Child("RegisterButton")
+      .Anchor(0.5f, 1)
+      .At(0, -490)
+      .Size(560, 84)
+      .Button(look.accent)
+      .Caption(text::SignInButton, {32, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
+      .Calls(self, std::move(operation));
+  SceneObject* window = view.object().parent();
+  return {&screen.object(), &field, &error.object(), window ? window->FindChild("Loader") : nullptr};
 }
 
 namespace {

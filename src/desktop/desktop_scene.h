@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/app_registration.h"
 #include "kit/builder.h"
 
 namespace fl {
@@ -48,6 +49,20 @@ Slider& ProgressBar(Ui parent, std::string name, const Color& fill, float maximu
 
 // A text field with a placeholder, as the browser's address bar and search field.
 InputField& TextField(Ui field, const LocalText& placeholder, float textSize);
+
+// How an app's sign-in screen looks: the app's name and a line about it, in its colours.
+struct SignInLook {
+  const LocalText* title;
+  const LocalText* pitch;
+  Color accent;
+  Color background;
+  Color ink;
+};
+
+// The sign-in screen over an app's view, "RegisterScreen": the login field, the wrong-name
+// error and the button that calls `operation` on `self` (pressing the field calls
+// "RegisterFieldDown" there); the window's loading overlay is the loader.
+RegistrationScreen SignInScreen(Ui view, SceneObject& self, std::string operation, const SignInLook& look);
 
 }  // namespace desktop
 }  // namespace fl
