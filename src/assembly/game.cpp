@@ -2,6 +2,7 @@
 
 #include "ads/ads_module.h"
 #include "assembly/scenes.h"
+#include "careers/careers_module.h"
 #include "content/assets/assets.h"
 #include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
@@ -69,6 +70,7 @@ void RegisterGame() {
   RegisterPhoneClasses();
   RegisterAdsClasses();
   RegisterDesktopClasses();
+  RegisterCareersClasses();
   AddMoneyDriverCommands();
   AddPlayerDriverCommands();
   AddAdsDriverCommands();

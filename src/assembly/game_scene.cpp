@@ -2,6 +2,7 @@
 #include "ads/ads_module.h"
 #include "assembly/flat_scene.h"
 #include "assembly/scenes.h"
+#include "careers/careers_module.h"
 #include "content/assets/names.h"
 #include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
@@ -84,6 +85,7 @@ void RegisterGameScene() {
                                    kDesktopEventsPart,
                                    kMusicPart,
                                    kDadavPart,
+                                   kDarEzidoPart,
                                    kSelectorPart,
                                    kSavePart,
                                    kDirtPart,
