@@ -1,5 +1,7 @@
 #include "careers/darezido.h"
 
+#include "careers/darezido_streaming_process.h"
+
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "money/bank_phone.h"
@@ -54,6 +56,16 @@ void DarEzido::SetPartner() {
   if (Messages* messages = Messages::Instance()) messages->SetNewMessage(kPartnerMessage);
   Show(PartnerMark);
   Show(TeamsCategoryButton);
+}
+
+void DarEzido::StartStream(int _viewState, int _subState, int _repState, int _revenueState, int _viewTier,
+                           int _subsTier, int _repTier, int _revenueTier) {
+  if (!Process) return;
+  Process->SetCategoryState(_viewState, _subState, _repState, _revenueState);
+  Process->SetCategoryTiers(_viewTier, _subsTier, _repTier, _revenueTier);
+  // A stream set up afresh: a screen still up from one left unfinished starts over.
+  Process->object().SetActive(false);
+  Process->object().SetActive(true);
 }
 
 }  // namespace fl

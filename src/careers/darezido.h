@@ -5,6 +5,8 @@
 
 namespace fl {
 
+class DarEzidoStreamingProcess;
+
 class DarEzido : public Component, public Manager<DarEzido> {
  public:
   // What a channel needs to join the partner programme, and the revenue it pays out from.
@@ -21,6 +23,7 @@ class DarEzido : public Component, public Manager<DarEzido> {
   bool inTeam = false;
   SceneObject* TeamMark = nullptr;
   SceneObject* TeamsCategoryButton = nullptr;
+  DarEzidoStreamingProcess* Process = nullptr;
 
   void Start() override;
 
@@ -28,6 +31,8 @@ class DarEzido : public Component, public Manager<DarEzido> {
   void AddRevenue(float _value);
   void WithdrawRevenue();
   void SetPartner();
+  void StartStream(int _viewState, int _subState, int _repState, int _revenueState, int _viewTier, int _subsTier,
+                   int _repTier, int _revenueTier);
 };
 
 }  // namespace fl

@@ -9,9 +9,11 @@
 #include "careers/darezido_enter_hover.h"
 #include "careers/darezido_partner.h"
 #include "careers/darezido_statistic.h"
+#include "careers/darezido_stream_scene.h"
 #include "content/darezido_strings.h"
 #include "content/desktop_strings.h"
 #include "desktop/desktop_scene.h"
+#include "desktop/zudarud_player.h"
 #include "kit/scene_parts.h"
 #include "platform/ui/image.h"
 #include "ui/number_format.h"
@@ -175,7 +177,7 @@ void BuildEnterLines(const RegistrationScreen& screen, DarEzidoCategorySelection
   enter.Add<DarEzidoEnterHover>([&](DarEzidoEnterHover& h) { h.shell = &shell; });
 }
 
-void BuildChannelWindow(Ui view, DarEzido& channel) {
+void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   DarEzidoCategorySelection& shell = view.Add<DarEzidoCategorySelection>();
   SceneObject& self = view.object();
   Ui body = view.Child("ChannelBody").Stretch().Box(kChannelDark);
@@ -190,11 +192,14 @@ void BuildChannelWindow(Ui view, DarEzido& channel) {
   Ui categories = ChannelPageOf(pages, "CategoriesPage");
   categories.Child("Heading").Anchor(0.5f, 1).At(0, -40).Size(1000, 50).Text(
       text::ChannelCategoriesHeading, {34, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  careers::BuildCategoryTiles(categories);
   Ui statistics = ChannelPageOf(pages, "StatisticsPage");
   BuildStatistics(statistics);
   Ui partner = ChannelPageOf(pages, "PartnerPage");
   BuildPartner(partner);
   Ui teams = ChannelPageOf(pages, "TeamsPage");
+  SceneObject& speakers = channel.object().AddChild("StreamMusic");
+  channel.Process = &careers::BuildStreamScreen(view, speakers, musicPlayer);
   shell.Pages = {&categories.object(), &statistics.object(), &partner.object(), &teams.object()};
   const desktop::SignInLook look{&text::DesktopDarEzido, &text::ChannelPitch, kChannelAccent, kChannelDark,
                                  kChannelInk};
@@ -208,7 +213,11 @@ void BuildChannelWindow(Ui view, DarEzido& channel) {
 
 void BuildChannel(SceneParts& parts) {
   DarEzido& channel = parts.world().CreateObject("DarEzido").AddComponent<DarEzido>();
-  if (SceneObject* window = parts.Get(key::kStreamWindow)) BuildChannelWindow(Ui(*window), channel);
+  AudioSource* musicPlayer = nullptr;
+  if (SceneObject* player = parts.Get(key::kMusicPlayer)) {
+    if (auto* p = player->GetComponent<ZudarudPlayer>()) musicPlayer = p->aSource;
+  }
+  if (SceneObject* window = parts.Get(key::kStreamWindow)) BuildChannelWindow(Ui(*window), channel, musicPlayer);
 }
 
 }  // namespace

@@ -36,4 +36,46 @@ inline constexpr LocalText PartnerMet{"✓", "✓"};
 inline constexpr LocalText PartnerUnmet{"✗", "✗"};
 inline constexpr LocalText PartnerFinger{"◀ this one", "◀ вот это"};
 
+// The category tiles.
+inline constexpr LocalText CategoryLevelSuffix{" LVL", " Уровень"};
+inline constexpr LocalText CategoryNeedsGame{"Buy the game in Dadav", "Купите игру в Dadav"};
+inline constexpr LocalText CategoryStatViews{"Views", "Просм."};
+inline constexpr LocalText CategoryStatSubs{"Subs", "Подп."};
+inline constexpr LocalText CategoryStatRep{"Rep", "Реп."};
+inline constexpr LocalText CategoryStatRevenue{"$", "$"};
+inline constexpr LocalText CategoryJustChatting{"Just chatting", "Просто общение"};
+inline constexpr LocalText CategoryArtCorner{"Art corner", "Уголок художника"};
+inline constexpr LocalText CategoryKitchenLive{"Kitchen live", "Кухня в эфире"};
+inline constexpr LocalText CategoryLegend{"Badge colour: the higher the tier, the brighter. Dot: green pays best.",
+                                          "Цвет значка: чем выше уровень, тем ярче. Точка: зелёная — выгоднее всего."};
+
+// The stream screen.
+inline constexpr LocalText StreamComplete{"« STREAM COMPLETE »", "« Конец »"};
+inline constexpr LocalText StreamViews{"Views", "Просмотры"};
+inline constexpr LocalText StreamSubs{"Subscribers", "Подписчики"};
+inline constexpr LocalText StreamRep{"Reputation", "Репутация"};
+inline constexpr LocalText StreamRevenue{"Revenue", "Доход"};
+inline constexpr LocalText StreamRemember{"Remember these smileys", "Запомните эти смайлики"};
+inline constexpr LocalText StreamFlipHint{"Click the card to turn it over", "Нажмите на карту, чтобы перевернуть"};
+inline constexpr LocalText StreamGreenSide{"In the set", "Есть в наборе"};
+inline constexpr LocalText StreamRedSide{"Not in the set", "Нет в наборе"};
+inline constexpr LocalText StreamStartTitle{"You are about to go live", "Вы выходите в эфир"};
+inline constexpr LocalText StreamStartButton{"Go live", "В эфир"};
+inline constexpr LocalText StreamRulesTitle{"How to stream", "Как вести стрим"};
+inline constexpr LocalText StreamRules{
+    "First you see the smileys your chat wants today: remember them.\n"
+    "Click the card to turn it over. Swipe every card: to the green side if its smiley was in the set, "
+    "to the red side if it was not. Click a side, drag the card, or use the arrow keys or a controller's stick.\n"
+    "Right answers bring views, subscribers and, for partners, money. A wrong one costs a third of your views "
+    "and subscribers, and half the money.",
+    "Сначала вы видите смайлики, которых сегодня ждёт чат: запомните их.\n"
+    "Нажмите на карту, чтобы перевернуть её. Смахивайте каждую карту: на зелёную сторону, если смайлик был в "
+    "наборе, на красную — если нет. Нажмите на сторону, потяните карту или используйте стрелки или стик "
+    "контроллера.\n"
+    "Верные ответы приносят просмотры, подписчиков, а партнёрам — деньги. Ошибка стоит трети просмотров и "
+    "подписчиков и половины денег."};
+inline constexpr LocalText StreamRulesClose{"Got it", "Понятно"};
+inline constexpr LocalText StreamTotalsTitle{"Stream totals", "Итоги стрима"};
+inline constexpr LocalText StreamApply{"Finish the stream", "Завершить стрим"};
+
 }  // namespace fl::text
