@@ -13,6 +13,8 @@
 #include "careers/darezido_partner.h"
 #include "careers/darezido_statistic.h"
 #include "careers/darezido_streaming_process.h"
+#include "careers/darezido_team_fight.h"
+#include "careers/darezido_teams.h"
 #include "careers/darezido_total.h"
 #include "platform/core/reflection.h"
 
@@ -28,6 +30,8 @@ void RegisterCareersClasses() {
   FL_CLASS(DarEzidoComments);
   FL_CLASS(DarEzidoLiveMusic);
   FL_CLASS(DarEzidoStreamingProcess);
+  FL_CLASS(DarEzidoTeamFight);
+  FL_CLASS(DarEzidoTeams);
   FL_CLASS(DarEzidoTotal);
   FL_CLASS(DarEzidoCategorySelection);
   FL_CLASS(DarEzidoEnterHover);

@@ -17,7 +17,7 @@
 namespace fl {
 namespace {
 
-void Paint(Image* image, const std::vector<Color>& table, int index) {
+void PaintBadge(Image* image, const std::vector<Color>& table, int index) {
   if (image && index >= 0 && static_cast<size_t>(index) < table.size())
     image->color = table[static_cast<size_t>(index)];
 }
@@ -38,16 +38,16 @@ void DarEzidoCategories::Update() {
     requireText->text = std::to_string(RequireLevel) + std::string(index == 0 ? suffix.en : suffix.ru);
   }
   SetShown(Lock, PlayerLevel() < RequireLevel);
-  Paint(viewImg, stateColors, viewState);
-  Paint(subsImg, stateColors, subState);
-  Paint(repImg, stateColors, repState);
-  Paint(revenueImg, stateColors, revenueState);
+  PaintBadge(viewImg, stateColors, viewState);
+  PaintBadge(subsImg, stateColors, subState);
+  PaintBadge(repImg, stateColors, repState);
+  PaintBadge(revenueImg, stateColors, revenueState);
   const DarEzido* channel = DarEzido::Instance();
   if (revenueTierImg) SetShown(&revenueTierImg->object(), channel && channel->isPartner);
-  Paint(viewTierImg, colors, viewTier);
-  Paint(subsTierImg, colors, subsTier);
-  Paint(repTierImg, colors, repTier);
-  Paint(revenueTierImg, colors, revenueTier);
+  PaintBadge(viewTierImg, colors, viewTier);
+  PaintBadge(subsTierImg, colors, subsTier);
+  PaintBadge(repTierImg, colors, repTier);
+  PaintBadge(revenueTierImg, colors, revenueTier);
 }
 
 void DarEzidoCategories::StartStream() {

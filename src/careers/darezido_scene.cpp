@@ -8,17 +8,24 @@
 #include "careers/darezido_category_selection.h"
 #include "careers/darezido_enter_hover.h"
 #include "careers/darezido_partner.h"
+#include "careers/darezido_rivals.h"
 #include "careers/darezido_statistic.h"
 #include "careers/darezido_stream_scene.h"
+#include "careers/darezido_team_fight.h"
+#include "careers/darezido_teams.h"
+#include "content/assets/names.h"
 #include "content/darezido_strings.h"
 #include "content/desktop_strings.h"
 #include "desktop/desktop_scene.h"
 #include "desktop/zudarud_player.h"
 #include "kit/scene_parts.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "ui/number_format.h"
 
 namespace fl {
+namespace channel_scene {
 namespace {
 
 constexpr Color kChannelAccent = Color::FromBytes(120, 60, 220);
@@ -153,6 +160,70 @@ void BuildPartner(Ui page) {
   partner.ConnectedPartnerScreen = &connected.object();
 }
 
+// A rival's page: its picture, its heart, what an attack needs, the attack button and the mark
+// of its defeat.
+void BuildRivalPage(Ui pages, const RivalTeam& rival) {
+  Ui page = pages.Child(std::string(rival.name)).Stretch();
+  DarEzidoTeamFight& fight = page.Add<DarEzidoTeamFight>();
+  const LocalText name{rival.name, rival.name};
+  page.Child("RivalName")
+      .Anchor(0.5f, 1)
+      .At(0, -20)
+      .Size(800, 60)
+      .Text(name, {44, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  fight.MemberImage = &page.Child("MemberImage")
+                           .Anchor(0.5f, 1)
+                           .At(-170, -110)
+                           .Size(240, 240)
+                           .Icon(assets::kRivalAvatars[rival.avatar])
+                           .image();
+  Ui heart = page.Child("Heart").Anchor(0.5f, 1).At(170, -140).Size(180, 180).Icon("Heart", kChannelPanel).Passive();
+  Image& fill = heart.Child("HeartFill").Stretch().Icon("Heart", kChannelBad).Passive().image();
+  fill.type = ImageType::Filled;
+  fill.fillMethod = FillMethod::Vertical;
+  fight.heart = &fill;
+  page.Child("NeedsSubs")
+      .Anchor(0.5f, 1)
+      .At(0, -380)
+      .Size(800, 40)
+      .Text(Filled(text::TeamsNeedsSubs, {std::to_string(rival.subs)}), {26, TextAnchor::MiddleCenter, kChannelInkDim});
+  Ui attack = page.Child("Attack")
+                  .Anchor(0.5f, 1)
+                  .At(0, -460)
+                  .Size(360, 84)
+                  .Button(kChannelBad)
+                  .Caption(text::TeamsAttack, {32, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+                  .Calls(page.object(), "Attack");
+  fight.buttons = attack.object().GetComponent<Button>();
+  Ui defeated = page.Child("Defeated").Anchor(0.5f, 1).At(0, -240).Size(560, 90).Box(kChannelGold).Passive();
+  defeated.Child("Caption").Stretch().Text(text::TeamsDefeated,
+                                           {48, TextAnchor::MiddleCenter, kChannelDark, FontStyle::Bold});
+  defeated.Active(false);
+  fight.Defeated = &defeated.object();
+  fight.subs = rival.subs;
+  fight.winClip = AudioClip::FindByName("TeamWin");
+  fight.hitClip = AudioClip::FindByName("TeamHit");
+}
+
+void BuildTeams(Ui page) {
+  DarEzidoTeams& teams = page.Add<DarEzidoTeams>();
+  Ui tabs = page.Child("RivalTabs").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 70);
+  Ui pages = page.Child("RivalPages").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -80);
+  for (size_t i = 0; i < kRivalTeams.size(); ++i) {
+    const RivalTeam& rival = kRivalTeams[i];
+    const LocalText caption{rival.name, rival.name};
+    tabs.Child(std::string(rival.name) + "Tab")
+        .Anchor(0.5f, 0.5f)
+        .At(-375 + 250 * static_cast<float>(i), -6)
+        .Size(230, 50)
+        .Button(kChannelPanel)
+        .Caption(caption, {24, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+        .Calls(page.object(), "OpenPage", Value(static_cast<int>(i)));
+    BuildRivalPage(pages, rival);
+    teams.TeamPages.push_back(pages.object().FindChild(std::string(rival.name)));
+  }
+}
+
 // The two lines that draw in beside the sign-in button while the pointer is on it.
 void BuildEnterLines(const RegistrationScreen& screen, DarEzidoCategorySelection& shell) {
   SceneObject* button = screen.registerScreen ? screen.registerScreen->FindChild("RegisterButton") : nullptr;
@@ -198,6 +269,7 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   Ui partner = ChannelPageOf(pages, "PartnerPage");
   BuildPartner(partner);
   Ui teams = ChannelPageOf(pages, "TeamsPage");
+  BuildTeams(teams);
   SceneObject& speakers = channel.object().AddChild("StreamMusic");
   channel.Process = &careers::BuildStreamScreen(view, speakers, musicPlayer);
   shell.Pages = {&categories.object(), &statistics.object(), &partner.object(), &teams.object()};
@@ -221,7 +293,8 @@ void BuildChannel(SceneParts& parts) {
 }
 
 }  // namespace
+}  // namespace channel_scene
 
-const ScenePart kDarEzidoPart{"streaming platform", BuildChannel, nullptr};
+const ScenePart kDarEzidoPart{"streaming platform", channel_scene::BuildChannel, nullptr};
 
 }  // namespace fl

@@ -78,4 +78,10 @@ inline constexpr LocalText StreamRulesClose{"Got it", "Понятно"};
 inline constexpr LocalText StreamTotalsTitle{"Stream totals", "Итоги стрима"};
 inline constexpr LocalText StreamApply{"Finish the stream", "Завершить стрим"};
 
+// The rival teams page.
+inline constexpr LocalText TeamsHeading{"Rival teams", "Команды соперников"};
+inline constexpr LocalText TeamsNeedsSubs{"Attacking needs {} subscribers", "Для атаки нужно {} подписчиков"};
+inline constexpr LocalText TeamsAttack{"Attack", "Атаковать"};
+inline constexpr LocalText TeamsDefeated{"DEFEATED", "ПОБЕЖДЕНЫ"};
+
 }  // namespace fl::text

@@ -18,7 +18,7 @@
 namespace fl::test {
 namespace {
 
-constexpr char kChannel[] = "DarEzidoWindow/Content";
+constexpr char kStreamChannel[] = "DarEzidoWindow/Content";
 
 class StreamTest : public DesktopTest {
  protected:
@@ -34,7 +34,7 @@ class StreamTest : public DesktopTest {
     Sit();
     OpenWindow("DarEzidoLauncherIcon");
   }
-  std::string In(const std::string& part) { return std::string(kChannel) + "/" + part; }
+  std::string In(const std::string& part) { return std::string(kStreamChannel) + "/" + part; }
   std::string Tile(const std::string& name) {
     return In("ChannelBody/ChannelPages/CategoriesPage/CategoryTiles/" + name);
   }
@@ -78,12 +78,6 @@ class StreamTest : public DesktopTest {
     ASSERT_EQ(Do("click " + Screen("FinishScreen/TotalScreen/ApplyTotal")), "ok");
   }
   int Int(const std::string& target) { return Value::parse(Do("get " + target)).get<int>(); }
-  bool Alerted(const std::string& text) {
-    for (const std::string& shown : ShownAlerts()) {
-      if (shown == text) return true;
-    }
-    return false;
-  }
 };
 
 struct SizeCase {

@@ -38,12 +38,6 @@ class StoreTest : public DesktopTest {
     OpenWindow("DAdavLauncherIcon");
   }
   bool Interactable(const std::string& tile) { return Do("get " + tile + ":Button.interactable") == "true"; }
-  bool Alerted(const std::string& text) {
-    for (const std::string& shown : ShownAlerts()) {
-      if (shown == text) return true;
-    }
-    return false;
-  }
 };
 
 TEST_F(StoreTest, TheLoginNameInAnyCaseOpensTheStoreAndNoOtherApp) {
