@@ -7,6 +7,7 @@
 #include "careers/darezido.h"
 #include "careers/darezido_category_selection.h"
 #include "careers/darezido_enter_hover.h"
+#include "careers/darezido_palette.h"
 #include "careers/darezido_partner.h"
 #include "careers/darezido_rivals.h"
 #include "careers/darezido_statistic.h"
@@ -28,11 +29,6 @@ namespace fl {
 namespace channel_scene {
 namespace {
 
-constexpr Color kChannelAccent = Color::FromBytes(120, 60, 220);
-constexpr Color kChannelDark = Color::FromBytes(24, 20, 36);
-constexpr Color kChannelPanel = Color::FromBytes(40, 34, 58);
-constexpr Color kChannelInk{1, 1, 1, 1};
-constexpr Color kChannelInkDim = Color::FromBytes(180, 170, 206);
 constexpr Color kChannelGood = Color::FromBytes(60, 190, 110);
 constexpr Color kChannelBad = Color::FromBytes(230, 80, 90);
 constexpr Color kChannelGold = Color::FromBytes(240, 190, 60);

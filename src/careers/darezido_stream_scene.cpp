@@ -12,6 +12,7 @@
 #include "careers/darezido_category_list.h"
 #include "careers/darezido_comments.h"
 #include "careers/darezido_live_music.h"
+#include "careers/darezido_palette.h"
 #include "careers/darezido_streaming_process.h"
 #include "careers/darezido_total.h"
 #include "content/assets/names.h"
@@ -26,11 +27,6 @@
 namespace fl::careers {
 namespace {
 
-constexpr Color kStreamDark = Color::FromBytes(24, 20, 36);
-constexpr Color kStreamPanel = Color::FromBytes(40, 34, 58);
-constexpr Color kStreamAccent = Color::FromBytes(120, 60, 220);
-constexpr Color kStreamInk{1, 1, 1, 1};
-constexpr Color kStreamInkDim = Color::FromBytes(180, 170, 206);
 constexpr Color kStreamGreen = Color::FromBytes(40, 150, 90);
 constexpr Color kStreamRed = Color::FromBytes(170, 50, 60);
 constexpr Color kStreamShade{0.05f, 0.04f, 0.08f, 0.82f};
@@ -60,7 +56,7 @@ void StatColumn(Ui tile, int column, const LocalText& caption, Image*& tier, Ima
                 .At(140 + 68 * static_cast<float>(column), 14)
                 .Size(64, 84);
   stat.Child("Caption").Anchor(0.5f, 1).At(0, -12).Size(64, 24).Text(caption,
-                                                                     {16, TextAnchor::MiddleCenter, kStreamInkDim});
+                                                                     {16, TextAnchor::MiddleCenter, kChannelInkDim});
   tier = &stat.Child("Tier").Anchor(0.5f, 0).At(-14, 24).Size(30, 30).Icon("BadgeTier").Passive().image();
   state = &stat.Child("State").Anchor(0.5f, 0).At(18, 24).Size(22, 22).Icon("BadgeState").Passive().image();
 }
@@ -74,16 +70,16 @@ void BuildCategoryTile(Ui grid, size_t index) {
                 .Pivot(0.5f, 1)
                 .At(column * (kTileWidth + 16), -row * (kTileHeight + 16))
                 .Size(kTileWidth, kTileHeight)
-                .Button(kStreamPanel);
+                .Button(kChannelPanel);
   tile.Child("Cover").Anchor(0, 1).Pivot(0, 1).At(16, -16).Size(110, 110).Icon(CategoryCover(index)).Passive();
   tile.Child("Title").Anchor(0, 1).Pivot(0, 1).At(140, -14).Size(270, 40).Text(
-      category.title, {26, TextAnchor::MiddleLeft, kStreamInk, FontStyle::Bold});
+      category.title, {26, TextAnchor::MiddleLeft, kChannelInk, FontStyle::Bold});
   Label& require = tile.Child("RequireLevel")
                        .Anchor(0, 1)
                        .Pivot(0, 1)
                        .At(140, -54)
                        .Size(270, 30)
-                       .Words("", {20, TextAnchor::MiddleLeft, kStreamInkDim})
+                       .Words("", {20, TextAnchor::MiddleLeft, kChannelInkDim})
                        .label();
   DarEzidoCategories& c = tile.Add<DarEzidoCategories>([&](DarEzidoCategories& t) {
     t.RequireLevel = category.level;
@@ -111,7 +107,7 @@ void BuildCategoryTile(Ui grid, size_t index) {
   if (category.needsGame) {
     Ui block = tile.Child("DAdavBlock").Stretch().Box(kStreamShade).Passive();
     block.Child("Caption").Anchor(0.5f, 0).At(0, 30).Size(380, 40).Text(
-        text::CategoryNeedsGame, {24, TextAnchor::MiddleCenter, kStreamInk, FontStyle::Bold});
+        text::CategoryNeedsGame, {24, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
     c.DAdavBlock = &block.object();
   }
   tile.Calls(tile.object(), "StartStream");
@@ -124,12 +120,12 @@ Label& StatLabel(Ui bar, const char* name, int column, const LocalText& caption)
                 .Anchors({0.25f * static_cast<float>(column), 0}, {0.25f * static_cast<float>(column + 1), 1})
                 .Size(0, 0);
   cell.Child("Caption").Anchor(0.5f, 1).At(0, -12).Size(300, 30).Text(caption,
-                                                                      {22, TextAnchor::MiddleCenter, kStreamInkDim});
+                                                                      {22, TextAnchor::MiddleCenter, kChannelInkDim});
   return cell.Child("Value")
       .Anchor(0.5f, 0)
       .At(0, 8)
       .Size(300, 44)
-      .Words("0", {40, TextAnchor::MiddleCenter, kStreamInk, FontStyle::Bold})
+      .Words("0", {40, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
       .label();
 }
 
@@ -142,7 +138,7 @@ Ui SideZone(Ui area, const char* name, float x, const Color& color, const LocalT
                 .Button(color, Feedback::SoundOnly)
                 .Calls(cards, "MoveCard", Value(std::string(side)));
   zone.Child("Caption").Anchor(0.5f, 0).At(0, 40).Size(320, 40).Text(
-      caption, {28, TextAnchor::MiddleCenter, kStreamInk, FontStyle::Bold});
+      caption, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
   zone.Add<CardSideZone>([&](CardSideZone& z) {
     z.card = &card;
     z.offset = lean;
@@ -159,7 +155,7 @@ void BuildCardArea(Ui screen, DarEzidoStreamingProcess& process) {
       &SideZone(area, "GreenSide", 440, kStreamGreen, text::StreamGreenSide, cards, card, "Green", 60).object();
   card.RedSide = &SideZone(area, "RedSide", -440, kStreamRed, text::StreamRedSide, cards, card, "Red", -60).object();
   card.StartPosition = &area.Child("StartPosition").Anchor(0.5f, 0.5f).At(0, -20).Size(10, 10).object();
-  Ui face = area.Child("Card").Anchor(0.5f, 0.5f).At(0, -20).Size(250, 330).Button(kStreamInk, Feedback::SoundOnly);
+  Ui face = area.Child("Card").Anchor(0.5f, 0.5f).At(0, -20).Size(250, 330).Button(kChannelInk, Feedback::SoundOnly);
   face.Calls(cards, "CardOpen");
   face.Add<CardDrag>([&](CardDrag& d) { d.card = &card; });
   process.mainImage =
@@ -167,14 +163,14 @@ void BuildCardArea(Ui screen, DarEzidoStreamingProcess& process) {
   Ui cover = face.Child("CardBlocked").Stretch().Icon("CardBack").Passive();
   cover.Child("CardSpinner").Anchor(0.5f, 0.5f).Size(120, 120).Icon("Spinner").Passive().Add<CardUIAnimation>();
   cover.Child("Hint").Anchor(0.5f, 0).At(0, -30).Size(420, 30).Text(text::StreamFlipHint,
-                                                                    {20, TextAnchor::MiddleCenter, kStreamInkDim});
+                                                                    {20, TextAnchor::MiddleCenter, kChannelInkDim});
   card.cardRect = &face.object();
   card.CardBlocked = &cover.object();
   card.EnterClip = AudioClip::FindByName("CardTilt");
   card.RotateClip = AudioClip::FindByName("CardFlip");
-  Ui required = area.Child("RequireImageScreen").Anchor(0.5f, 1).At(0, -16).Size(620, 170).Box(kStreamPanel).Passive();
+  Ui required = area.Child("RequireImageScreen").Anchor(0.5f, 1).At(0, -16).Size(620, 170).Box(kChannelPanel).Passive();
   required.Child("Caption").Anchor(0.5f, 1).At(0, -22).Size(600, 30).Text(
-      text::StreamRemember, {22, TextAnchor::MiddleCenter, kStreamInkDim, FontStyle::Bold});
+      text::StreamRemember, {22, TextAnchor::MiddleCenter, kChannelInkDim, FontStyle::Bold});
   for (int i = 0; i < 4; ++i) {
     process.RequireShowImages.push_back(&required.Child("Required" + std::to_string(i))
                                              .Anchor(0.5f, 0)
@@ -193,7 +189,7 @@ void BuildCardArea(Ui screen, DarEzidoStreamingProcess& process) {
   process.GMark = Sprite::FindByName("CheckMark");
   process.RMark = Sprite::FindByName("CrossMark");
   Ui chat = area.Child("StreamChat").Anchor(0.5f, 0).At(0, 20).Size(900, 40);
-  Label& line = chat.Words("", {26, TextAnchor::MiddleCenter, kStreamInkDim, FontStyle::Normal}).label();
+  Label& line = chat.Words("", {26, TextAnchor::MiddleCenter, kChannelInkDim, FontStyle::Normal}).label();
   process.comments = &chat.Add<DarEzidoComments>([&](DarEzidoComments& c) {
     c.SuccessCommentsEn = Lines(text::kChatRightEn);
     c.SuccessCommentsRu = Lines(text::kChatRightRu);
@@ -207,36 +203,36 @@ void BuildCardArea(Ui screen, DarEzidoStreamingProcess& process) {
 Ui Overlay(Ui screen, const char* name, const LocalText& title, const Color& shade) {
   Ui overlay = screen.Child(name).Stretch().Box(shade);
   overlay.Child("Title").Anchor(0.5f, 1).At(0, -120).Size(1100, 70).Text(
-      title, {48, TextAnchor::MiddleCenter, kStreamInk, FontStyle::Bold});
+      title, {48, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
   return overlay;
 }
 
 void BuildFinish(Ui screen, DarEzidoStreamingProcess& process) {
   SceneObject& self = screen.object();
   Ui finish = screen.Child("FinishScreen").Stretch().Box(kStreamShade);
-  Ui panel = finish.Child("TotalScreen").Anchor(0.5f, 0.5f).Size(700, 560).Box(kStreamPanel);
+  Ui panel = finish.Child("TotalScreen").Anchor(0.5f, 0.5f).Size(700, 560).Box(kChannelPanel);
   panel.Child("Title").Anchor(0.5f, 1).At(0, -50).Size(660, 60).Text(
-      text::StreamTotalsTitle, {40, TextAnchor::MiddleCenter, kStreamInk, FontStyle::Bold});
+      text::StreamTotalsTitle, {40, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
   const LocalText* captions[] = {&text::StreamViews, &text::StreamSubs, &text::StreamRep, &text::StreamRevenue};
   const char* names[] = {"TotalViews", "TotalSubs", "TotalRep", "TotalRevenue"};
   Label** labels[] = {&process.totalViews, &process.totalSubs, &process.totalRep, &process.totalRevenue};
   for (int i = 0; i < 4; ++i) {
     Ui row = panel.Child(names[i]).Anchor(0.5f, 1).At(0, -130 - 70 * static_cast<float>(i)).Size(560, 60);
-    row.Child("Caption").Anchor(0, 0.5f).Pivot(0, 0.5f).Size(300, 50).Text(*captions[i],
-                                                                           {28, TextAnchor::MiddleLeft, kStreamInkDim});
+    row.Child("Caption").Anchor(0, 0.5f).Pivot(0, 0.5f).Size(300, 50).Text(
+        *captions[i], {28, TextAnchor::MiddleLeft, kChannelInkDim});
     *labels[i] = &row.Child("Value")
                       .Anchor(1, 0.5f)
                       .Pivot(1, 0.5f)
                       .Size(260, 50)
-                      .Words("", {32, TextAnchor::MiddleRight, kStreamInk, FontStyle::Bold})
+                      .Words("", {32, TextAnchor::MiddleRight, kChannelInk, FontStyle::Bold})
                       .label();
   }
   panel.Child("ApplyTotal")
       .Anchor(0.5f, 0)
       .At(0, 50)
       .Size(420, 80)
-      .Button(kStreamAccent)
-      .Caption(text::StreamApply, {30, TextAnchor::MiddleCenter, kStreamInk, FontStyle::Bold})
+      .Button(kChannelAccent)
+      .Caption(text::StreamApply, {30, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
       .Calls(self, "ApplyTotal");
   finish.Add<DarEzidoTotal>([&](DarEzidoTotal& t) {
     t.backgroundImage = &finish.image();
@@ -256,16 +252,16 @@ void BuildCategoryTiles(Ui page) {
 }
 
 DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, AudioSource* player) {
-  Ui screen = view.Child("StreamingScreen").Stretch().Box(kStreamDark);
+  Ui screen = view.Child("StreamingScreen").Stretch().Box(kChannelDark);
   DarEzidoStreamingProcess& process = screen.Add<DarEzidoStreamingProcess>([](DarEzidoStreamingProcess& p) {
-    p.PositiveValueColor = kStreamInk;
+    p.PositiveValueColor = kChannelInk;
     p.NegativeValueColor = kStreamNegative;
     for (std::string_view smiley : assets::kSmileys) p.SmileImages.push_back(Sprite::FindByName(smiley));
     p.SuccessClip = AudioClip::FindByName("CardSuccess");
     p.FailureClip = AudioClip::FindByName("CardFailure");
     p.completeClip = AudioClip::FindByName("StreamComplete");
   });
-  Ui stats = screen.Child("StreamStats").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 110).Box(kStreamPanel);
+  Ui stats = screen.Child("StreamStats").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 110).Box(kChannelPanel);
   process.viewsText = &StatLabel(stats, "StreamViews", 0, text::StreamViews);
   process.subsText = &StatLabel(stats, "StreamSubs", 1, text::StreamSubs);
   process.repText = &StatLabel(stats, "StreamRep", 2, text::StreamRep);
@@ -274,7 +270,7 @@ DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, Audi
                                   .Anchor(0.5f, 1)
                                   .At(0, -140)
                                   .Size(700, 50)
-                                  .Words("", {34, TextAnchor::MiddleCenter, kStreamInk, FontStyle::Bold})
+                                  .Words("", {34, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
                                   .label();
   BuildCardArea(screen, process);
   Ui start = Overlay(screen, "STARTSCREEN", text::StreamStartTitle, kStreamShade);
@@ -282,19 +278,19 @@ DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, Audi
   start.Child("GoLive")
       .Anchor(0.5f, 0.5f)
       .Size(420, 90)
-      .Button(kStreamAccent, Feedback::SoundOnly)
-      .Caption(text::StreamStartButton, {34, TextAnchor::MiddleCenter, kStreamInk, FontStyle::Bold})
+      .Button(kChannelAccent, Feedback::SoundOnly)
+      .Caption(text::StreamStartButton, {34, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
       .Does([startObject] { startObject->SetActive(false); });
   process.STARTSCREEN = startObject;
-  Ui rules = Overlay(screen, "HowToPlayPanel", text::StreamRulesTitle, kStreamDark);
+  Ui rules = Overlay(screen, "HowToPlayPanel", text::StreamRulesTitle, kChannelDark);
   rules.Child("Rules").Anchor(0.5f, 1).At(0, -200).Size(1100, 380).Text(text::StreamRules,
-                                                                        {26, TextAnchor::UpperLeft, kStreamInk});
+                                                                        {26, TextAnchor::UpperLeft, kChannelInk});
   rules.Child("HowToPlayClose")
       .Anchor(0.5f, 0)
       .At(0, 70)
       .Size(360, 84)
-      .Button(kStreamAccent, Feedback::SoundOnly)
-      .Caption(text::StreamRulesClose, {32, TextAnchor::MiddleCenter, kStreamInk, FontStyle::Bold})
+      .Button(kChannelAccent, Feedback::SoundOnly)
+      .Caption(text::StreamRulesClose, {32, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
       .Calls(screen.object(), "HowToPlayReaded");
   process.HowToPlay = &rules.object();
   BuildFinish(screen, process);

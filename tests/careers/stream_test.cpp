@@ -9,6 +9,7 @@
 
 #include "careers/card_selected.h"
 #include "careers/darezido_streaming_process.h"
+#include "content/darezido_comments_strings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_events.h"
@@ -23,12 +24,12 @@ constexpr char kStreamChannel[] = "DarEzidoWindow/Content";
 class StreamTest : public DesktopTest {
  protected:
   // Into the game with the app downloaded, registered, the rules already read (unless a test
-  // asks for them) and these preferences stored before.
-  void EnterWith(std::vector<std::string> setup, bool rulesRead = true) {
+  // asks for them) and these preferences stored before, in the language given.
+  void EnterWith(std::vector<std::string> setup, bool rulesRead = true, int language = 0) {
     for (const std::string& line : setup) Do(line);
     if (rulesRead) Do("setpref HowToPlay string true");
     ASSERT_NO_FATAL_FAILURE(
-        EnterGameAfter({LanguageLine(0), "setpref FirstMessage string readed", "setpref 0 string readed",
+        EnterGameAfter({LanguageLine(language), "setpref FirstMessage string readed", "setpref 0 string readed",
                         "setpref 2Watch_Downloaded string true", "setpref 2WatchRegister string Login"}));
     Do("step 2");
     Sit();
@@ -389,6 +390,24 @@ TEST_F(StreamTest, TheChatSpeaksAfterACardAndFallsQuiet) {
   EXPECT_NE(Text(Cards("StreamChat")), "");
   Do("step 0.8");
   EXPECT_EQ(Text(Cards("StreamChat")), "");
+}
+
+TEST_F(StreamTest, InRussianTheChatAndTheBannerSpeakRussian) {
+  EnterWith(std::vector<std::string>{}, true, 1);
+  StartStream();
+  Flip();
+  ASSERT_EQ(Do("click " + Cards(CardIsRequired() ? "GreenSide" : "RedSide")), "ok");
+  Do("step 0.4");
+  const std::string said = Text(Cards("StreamChat"));
+  const auto& right = text::kChatRightRu;
+  EXPECT_NE(std::find(right.begin(), right.end(), said), right.end()) << said;
+  for (int i = 1; i < 5; ++i) {
+    Do("step 0.7");
+    Answer(true);
+  }
+  Do("step 1");
+  EXPECT_EQ(Text(Screen("CurrentCardCount")), "« Конец »");
+  EXPECT_EQ(Text(Screen("StreamStats/StreamViews/Caption")), "Просмотры");
 }
 
 }  // namespace
