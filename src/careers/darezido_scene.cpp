@@ -266,7 +266,9 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   BuildPartner(partner);
   Ui teams = ChannelPageOf(pages, "TeamsPage");
   BuildTeams(teams);
-  SceneObject& speakers = channel.object().AddChild("StreamMusic");
+  // The stream's music plays from the window: it fades out as a finished stream's screen goes, and
+  // stops with the window.
+  SceneObject& speakers = view.object().AddChild("StreamMusic");
   channel.Process = &careers::BuildStreamScreen(view, speakers, musicPlayer);
   shell.Pages = {&categories.object(), &statistics.object(), &partner.object(), &teams.object()};
   const desktop::SignInLook look{&text::DesktopDarEzido, &text::ChannelPitch, kChannelAccent, kChannelDark,

@@ -10,6 +10,7 @@
 #include "careers/card_selected.h"
 #include "careers/darezido_streaming_process.h"
 #include "content/darezido_comments_strings.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_events.h"
@@ -251,6 +252,11 @@ INSTANTIATE_TEST_SUITE_P(Stream, WrongAnswers, ::testing::ValuesIn(kWrongs),
 TEST_F(StreamTest, AStreamOfNothingStillCountsAndItsReputationBecomesExperience) {
   EnterWith({"setpref NeedExp int 5"});
   StartStream();
+  // Quiet music under the stream, from the window.
+  const AudioSource* music = world().Find(In("StreamMusic"))->GetComponent<AudioSource>();
+  Do("step 0.4");
+  ASSERT_TRUE(music->isPlaying());
+  EXPECT_NEAR(music->volume(), 0.1f, 1e-4);
   const int rep = Int("DarEzidoStreamingProcess.rep");
   EXPECT_EQ(rep, 10);
   Flip();
@@ -272,6 +278,8 @@ TEST_F(StreamTest, AStreamOfNothingStillCountsAndItsReputationBecomesExperience)
   EXPECT_EQ(Do("pref Views"), "0");
   EXPECT_EQ(Do("pref Subs"), "0");
   EXPECT_EQ(Int("Needs.Exp"), 15);
+  Do("step 0.5");
+  EXPECT_FALSE(music->isPlaying());
 }
 
 TEST_F(StreamTest, AFaceDownCardIgnoresSidesButTheirSecondStillCounts) {
