@@ -87,6 +87,8 @@ void RegisterGameScene() {
                                    kMusicPart,
                                    kCasinoPart,
                                    kZuzUrurPart,
+                                   kDadavPart,
+                                   kDarEzidoPart,
                                    kSelectorPart,
                                    kSavePart,
                                    kDirtPart,

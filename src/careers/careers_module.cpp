@@ -1,6 +1,21 @@
 // Every component class of the careers module, in one list for the reflection registry.
 #include "careers/careers_module.h"
 
+#include "careers/card_pointer.h"
+#include "careers/card_selected.h"
+#include "careers/card_ui_animation.h"
+#include "careers/darezido.h"
+#include "careers/darezido_categories.h"
+#include "careers/darezido_category_selection.h"
+#include "careers/darezido_comments.h"
+#include "careers/darezido_enter_hover.h"
+#include "careers/darezido_live_music.h"
+#include "careers/darezido_partner.h"
+#include "careers/darezido_statistic.h"
+#include "careers/darezido_streaming_process.h"
+#include "careers/darezido_team_fight.h"
+#include "careers/darezido_teams.h"
+#include "careers/darezido_total.h"
 #include "careers/zorarezar.h"
 #include "careers/zorarezar_clicker.h"
 #include "careers/zorarezar_units.h"
@@ -22,6 +37,22 @@ void RegisterCareersClasses() {
   FL_CLASS(ZuzUrurManager);
   FL_CLASS(ZuzUrurStatistic);
   FL_CLASS(ZuzUrurUnit);
+  FL_CLASS(CardDrag);
+  FL_CLASS(CardSelected);
+  FL_CLASS(CardSideZone);
+  FL_CLASS(CardUIAnimation);
+  FL_CLASS(DarEzido);
+  FL_CLASS(DarEzidoCategories);
+  FL_CLASS(DarEzidoComments);
+  FL_CLASS(DarEzidoLiveMusic);
+  FL_CLASS(DarEzidoStreamingProcess);
+  FL_CLASS(DarEzidoTeamFight);
+  FL_CLASS(DarEzidoTeams);
+  FL_CLASS(DarEzidoTotal);
+  FL_CLASS(DarEzidoCategorySelection);
+  FL_CLASS(DarEzidoEnterHover);
+  FL_CLASS(DarEzidoPartner);
+  FL_CLASS(DarEzidoStatistic);
 }
 
 }  // namespace fl

@@ -40,12 +40,6 @@ inline constexpr LocalText WallpaperPrevious{"‹", "‹"};
 inline constexpr LocalText WallpaperNext{"›", "›"};
 inline constexpr LocalText WallpaperSave{"Set as wallpaper", "Установить"};
 
-// An app whose own screen is still on its way.
-inline constexpr LocalText ComingSoon{"Coming soon", "Скоро"};
-inline constexpr LocalText DarEzidoSoon{"Live streams are getting ready. Your channel will open here.",
-                                        "Прямые эфиры готовятся. Здесь откроется ваш канал."};
-inline constexpr LocalText DadavSoon{"The game store is stocking its shelves.", "Магазин игр раскладывает товар."};
-
 // The hacker attack.
 inline constexpr LocalText HackAlarm{"WARNING: INTRUSION DETECTED", "ВНИМАНИЕ: ОБНАРУЖЕН ВЗЛОМ"};
 inline constexpr LocalText HackConnecting{"Someone is connecting to your bank…", "Кто-то подключается к вашему банку…"};

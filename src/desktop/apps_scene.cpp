@@ -1,6 +1,5 @@
 // The five apps the browser downloads: their launcher icons, shown once downloaded, and their
-// windows. An app with a view of its own has its window put under its key for its part to fill;
-// the others show a page saying they are on their way.
+// windows, each put under its app's key for the app's own part to fill.
 #include <array>
 #include <string>
 
@@ -20,37 +19,23 @@ struct AppEntry {
   int slot;
   std::string_view sprite;
   const LocalText* title;
-  const LocalText* promise;  // on the coming-soon page
   Color accent;
   SceneObject* BrowserAppDownload::*icon;
-  const SceneKey* view = nullptr;  // where the app's own view goes, instead of the page
+  const SceneKey* view;  // where the window goes for the app's part
 };
 
 const std::array<AppEntry, 5> kDownloadableApps = {{
-    {"DarEzido", kDarEzidoSlot, "AppStream", &text::DesktopDarEzido, &text::DarEzidoSoon,
-     Color::FromBytes(120, 60, 220), &BrowserAppDownload::DarEzidoLauncherIcon},
-    {"DAdav", kDadavSlot, "AppStore", &text::DesktopDadav, &text::DadavSoon, Color::FromBytes(30, 120, 200),
-     &BrowserAppDownload::DAdavLauncherIcon},
-    {"Zudarud", kZudarudSlot, "AppMusic", &text::DesktopZudarud, nullptr, Color::FromBytes(208, 0, 111),
+    {"DarEzido", kDarEzidoSlot, "AppStream", &text::DesktopDarEzido, Color::FromBytes(120, 60, 220),
+     &BrowserAppDownload::DarEzidoLauncherIcon, &key::kStreamWindow},
+    {"DAdav", kDadavSlot, "AppStore", &text::DesktopDadav, Color::FromBytes(30, 120, 200),
+     &BrowserAppDownload::DAdavLauncherIcon, &key::kStoreWindow},
+    {"Zudarud", kZudarudSlot, "AppMusic", &text::DesktopZudarud, Color::FromBytes(208, 0, 111),
      &BrowserAppDownload::ZudarudLauncherIcon, &key::kMusicWindow},
-    {"Casino", kCasinoSlot, "AppCasino", &text::DesktopCasino, nullptr, Color::FromBytes(200, 150, 20),
+    {"Casino", kCasinoSlot, "AppCasino", &text::DesktopCasino, Color::FromBytes(200, 150, 20),
      &BrowserAppDownload::CasinoLauncherIcon, &key::kCasinoWindow},
-    {"ZuzUrur", kZuzUrurSlot, "AppVideo", &text::DesktopZuzUrur, nullptr, Color::FromBytes(220, 40, 40),
+    {"ZuzUrur", kZuzUrurSlot, "AppVideo", &text::DesktopZuzUrur, Color::FromBytes(220, 40, 40),
      &BrowserAppDownload::ZuzUrurLauncherIcon, &key::kVideoWindow},
 }};
-
-void BuildComingSoon(Ui content, const AppEntry& app) {
-  content.Child("Logo").Anchor(0.5f, 1).At(0, -90).Size(220, 220).Icon(app.sprite);
-  content.Child("Name").Anchor(0.5f, 1).At(0, -340).Size(1000, 80).Text(
-      *app.title, {60, TextAnchor::MiddleCenter, app.accent, FontStyle::Bold});
-  content.Child("ComingSoon")
-      .Anchor(0.5f, 1)
-      .At(0, -440)
-      .Size(1000, 70)
-      .Text(text::ComingSoon, {46, TextAnchor::MiddleCenter, kInk, FontStyle::Bold});
-  content.Child("Promise").Anchor(0.5f, 1).At(0, -530).Size(1100, 100).Text(*app.promise,
-                                                                            {30, TextAnchor::UpperCenter, kInkDim});
-}
 
 void BuildApps(SceneParts& parts) {
   SceneObject* screen = parts.Get(key::kDesktopScreen);
@@ -67,11 +52,7 @@ void BuildApps(SceneParts& parts) {
     icon.Active(false);
     record.*app.icon = &icon.object();
     Ui content = AppWindow(Ui(*windows), icon.object(), name + "Window", *app.title, app.sprite, app.accent);
-    if (app.view) {
-      parts.Put(*app.view, content.object());
-    } else {
-      BuildComingSoon(content, app);
-    }
+    parts.Put(*app.view, content.object());
   }
   parts.Put(key::kDownloadedApps, recordObject);
 }

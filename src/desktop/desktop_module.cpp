@@ -6,6 +6,9 @@
 #include "desktop/browser.h"
 #include "desktop/browser_app_download.h"
 #include "desktop/browser_app_downloader.h"
+#include "desktop/dadav.h"
+#include "desktop/dadav_button.h"
+#include "desktop/dadav_game.h"
 #include "desktop/death_screen.h"
 #include "desktop/desktop_enter.h"
 #include "desktop/desktop_events.h"
@@ -29,6 +32,9 @@ void RegisterDesktopClasses() {
   FL_CLASS(Browser);
   FL_CLASS(BrowserAppDownload);
   FL_CLASS(BrowserAppDownloader);
+  FL_CLASS(Dadav);
+  FL_CLASS(DadavButton);
+  FL_CLASS(DadavGame);
   FL_CLASS(DeathScreen);
   FL_CLASS(DesktopEnter);
   FL_CLASS(DesktopEvents);

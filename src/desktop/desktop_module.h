@@ -14,5 +14,6 @@ extern const ScenePart kDesktopAppsPart;
 extern const ScenePart kBrowserPart;
 extern const ScenePart kDesktopEventsPart;
 extern const ScenePart kMusicPart;
+extern const ScenePart kDadavPart;
 
 }  // namespace fl

@@ -77,6 +77,8 @@ inline constexpr SceneKey kDialerApp{"DialerApp"};
 inline constexpr SceneKey kDesktopScreen{"DesktopScreen"};
 inline constexpr SceneKey kDesktopWindows{"DesktopWindows"};
 inline constexpr SceneKey kDesktopManager{"DesktopManager"};
+inline constexpr SceneKey kStoreWindow{"StoreWindow"};
+inline constexpr SceneKey kStreamWindow{"StreamWindow"};
 inline constexpr SceneKey kBrowserIcon{"BrowserIcon"};
 inline constexpr SceneKey kDownloadedApps{"DownloadedApps"};
 inline constexpr SceneKey kCasinoWindow{"CasinoWindow"};

@@ -28,6 +28,12 @@ std::unique_ptr<InputActionAsset> MakeInputActions() {
       .With("positive", "<Mouse>/scroll/y", "Keyboard");
   map.AddAction("esc", T::Button, C::Button).AddBinding("<Keyboard>/escape", "Keyboard");
   map.AddAction("Aim", T::Value, C::Vector2).AddBinding("<Mouse>/position", "Keyboard");
+  // The stream card's swipe for players without a pointer: the arrow keys or a controller's stick.
+  InputAction& swipe = map.AddAction("Swipe", T::PassThrough, C::Axis);
+  swipe.AddBinding("<Gamepad>/leftStick/x", "Keyboard");
+  swipe.AddCompositeBinding("1DAxis", "Arrows", "Keyboard")
+      .With("negative", "<Keyboard>/leftArrow", "Keyboard")
+      .With("positive", "<Keyboard>/rightArrow", "Keyboard");
   asset->AddControlScheme("Gamepad", "Gamepad").WithRequiredDevice("<Gamepad>");
   asset->AddControlScheme("Keyboard", "Keyboard");
   return asset;

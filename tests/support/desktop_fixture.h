@@ -51,6 +51,13 @@ class DesktopTest : public PhoneTest {
   float Number(const std::string& target) { return Value::parse(Do("get " + target)).get<float>(); }
   bool Seated() { return Do("get DesktopEnter.Seated") == "true"; }
   bool ControllerOn() { return Controller::Instance()->enabled(); }
+  // The alert with this text is in the alert list.
+  bool Alerted(const std::string& text) const {
+    for (const std::string& shown : ShownAlerts()) {
+      if (shown == text) return true;
+    }
+    return false;
+  }
 
   // The pitch at which the shared player's pool plays that clip, or 0 when it plays nowhere.
   float PitchOf(const char* clip) {

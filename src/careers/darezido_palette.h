@@ -1,0 +1,13 @@
+#pragma once
+// The streaming platform's colours, shared by its pages and its stream screen.
+#include "platform/core/math.h"
+
+namespace fl {
+
+inline constexpr Color kChannelAccent = Color::FromBytes(120, 60, 220);
+inline constexpr Color kChannelDark = Color::FromBytes(24, 20, 36);
+inline constexpr Color kChannelPanel = Color::FromBytes(40, 34, 58);
+inline constexpr Color kChannelInk{1, 1, 1, 1};
+inline constexpr Color kChannelInkDim = Color::FromBytes(180, 170, 206);
+
+}  // namespace fl
