@@ -88,7 +88,7 @@ void BuildStore(SceneParts& parts) {
   Ui shelf = body.Child("Shelf").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -130).Size(0, -130);
   for (size_t i = 0; i < kStoreGames.size(); ++i) BuildStoreTile(shelf, i);
   Dadav& store = view.Add<Dadav>();
-  const SignInLook look{kWindowBody, kStoreAccent, kInkDim,          kInk,         kWhite,
+  const SignInLook look{kWindowBody, kStoreAccent, kInkDim,          kInk,         kFieldFrame,
                         kInk,        kInkDim,      palette::kDanger, kStoreAccent, kWhite};
   const RegistrationScreen screen =
       SignInScreen(view, text::DesktopDadav, text::DadavPitch, look, text::SignInButton, view.object(), "Register");
