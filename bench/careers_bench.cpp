@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -92,7 +93,11 @@ void BM_CareersTenMinutes(benchmark::State& state) {
           worst = ms;
           worstFrame = second * kFramesPerSecond + i;
         }
-        if (ms > 0.5) ++overHalf;
+        if (ms > 0.5) {
+          ++overHalf;
+          if (std::getenv("FLATLIFE_BENCH_SLOW_FRAMES"))
+            std::fprintf(stderr, "frame %d: %.3f ms\n", second * kFramesPerSecond + i, ms);
+        }
         total += ms;
         if (realTime) {
           next += std::chrono::microseconds(16667);
