@@ -5,6 +5,7 @@
 
 #include "desktop/zudarud_content.h"
 #include "kit/app_registration.h"
+#include "kit/label_text.h"
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "platform/audio/audio_clip.h"
@@ -32,10 +33,6 @@ std::string TwoDigits(int value) {
 std::string TimeText(int minutes, int seconds, int length, const char* separator) {
   return std::to_string(minutes) + ":" + TwoDigits(seconds) + separator + std::to_string((length / 60) % 60) + ":" +
          TwoDigits(length % 60);
-}
-
-void Write(Label* label, const std::string& text) {
-  if (label) label->text = text;
 }
 
 void SetSlider(Slider* slider, float value) {
@@ -75,8 +72,8 @@ void ZudarudPlayer::PlaySong(const std::string& SongState, AudioClip* _clip, con
   _songLength = _clip ? static_cast<int>(_clip->length()) : 0;
   Hide(PlayButton);
   Show(PauseButton);
-  Write(SongName, _Name);
-  Write(ArtistName, _Artist);
+  WriteLabel(SongName, _Name);
+  WriteLabel(ArtistName, _Artist);
   int index = 0;
   std::from_chars(SongState.data(), SongState.data() + SongState.size(), index);
   CurrentSongState = index;
@@ -97,8 +94,8 @@ void ZudarudPlayer::PlaySong(const std::string& SongState, AudioClip* _clip, con
     }
     if (PhoneArtImage && row->img) PhoneArtImage->sprite = row->img->sprite;
   }
-  Write(PhoneSongName, _Name);
-  Write(PhoneArtistName, _Artist);
+  WriteLabel(PhoneSongName, _Name);
+  WriteLabel(PhoneArtistName, _Artist);
   if (PhoneSlider) PhoneSlider->SetMaxValue(static_cast<float>(_songLength));
   Hide(PhonePlayButton);
   Show(PhonePauseButton);
@@ -115,7 +112,7 @@ void ZudarudPlayer::SongTimeUpdate() {
     _PlayTime = position;
     _Seconds = position % 60;
     _Minutes = (position / 60) % 60;
-    Write(SongTime, TimeText(_Minutes, _Seconds, _songLength, " / "));
+    WriteLabel(SongTime, TimeText(_Minutes, _Seconds, _songLength, " / "));
     return;
   }
   _PlayTime = aSource ? static_cast<int>(aSource->playbackTime()) : 0;
@@ -126,9 +123,9 @@ void ZudarudPlayer::SongTimeUpdate() {
   SetSlider(PlayLengthValue, static_cast<float>(_PlayTime));
   _Seconds = _PlayTime % 60;
   _Minutes = (_PlayTime / 60) % 60;
-  Write(SongTime, TimeText(_Minutes, _Seconds, _songLength, " / "));
+  WriteLabel(SongTime, TimeText(_Minutes, _Seconds, _songLength, " / "));
   SetSlider(PhoneSlider, static_cast<float>(_PlayTime));
-  Write(PhoneSongTime, TimeText(_Minutes, _Seconds, _songLength, "\n "));
+  WriteLabel(PhoneSongTime, TimeText(_Minutes, _Seconds, _songLength, "\n "));
 }
 
 void ZudarudPlayer::PlayRow(int index) {
@@ -225,8 +222,8 @@ void ZudarudPlayer::SwitchPlatform() {
 void ZudarudPlayer::SongRenamed(const ZudarudContent& row) {
   if (!CurrentClip || CurrentSongState < 0 || static_cast<size_t>(CurrentSongState) >= SongList.size()) return;
   if (SongList[static_cast<size_t>(CurrentSongState)] != &row) return;
-  Write(SongName, row.SongName);
-  Write(PhoneSongName, row.SongName);
+  WriteLabel(SongName, row.SongName);
+  WriteLabel(PhoneSongName, row.SongName);
 }
 
 void ZudarudPlayer::PhoneCheckRegister() { SetShown(PhoneLaunchIcon, AppRegistered(keys::ZudarudRegister)); }

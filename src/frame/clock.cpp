@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/lighting_manager.h"
+#include "kit/label_text.h"
 #include "kit/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -34,10 +35,6 @@ float SaneStoredTime(float stored) {
   Log("Clock: the stored time " + ShortestFloat(stored) + " lies outside one day; folded into it as " +
       ShortestFloat(folded));
   return folded;
-}
-
-void WriteClock(Label* label, const std::string& text) {
-  if (label) label->text = text;
 }
 
 }  // namespace
@@ -89,7 +86,7 @@ std::string Clock::Text() const {
 
 void Clock::ShowTime() const {
   const std::string text = Text();
-  for (Label* label : {PhoneClock, PhoneBlockClock, SleepScreenClock, DesktopClock}) WriteClock(label, text);
+  for (Label* label : {PhoneClock, PhoneBlockClock, SleepScreenClock, DesktopClock}) WriteLabel(label, text);
   if (alarmClock) alarmClock->text = text;
 }
 

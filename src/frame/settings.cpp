@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/settings_strings.h"
+#include "kit/label_text.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
@@ -15,18 +16,6 @@
 
 namespace fl {
 namespace {
-
-// Writes the text of the language in effect; with a language the game does not have, the label
-// keeps what it shows.
-void WriteIn(Label* label, const LocalText& text) {
-  if (!label) return;
-  if (const std::string_view* shown = ChooseText(CurrentLanguage(), text.en, text.ru))
-    label->text = std::string(*shown);
-}
-
-void Write(Label* label, std::string text) {
-  if (label) label->text = std::move(text);
-}
 
 const LocalText* QualityName(int level) {
   switch (level) {
@@ -135,25 +124,25 @@ void Settings::SetFullScreen() {
 void Settings::SetQuality() { screen::SetQualityLevel(world(), qualityIndex); }
 
 void Settings::ShowResolution(const screen::Mode& mode) const {
-  Write(resolutionText, std::to_string(mode.width) + "x" + std::to_string(mode.height));
+  WriteLabel(resolutionText, std::to_string(mode.width) + "x" + std::to_string(mode.height));
 }
 
 void Settings::ShowFullScreen() const {
-  WriteIn(fullScreenText, isFullScreen ? text::FullScreenOn : text::FullScreenOff);
+  WriteLabelIn(fullScreenText, isFullScreen ? text::FullScreenOn : text::FullScreenOff);
 }
 
 void Settings::ShowQuality() const {
-  if (const LocalText* name = QualityName(qualityIndex)) WriteIn(qualityText, *name);
+  if (const LocalText* name = QualityName(qualityIndex)) WriteLabelIn(qualityText, *name);
 }
 
 void Settings::ShowLanguage() const {
-  if (languageIndex == kEnglish) WriteIn(languageText, text::LanguageEnglish);
-  if (languageIndex == kRussian) WriteIn(languageText, text::LanguageRussian);
+  if (languageIndex == kEnglish) WriteLabelIn(languageText, text::LanguageEnglish);
+  if (languageIndex == kRussian) WriteLabelIn(languageText, text::LanguageRussian);
 }
 
-void Settings::ShowVolume() const { Write(volumeText, FormatN0(Volume * 100) + " %"); }
+void Settings::ShowVolume() const { WriteLabel(volumeText, FormatN0(Volume * 100) + " %"); }
 
-void Settings::ShowSens() const { Write(sensText, FormatN1(Sens)); }
+void Settings::ShowSens() const { WriteLabel(sensText, FormatN1(Sens)); }
 
 }  // namespace fl
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "content/bank_strings.h"
+#include "kit/label_text.h"
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "money/alerts.h"
@@ -50,15 +51,6 @@ bool SoundBankAmount(float amount, const char* operation) {
 float PaidBack(float deposit) {
   const float paid = deposit + deposit * BankPhone::kInterest;
   return std::isfinite(paid) ? paid : keys::kLargestMoney;
-}
-
-void Write(Label* label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-// A language without texts leaves the label as it was.
-void WriteIn(int language, Label* label, const FilledText& text) {
-  if (const std::string* shown = ChooseText(language, text.en, text.ru)) Write(label, *shown);
 }
 
 }  // namespace
@@ -139,8 +131,8 @@ void BankPhone::ResetBalance() {
 
 void BankPhone::ShowBalance() const {
   const std::string text = "$ " + FormatN2(Balance);
-  Write(BalanceText, text);
-  Write(BalanceDesktopText, text);
+  WriteLabel(BalanceText, text);
+  WriteLabel(BalanceDesktopText, text);
 }
 
 void BankPhone::DollarsCheck() {
@@ -272,9 +264,9 @@ void BankPhone::ShowDepositPanel() const {
   const long long minutes = wholeMinutes == 60 ? 60 : wholeMinutes % 60;
   const LocalText& left = secondsLeft < 60 ? text::DepositUnderAMinuteLeft : text::DepositMinutesLeft;
   const int language = CurrentLanguage();
-  WriteIn(language, TimeLeft, Filled(left, {std::to_string(minutes)}));
-  WriteIn(language, DepositValueText, Filled(text::DepositAmountLine, {FormatPlain(DepositValue)}));
-  WriteIn(language, DepositRevenueText, Filled(text::DepositRevenueLine, {FormatPlain(PaidBack(DepositValue))}));
+  WriteLabelIn(TimeLeft, Filled(left, {std::to_string(minutes)}), language);
+  WriteLabelIn(DepositValueText, Filled(text::DepositAmountLine, {FormatPlain(DepositValue)}), language);
+  WriteLabelIn(DepositRevenueText, Filled(text::DepositRevenueLine, {FormatPlain(PaidBack(DepositValue))}), language);
 }
 
 }  // namespace fl

@@ -4,6 +4,7 @@
 
 #include "content/alert_strings.h"
 #include "content/casino_strings.h"
+#include "kit/label_text.h"
 #include "kit/show.h"
 #include "money/alerts.h"
 #include "money/bank_phone.h"
@@ -28,11 +29,6 @@ constexpr double kSpinEndDelay = 0.15;  // real seconds after the evaluation
 constexpr int kLastBet = static_cast<int>(CasinoRowSpin::kBetLadder.size()) - 1;
 // The strip whose stop ends the spin: the scene lets it run longest.
 constexpr std::string_view kLastRow = "row_3";
-
-void WriteCasinoLabel(Label* label, int language, const FilledText& text) {
-  if (!label) return;
-  if (const std::string* shown = ChooseText(language, text.en, text.ru)) label->text = *shown;
-}
 
 void ShowSymbolSprite(Image* image, Sprite* sprite) {
   if (image) image->sprite = sprite;
@@ -168,18 +164,18 @@ void CasinoRowSpin::PayWin(float multiple, WonShown shown) {
 
 void CasinoRowSpin::ShowBet() const {
   const int language = CurrentLanguage();
-  WriteCasinoLabel(BetText, language, Filled(text::CasinoBet, {FormatPlain(BetValue)}));
+  WriteLabelIn(BetText, Filled(text::CasinoBet, {FormatPlain(BetValue)}), language);
 }
 
 void CasinoRowSpin::ShowWon() const {
   const int language = CurrentLanguage();
   switch (wonShown_) {
-    case WonShown::kTitle: WriteCasinoLabel(WonText, language, Filled(text::CasinoTitle, {})); break;
+    case WonShown::kTitle: WriteLabelIn(WonText, Filled(text::CasinoTitle, {}), language); break;
     case WonShown::kWin:
-      WriteCasinoLabel(WonText, language, Filled(text::CasinoWon, {FormatN(WON_VALUE, 1, language)}));
+      WriteLabelIn(WonText, Filled(text::CasinoWon, {FormatN(WON_VALUE, 1, language)}), language);
       break;
     case WonShown::kJackpot:
-      WriteCasinoLabel(WonText, language, Filled(text::CasinoJackpot, {FormatN(WON_VALUE, 1, language)}));
+      WriteLabelIn(WonText, Filled(text::CasinoJackpot, {FormatN(WON_VALUE, 1, language)}), language);
       break;
   }
 }
