@@ -55,6 +55,7 @@ struct Flat {
   SceneObject* root = nullptr;
   Surfaces s;
   std::vector<MeshRenderer*> windows;  // the panes that follow day and night
+  std::vector<SceneObject*> shell;     // floors and walls: darker where things stand on or by them
   SceneObject* minuteHand = nullptr;
   SceneObject* hourHand = nullptr;
   TextMesh* alarmDigits = nullptr;
@@ -77,6 +78,7 @@ void BuildHallway(Flat& flat);
 void BuildDoors(Flat& flat);
 void BuildLights(Flat& flat);
 void BuildDirt(Flat& flat);
+void ShadeWhereThingsMeet(Flat& flat);
 // The computer's model of every level under the computer, all hidden until its level shows one.
 SceneObject& BuildComputerModels(SceneObject& computer, const Surfaces& s);
 

@@ -56,6 +56,7 @@ void BuildFlatPart(SceneParts& parts) {
   BuildDoors(f);
   BuildLights(f);
   BuildDirt(f);
+  ShadeWhereThingsMeet(f);
   PutObjects(parts, f);
   parts.Put(key::kPlayerSpawn, Spawn(world, f));
   parts.Put(key::kDayCycle, BuildDaylight(f, world).object());

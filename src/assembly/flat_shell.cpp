@@ -14,7 +14,8 @@ namespace fl::flat {
 namespace {
 
 constexpr float kHalf = kWall / 2;
-constexpr float kCell = 0.5f;  // walls, floors and ceilings are lit per vertex at this spacing
+constexpr float kCell = 0.5f;        // walls and ceilings are lit per vertex at this spacing
+constexpr float kFloorCell = 0.25f;  // floors finer: they show where furniture stands on them
 constexpr float kFloorStrip = 1.4f;
 
 struct Span {
@@ -24,9 +25,10 @@ struct Span {
 };
 
 // A wall of one or more boxes: one mesh, a collider per box.
-SceneObject& Wall(SceneObject& parent, std::string name, const MaterialPtr& surface, const std::vector<Span>& spans,
+SceneObject& Wall(Flat& f, std::string name, const MaterialPtr& surface, const std::vector<Span>& spans,
                   bool paintable) {
-  SceneObject& wall = parent.AddChild(name);
+  SceneObject& wall = f.root->AddChild(name);
+  f.shell.push_back(&wall);
   Model model;
   for (const Span& span : spans) {
     model.Add(meshes::GridBox(span.size(), kCell), surface, span.centre());
@@ -104,10 +106,10 @@ void Floors(Flat& f) {
       Span strip = s;
       strip.min = {s.min.x, -0.02f, s.min.z + depth * static_cast<float>(i)};
       strip.max = {s.max.x, 0, strip.min.z + depth};
-      MeshPtr mesh = meshes::GridBox(strip.size(), kCell);
+      MeshPtr mesh = meshes::GridBox(strip.size(), kFloorCell);
       for (MeshVertex& v : mesh->vertices) v.uv += Vec2(strip.centre().x, strip.centre().z);
       mesh->MarkChanged();
-      Shape(group, std::string(name) + std::to_string(i), mesh, strip.centre(), m);
+      f.shell.push_back(&Shape(group, std::string(name) + std::to_string(i), mesh, strip.centre(), m));
     }
   };
   floor("FloorMain", f.s.floorWood, {{2.6f, 0, 0}, {kMainEast, 0, kDepth}});
@@ -127,36 +129,34 @@ void Floors(Flat& f) {
 }
 
 void OuterWalls(Flat& f) {
-  SceneObject& root = *f.root;
   const Surfaces& s = f.s;
-  Wall(root, "WallMainWest", s.wallWarm,
+  Wall(f, "WallMainWest", s.wallWarm,
        WithWindow({{-kHalf, 0, -kHalf}, {kHalf, kCeiling, kDepth + kHalf}}, WindowNamed("WindowKitchen")), true);
-  Wall(root, "WallMainNorth", s.wallAccent,
+  Wall(f, "WallMainNorth", s.wallAccent,
        WithWindow({{kHalf, 0, kDepth - kHalf}, {kMainEast - kHalf, kCeiling, kDepth + kHalf}},
                   WindowNamed("WindowMain")),
        true);
-  Wall(root, "WallMainSouth", s.wallWarm, {{{kHalf, 0, -kHalf}, {kMainEast - kHalf, kCeiling, kHalf}}}, true);
-  Wall(root, "WallBathNorth", s.wallBath,
+  Wall(f, "WallMainSouth", s.wallWarm, {{{kHalf, 0, -kHalf}, {kMainEast - kHalf, kCeiling, kHalf}}}, true);
+  Wall(f, "WallBathNorth", s.wallBath,
        WithWindow({{kMainEast + kHalf, 0, kDepth - kHalf}, {kWidth + kHalf, kCeiling, kDepth + kHalf}},
                   WindowNamed("WindowBath")),
        false);
-  Wall(root, "WallBathEast", s.wallBath,
+  Wall(f, "WallBathEast", s.wallBath,
        {{{kWidth - kHalf, 0, kBathSouth + kHalf}, {kWidth + kHalf, kCeiling, kDepth - kHalf}}}, false);
-  Wall(root, "WallHallEast", s.wallHall,
-       {{{kWidth - kHalf, 0, -kHalf}, {kWidth + kHalf, kCeiling, kBathSouth - kHalf}}}, false);
-  Wall(root, "WallHallSouth", s.wallHall, {{{kMainEast + kHalf, 0, -kHalf}, {kWidth - kHalf, kCeiling, kHalf}}}, false);
+  Wall(f, "WallHallEast", s.wallHall, {{{kWidth - kHalf, 0, -kHalf}, {kWidth + kHalf, kCeiling, kBathSouth - kHalf}}},
+       false);
+  Wall(f, "WallHallSouth", s.wallHall, {{{kMainEast + kHalf, 0, -kHalf}, {kWidth - kHalf, kCeiling, kHalf}}}, false);
 }
 
 void InnerWalls(Flat& f) {
-  SceneObject& root = *f.root;
   const Surfaces& s = f.s;
   const float x = kMainEast;
-  Wall(root, "WallMainEast", s.wallWarm, AlongZ(x - kHalf, x, kHalf, kDepth - kHalf, {kHallDoorZ}), true);
-  Wall(root, "WallHallWest", s.wallHall, AlongZ(x, x + kHalf, kHalf, kBathSouth, {kHallDoorZ}), false);
-  Wall(root, "WallBathWest", s.wallBath, {{{x, 0, kBathSouth}, {x + kHalf, kCeiling, kDepth - kHalf}}}, false);
+  Wall(f, "WallMainEast", s.wallWarm, AlongZ(x - kHalf, x, kHalf, kDepth - kHalf, {kHallDoorZ}), true);
+  Wall(f, "WallHallWest", s.wallHall, AlongZ(x, x + kHalf, kHalf, kBathSouth, {kHallDoorZ}), false);
+  Wall(f, "WallBathWest", s.wallBath, {{{x, 0, kBathSouth}, {x + kHalf, kCeiling, kDepth - kHalf}}}, false);
   const float z = kBathSouth;
-  Wall(root, "WallHallNorth", s.wallHall, AlongX(z - kHalf, z, x + kHalf, kWidth - kHalf, {kBathDoorX}), false);
-  Wall(root, "WallBathSouth", s.wallBath, AlongX(z, z + kHalf, x + kHalf, kWidth - kHalf, {kBathDoorX}), false);
+  Wall(f, "WallHallNorth", s.wallHall, AlongX(z - kHalf, z, x + kHalf, kWidth - kHalf, {kBathDoorX}), false);
+  Wall(f, "WallBathSouth", s.wallBath, AlongX(z, z + kHalf, x + kHalf, kWidth - kHalf, {kBathDoorX}), false);
 }
 
 // Skirting along the foot of the main room and the hallway.

@@ -167,5 +167,26 @@ TEST_F(FlatScreenshotTest, EveryQualityLevelDrawsTheFlat) {
   app().display()->SetQuality(1);
 }
 
+// High draws the view medium draws, its edges smoothed: its four samples a pixel average to the
+// same colour wherever a pixel lies inside one surface, and to a blend along the edges between.
+TEST_F(FlatScreenshotTest, HighQualitySmoothsTheEdgesOfTheSameFrame) {
+  std::vector<int> medium, high;
+  for (int quality : {1, 2}) {
+    app().display()->SetQuality(quality);
+    LookFrom({1.0f, 0.92f, 1.0f}, 45, 10, 0.5f);
+    (quality == 1 ? medium : high) = Brightnesses();
+  }
+  app().display()->SetQuality(1);
+  ASSERT_EQ(medium.size(), high.size());
+  size_t same = 0, edges = 0;
+  for (size_t i = 0; i < medium.size(); ++i) {
+    const int d = std::abs(medium[i] - high[i]);
+    same += d <= 8 ? 1 : 0;
+    edges += d > 24 ? 1 : 0;
+  }
+  EXPECT_GT(same, medium.size() * 95 / 100) << "high is not the same picture";
+  EXPECT_GT(edges, 200u) << "no edge was smoothed";
+}
+
 }  // namespace
 }  // namespace fl::test

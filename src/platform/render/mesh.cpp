@@ -36,6 +36,38 @@ void Mesh::MarkChanged() {
   }
 }
 
+void ShadeNear(Mesh& mesh, const Mat4& model, const std::vector<WorldBox>& things) {
+  constexpr float kDarkest = 0.4f;   // under a thing, where it stands on the surface
+  constexpr float kDeepest = 0.55f;  // of one thing alone
+  constexpr float kFarthest = 0.6f;  // metres: the reach of the biggest things
+  const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(model)));
+  for (MeshVertex& v : mesh.vertices) {
+    const Vec3 p = Vec3(model * Vec4(v.position, 1));
+    const Vec3 n = glm::normalize(turn * v.normal);
+    float shade = 1;
+    for (const WorldBox& b : things) {
+      const float d = glm::length(glm::clamp(p, b.min, b.max) - p);
+      if (d >= kFarthest) continue;
+      // How far the thing stands out in front of the surface, and how wide it is along it: a
+      // wardrobe shades the floor round it far out, a door's casing the wall by it hardly at all.
+      float out = 0;
+      for (int i = 0; i < 8; ++i) {
+        const Vec3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z);
+        out = std::max(out, glm::dot(corner - p, n));
+      }
+      const Vec3 size = b.max - b.min;
+      const Vec3 along = glm::abs(n);
+      const float across = glm::length(size - along * glm::dot(size, along));
+      const float reach = std::min({0.6f * out, 0.5f * across, kFarthest});
+      if (reach <= 0.02f || d >= reach) continue;
+      const float t = 1 - d / reach;
+      shade *= 1 - kDeepest * t * t;
+    }
+    v.shade = std::max(kDarkest, shade);
+  }
+  mesh.MarkChanged();
+}
+
 SubMesh Mesh::SubMeshAt(size_t i) const {
   if (submeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
   return submeshes[std::min(i, submeshes.size() - 1)];
@@ -69,6 +101,8 @@ bool Mesh::Bind() {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+  glEnableVertexAttribArray(13);
+  glVertexAttribPointer(13, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, shade)));
   uploaded_ = true;
   return true;
 }

@@ -15,6 +15,12 @@ struct MeshVertex {
   Vec3 position{0, 0, 0};
   Vec3 normal{0, 1, 0};
   Vec2 uv{0, 0};
+  float shade = 1;  // how much of a room's light gets here: less where things meet
+};
+
+// A box in the world, along its axes.
+struct WorldBox {
+  Vec3 min{0, 0, 0}, max{0, 0, 0};
 };
 
 // A range of the index list drawn with one material.
@@ -58,6 +64,12 @@ using MeshPtr = std::shared_ptr<Mesh>;
 
 // Turns every triangle so that it faces the way its vertex normals point.
 void OrientTriangles(Mesh& mesh);
+
+// Bakes the darkening where the mesh, placed by model, meets the things given: a vertex under one
+// of them or beside it gets less of the room's light, the more the closer it is and the bigger
+// the thing, out to about half the thing's height; things behind the surface shade nothing. The
+// shade of many things multiplies, and never goes below a floor that keeps corners readable.
+void ShadeNear(Mesh& mesh, const Mat4& model, const std::vector<WorldBox>& things);
 
 // A pose for placing parts: position, Euler angles in degrees, scale.
 Mat4 Pose(const Vec3& position, const Vec3& eulerDegrees = {0, 0, 0}, const Vec3& scale = {1, 1, 1});

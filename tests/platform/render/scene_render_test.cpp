@@ -27,6 +27,23 @@ TEST_F(RenderTest, LitBoxFaceIsBrighterThanItsShadedSide) {
   EXPECT_GT(right.r, 20) << "ambient light still reaches it";
 }
 
+// The shade baked into a mesh's vertices takes the room's light from it: two equal boxes side by
+// side in ambient light, one shaded to 0.4 at every vertex, the other not.
+TEST_F(RenderTest, AVertexsBakedShadeDarkensTheRoomsLightOnIt) {
+  MakeCamera({0, 0, -5});
+  RenderSettings::Of(world).ambientLight = {0.6f, 0.6f, 0.6f, 1};
+  MakeMesh("Open", meshes::Box({1.5f, 1.5f, 1.5f}), {1, 1, 1, 1}, {-1.2f, 0, 0});
+  MeshPtr shaded = meshes::Box({1.5f, 1.5f, 1.5f});
+  for (MeshVertex& v : shaded->vertices) v.shade = 0.4f;
+  shaded->MarkChanged();
+  MakeMesh("Shaded", shaded, {1, 1, 1, 1}, {1.2f, 0, 0});
+  Draw();
+  const Rgb open = Pixel(90, 90), dark = Pixel(230, 90);
+  EXPECT_GT(open.r, 100);
+  EXPECT_GT(dark.r, 30) << "a shaded corner is still seen";
+  EXPECT_LT(dark.r, open.r - 40);
+}
+
 TEST_F(RenderTest, TransparentSurfacesBlendFromBackToFront) {
   MakeCamera({0, 0, -5});
   // Made near first, so only sorting can put the far one underneath.

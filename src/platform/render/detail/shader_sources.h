@@ -35,6 +35,7 @@ layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iEmissionUnlit;
 layout(location = 12) in vec4 iUvScaleSun;  // texture scale, and 1 where the sun can reach
+layout(location = 13) in float aShade;  // less of the room's light where things meet
 uniform mat4 uViewProjection;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -81,6 +82,7 @@ void main() {
   // Where a side meets the floor less of the room's light gets in: the foot of every wall and
   // piece of furniture is a little darker than its top.
   float contact = n.y > 0.7 ? 1.0 : mix(0.62, 1.0, clamp(world.y * 2.2, 0.0, 1.0));
+  contact *= aShade;
   vec3 light = uAmbient * (0.8 + 0.2 * n.y) * contact;
   vec3 sun = uLightColor * (max(dot(n, uToLight), 0.0) * iUvScaleSun.z);
   // Shadows are pushed out along the normal: a lit surface never shadows itself.
@@ -94,10 +96,10 @@ void main() {
 #if LAMPS > 0
   for (int i = 0; i < LAMPS; ++i) {
 #ifdef LAMP_SHADOW
-    vLamp[i] = Lamp(i, world.xyz, n);
+    vLamp[i] = Lamp(i, world.xyz, n) * aShade;
     vLampShadow[i] = uLampShadowMatrix[i] * lifted;
 #else
-    light += Lamp(i, world.xyz, n);
+    light += Lamp(i, world.xyz, n) * aShade;
 #endif
   }
 #endif
