@@ -34,19 +34,6 @@ bool Solid(const MeshRenderer& r) {
   return true;
 }
 
-// The box in the world of a mesh placed by a matrix: the box round its eight corners.
-WorldBox BoxOf(const Mesh& mesh, const Mat4& model) {
-  WorldBox box{Vec3(1e30f), Vec3(-1e30f)};
-  const Vec3 low = mesh.boundsMin(), high = mesh.boundsMax();
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 corner(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z);
-    const Vec3 p = Vec3(model * Vec4(corner, 1));
-    box.min = glm::min(box.min, p);
-    box.max = glm::max(box.max, p);
-  }
-  return box;
-}
-
 }  // namespace
 
 void ShadeWhereThingsMeet(Flat& f) {
@@ -62,7 +49,7 @@ void ShadeWhereThingsMeet(Flat& f) {
       continue;
     }
     if (!r->castShadows || !Solid(*r) || InADoor(r->object())) continue;
-    const WorldBox box = BoxOf(*r->mesh(), r->object().WorldMatrix());
+    const WorldBox box = BoxAround(*r->mesh(), r->object().WorldMatrix());
     const Vec3 size = box.max - box.min;
     if (size.y < kThinnest || std::max(size.x, size.z) < kSmallest) continue;
     things.push_back(box);

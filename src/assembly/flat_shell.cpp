@@ -1,7 +1,6 @@
 // Floors, ceiling and walls. Walls that face two rooms are two skins, one per room, so each side
 // can be painted on its own; the walls of the main room are the paintable ones.
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "kit/flat_build.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
-#include "platform/render/mesh.h"
 
 namespace fl::flat {
 namespace {
@@ -85,30 +83,6 @@ std::vector<Span> WithWindow(const Span& wall, const WindowPlan& window) {
           cut(low, high, top, kCeiling)};
 }
 
-// Keeps only the upper face of a floor's slab: its underside and edges lie under the ground and
-// against the walls, where nobody sees them, and its fine grid need not be drawn three times over.
-void KeepTopFace(Mesh& mesh) {
-  std::vector<MeshVertex> vertices;
-  std::vector<uint32_t> indices, renumbered(mesh.vertices.size(), UINT32_MAX);
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    bool up = true;
-    for (size_t k = 0; k < 3; ++k) up = up && mesh.vertices[mesh.indices[i + k]].normal.y > 0.5f;
-    if (!up) continue;
-    for (size_t k = 0; k < 3; ++k) {
-      uint32_t& to = renumbered[mesh.indices[i + k]];
-      if (to == UINT32_MAX) {
-        to = static_cast<uint32_t>(vertices.size());
-        vertices.push_back(mesh.vertices[mesh.indices[i + k]]);
-      }
-      indices.push_back(to);
-    }
-  }
-  mesh.vertices = std::move(vertices);
-  mesh.indices = std::move(indices);
-  mesh.submeshes.clear();
-  mesh.MarkChanged();
-}
-
 const WindowPlan& WindowNamed(std::string_view name) {
   for (const WindowPlan& w : kWindows) {
     if (name == w.name) return w;
@@ -129,14 +103,13 @@ void Floors(Flat& f) {
     const int strips = static_cast<int>(std::ceil((s.max.z - s.min.z) / kFloorStrip));
     const float depth = (s.max.z - s.min.z) / static_cast<float>(strips);
     for (int i = 0; i < strips; ++i) {
-      Span strip = s;
-      strip.min = {s.min.x, -0.02f, s.min.z + depth * static_cast<float>(i)};
-      strip.max = {s.max.x, 0, strip.min.z + depth};
-      MeshPtr mesh = meshes::GridBox(strip.size(), kFloorCell);
-      KeepTopFace(*mesh);
-      for (MeshVertex& v : mesh->vertices) v.uv += Vec2(strip.centre().x, strip.centre().z);
+      // Only the upper face: the underside and edges lie on the ground and against the walls.
+      const float z0 = s.min.z + depth * static_cast<float>(i);
+      const Vec3 centre{(s.min.x + s.max.x) / 2, 0, z0 + depth / 2};
+      MeshPtr mesh = meshes::GridPlane({s.max.x - s.min.x, depth}, kFloorCell);
+      for (MeshVertex& v : mesh->vertices) v.uv += Vec2(centre.x, centre.z);
       mesh->MarkChanged();
-      f.shell.push_back(&Shape(group, std::string(name) + std::to_string(i), mesh, strip.centre(), m));
+      f.shell.push_back(&Shape(group, std::string(name) + std::to_string(i), mesh, centre, m));
     }
   };
   floor("FloorMain", f.s.floorWood, {{2.6f, 0, 0}, {kMainEast, 0, kDepth}});

@@ -52,13 +52,9 @@ class FlatShadeTest : public FlatTest {
     WorldBox box{Vec3(1e30f), Vec3(-1e30f)};
     for (MeshRenderer* r : parts) {
       if (!r->mesh()) continue;
-      const Mat4 model = r->object().WorldMatrix();
-      const Vec3 low = r->mesh()->boundsMin(), high = r->mesh()->boundsMax();
-      for (int i = 0; i < 8; ++i) {
-        const Vec3 p = Vec3(model * Vec4(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z, 1));
-        box.min = glm::min(box.min, p);
-        box.max = glm::max(box.max, p);
-      }
+      const WorldBox part = BoxAround(*r->mesh(), r->object().WorldMatrix());
+      box.min = glm::min(box.min, part.min);
+      box.max = glm::max(box.max, part.max);
     }
     return box;
   }

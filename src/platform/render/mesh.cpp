@@ -36,6 +36,17 @@ void Mesh::MarkChanged() {
   }
 }
 
+WorldBox BoxAround(const Mesh& mesh, const Mat4& model) {
+  WorldBox box{Vec3(1e30f), Vec3(-1e30f)};
+  const Vec3 low = mesh.boundsMin(), high = mesh.boundsMax();
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 p = Vec3(model * Vec4(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z, 1));
+    box.min = glm::min(box.min, p);
+    box.max = glm::max(box.max, p);
+  }
+  return box;
+}
+
 void ShadeNear(Mesh& mesh, const Mat4& model, const std::vector<WorldBox>& things) {
   constexpr float kDarkest = 0.4f;   // under a thing, where it stands on the surface
   constexpr float kDeepest = 0.55f;  // of one thing alone
@@ -50,11 +61,8 @@ void ShadeNear(Mesh& mesh, const Mat4& model, const std::vector<WorldBox>& thing
       if (d >= kFarthest) continue;
       // How far the thing stands out in front of the surface, and how wide it is along it: a
       // wardrobe shades the floor round it far out, a door's casing the wall by it hardly at all.
-      float out = 0;
-      for (int i = 0; i < 8; ++i) {
-        const Vec3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z);
-        out = std::max(out, glm::dot(corner - p, n));
-      }
+      const Vec3 farthest = glm::mix(b.min, b.max, glm::step(Vec3(0), n));  // the corner furthest along n
+      const float out = std::max(0.0f, glm::dot(farthest - p, n));
       const Vec3 size = b.max - b.min;
       const Vec3 along = glm::abs(n);
       const float across = glm::length(size - along * glm::dot(size, along));
@@ -213,6 +221,14 @@ MeshPtr GridBox(const Vec3& size, float cell) {
     const Vec3& p = v.position;
     v.uv = n.x > 0.5f ? Vec2(p.z, p.y) : n.y > 0.5f ? Vec2(p.x, p.z) : Vec2(p.x, p.y);
   }
+  return Finish(mesh);
+}
+
+MeshPtr GridPlane(const Vec2& size, float cell) {
+  auto mesh = std::make_shared<Mesh>("GridPlane");
+  AddGridFace(*mesh, {0, 0, 0}, kUp, kForward, std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f,
+              std::max(cell, 0.01f));
+  for (MeshVertex& v : mesh->vertices) v.uv = Vec2(v.position.x, v.position.z);
   return Finish(mesh);
 }
 

@@ -65,6 +65,9 @@ using MeshPtr = std::shared_ptr<Mesh>;
 // Turns every triangle so that it faces the way its vertex normals point.
 void OrientTriangles(Mesh& mesh);
 
+// The box in the world round a mesh placed by model.
+WorldBox BoxAround(const Mesh& mesh, const Mat4& model);
+
 // Bakes the darkening where the mesh, placed by model, meets the things given: a vertex under one
 // of them or beside it gets less of the room's light, the more the closer it is and the bigger
 // the thing, out to about half the thing's height; things behind the surface shade nothing. The
@@ -81,6 +84,8 @@ MeshPtr Box(const Vec3& size = {1, 1, 1});
 // A box whose faces are grids of cells no larger than `cell`, texture coordinates in metres: big
 // walls and floors lit per vertex then still show where a lamp's light falls.
 MeshPtr GridBox(const Vec3& size, float cell);
+// Lies in X-Z facing up, a grid of cells no larger than `cell`, texture coordinates in metres.
+MeshPtr GridPlane(const Vec2& size, float cell);
 // Lies in X-Z facing up.
 MeshPtr Plane(const Vec2& size = {10, 10});
 // Stands in X-Y facing -Z, towards a camera that looks along +Z.
