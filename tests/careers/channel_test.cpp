@@ -32,13 +32,7 @@ class ChannelTest : public DesktopTest {
     Sit();
     OpenWindow("DarEzidoLauncherIcon");
   }
-  // The name as typed, blanks and all.
-  void SignIn(const std::string& typed) {
-    SceneObject* field = world().Find(In("RegisterScreen/LoginField"));
-    ASSERT_NE(field, nullptr);
-    field->GetComponent<InputField>()->SetText(typed);
-    ASSERT_EQ(Do("click " + In("RegisterScreen/RegisterButton")), "ok");
-  }
+  void SignIn(const std::string& typed) { DesktopTest::SignIn(kChannel, typed); }
   void OpenPartnerPage() {
     OpenChannel();
     ASSERT_EQ(Do("click " + Tab("ChannelTabPartner")), "ok");

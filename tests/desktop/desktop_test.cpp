@@ -29,7 +29,7 @@ TEST_F(DesktopTest, SittingDownSwapsTheViewsAndStandingUpClosesEveryWindowAtOnce
   ASSERT_TRUE(Shown("BrowserWindow"));
   EXPECT_EQ(Do("click UpgradeButton"), "ok") << "the window opened last is in front";
 
-  Escape();
+  Press("esc");
   EXPECT_FALSE(Seated());
   EXPECT_TRUE(Shown("Player/CameraHolder/Main Camera"));
   EXPECT_TRUE(ControllerOn());
@@ -67,7 +67,7 @@ TEST_F(DesktopTest, ThePhoneAtTheComputerLeavesThePlayerSeated) {
   ASSERT_FALSE(Shown("Phone"));
   EXPECT_TRUE(Seated());
   EXPECT_FALSE(ControllerOn());
-  Escape();
+  Press("esc");
   EXPECT_TRUE(ControllerOn());
 }
 

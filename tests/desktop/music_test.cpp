@@ -30,13 +30,7 @@ class MusicTest : public DesktopTest {
     OpenWindow("ZudarudLauncherIcon");
   }
   std::string In(const std::string& part) { return std::string(kView) + "/" + part; }
-  // The name as typed, blanks and all.
-  void SignIn(const std::string& name) {
-    SceneObject* field = world().Find(In("RegisterScreen/LoginField"));
-    ASSERT_NE(field, nullptr);
-    field->GetComponent<InputField>()->SetText(name);
-    ASSERT_EQ(Do("click " + In("RegisterScreen/RegisterButton")), "ok");
-  }
+  void SignIn(const std::string& typed) { DesktopTest::SignIn(kView, typed); }
   void SignUpAndOpen() {
     Do("set BankPhone.Balance 100");
     OpenMusic();
@@ -93,9 +87,7 @@ TEST_P(MusicSignUps, TheLoginNameAndThePriceLetThePlayerIn) {
   if (c.wrongName) {
     EXPECT_EQ(Do("get " + In("RegisterScreen/LoginField") + ":InputField.text"), "\"\"");
   }
-  bool noMoney = false;
-  for (const std::string& shown : ShownAlerts()) noMoney |= shown == "Not enough money";
-  EXPECT_EQ(noMoney, !c.registered && !c.wrongName);
+  EXPECT_EQ(Alerted("Not enough money"), !c.registered && !c.wrongName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, MusicSignUps, ::testing::ValuesIn(kSignUps),
@@ -183,7 +175,7 @@ TEST_F(MusicTest, PreviousAndNextGoRoundTheList) {
 // resumes it.
 TEST_F(MusicTest, PlayBeforeAnyChoiceStartsTheFirstSong) {
   SignUpAndOpen();
-  Escape();
+  Press("esc");
   Do("step 0.5");
   OpenPhone();
   Unlock();
@@ -201,7 +193,7 @@ TEST_F(MusicTest, PlayBeforeAnyChoiceStartsTheFirstSong) {
 
 TEST_F(MusicTest, ThePhoneVolumeBarStaysThreeSecondsAfterTheLastPress) {
   SignUpAndOpen();
-  Escape();
+  Press("esc");
   Do("step 0.5");
   OpenPhone();
   Unlock();

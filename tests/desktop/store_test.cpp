@@ -25,13 +25,7 @@ class StoreTest : public DesktopTest {
     Sit();
     OpenWindow("DAdavLauncherIcon");
   }
-  // The name as typed, blanks and all.
-  void SignIn(const std::string& typed) {
-    SceneObject* field = world().Find(In("RegisterScreen/LoginField"));
-    ASSERT_NE(field, nullptr);
-    field->GetComponent<InputField>()->SetText(typed);
-    ASSERT_EQ(Do("click " + In("RegisterScreen/RegisterButton")), "ok");
-  }
+  void SignIn(const std::string& typed) { DesktopTest::SignIn(kStore, typed); }
   void Reopen() {
     ASSERT_EQ(Do("click DAdavWindow/TitleBar/WindowClose"), "ok");
     Do("step 0.5");

@@ -60,12 +60,7 @@ class FridgeTest : public SelectorTest {
   std::string Label() { return Value::parse(Do("text FoodCountText")).get<std::string>(); }
   int Capacity() { return Value::parse(Do("get FridgeLevels.MaxFoodCount")).get<int>(); }
   float Hunger() { return Value::parse(Do("get Needs.hunger")).get<float>(); }
-  bool Alerted(int id) {
-    for (const std::string& shown : ShownAlerts()) {
-      if (shown == kAlertTexts[static_cast<size_t>(id)].en) return true;
-    }
-    return false;
-  }
+  bool Alerted(int id) { return GameTest::Alerted(kAlertTexts[static_cast<size_t>(id)].en); }
   bool Logged(const std::vector<std::string>& lines, const std::string& part) {
     for (const std::string& line : lines) {
       if (line.find(part) != std::string::npos) return true;

@@ -27,12 +27,6 @@ class PaintTest : public SelectorTest {
     return Value::parse(Do("get " + wall + ":WallPaint.ColorState")).get<int>();
   }
   void Paint(const std::string& wall = kWall) { ASSERT_EQ(Do("use " + wall), "ok"); }
-  bool Alerted(const std::string& text) {
-    for (const std::string& shown : ShownAlerts()) {
-      if (shown == text) return true;
-    }
-    return false;
-  }
 };
 
 // As the flat was built: the north wall keeps its accent, the others their warm white.

@@ -29,12 +29,6 @@ class BankTest : public PhoneTest {
   }
   std::string Text(const std::string& target) { return Value::parse(Do("text " + target)).get<std::string>(); }
   float Balance() { return Value::parse(Do("get BankPhone.Balance")).get<float>(); }
-  bool Alerted(const std::string& text) {
-    for (const std::string& shown : ShownAlerts()) {
-      if (shown == text) return true;
-    }
-    return false;
-  }
   // Whether the bank shows it when its app is open.
   bool Set(const std::string& target) { return Do("get " + target + ":SceneObject.activeSelf") == "true"; }
   std::vector<bool> Stacks() {

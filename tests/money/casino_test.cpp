@@ -50,12 +50,6 @@ class CasinoTest : public DesktopTest {
         ->rect()
         ->anchoredPosition.y;
   }
-  bool NoMoneyShown() {
-    for (const std::string& shown : ShownAlerts()) {
-      if (shown == "Not enough money") return true;
-    }
-    return false;
-  }
   void Click(const std::string& part) { ASSERT_EQ(Do("click " + In(part)), "ok"); }
 
   // Steps the bet up to the rung wanted.
@@ -249,13 +243,13 @@ TEST_P(CasinoPurses, TheBalanceMayGoDownToNothingButNotBelow) {
   Click("CasinoSpin");
   EXPECT_EQ(Slot().Spinning, purse.spins);
   EXPECT_NEAR(Balance(), purse.spins ? 0 : purse.balance, 1e-4);
-  EXPECT_EQ(NoMoneyShown(), !purse.spins);
+  EXPECT_EQ(Alerted("Not enough money"), !purse.spins);
   if (!purse.spins) return;
   // Pressed again during the spin: no second bet, and the player hears that the money is gone.
   Do("step 0.5");
   Click("CasinoSpin");
   EXPECT_NEAR(Balance(), 0, 1e-4);
-  EXPECT_TRUE(NoMoneyShown());
+  EXPECT_TRUE(Alerted("Not enough money"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casino, CasinoPurses, ::testing::ValuesIn(kPurses),

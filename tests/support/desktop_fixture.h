@@ -6,6 +6,7 @@
 #include "desktop/desktop_events.h"
 #include "desktop/desktop_manager.h"
 #include "platform/core/random.h"
+#include "platform/ui/input_field.h"
 #include "player/controller.h"
 #include "support/phone_fixture.h"
 
@@ -40,10 +41,12 @@ class DesktopTest : public PhoneTest {
     Do("step 1.5");
   }
 
-  void Escape() {
-    ASSERT_EQ(Do("press esc"), "ok");
-    Do("frames 1");
-    ASSERT_EQ(Do("release esc"), "ok");
+  // Types the name into an app's sign-in screen under `view`, blanks and all, and signs in.
+  void SignIn(const std::string& view, const std::string& typed) {
+    SceneObject* field = world().Find(view + "/RegisterScreen/LoginField");
+    ASSERT_NE(field, nullptr);
+    field->GetComponent<InputField>()->SetText(typed);
+    ASSERT_EQ(Do("click " + view + "/RegisterScreen/RegisterButton"), "ok");
   }
 
   std::string Text(const std::string& target) { return Value::parse(Do("text " + target)).get<std::string>(); }
@@ -51,13 +54,6 @@ class DesktopTest : public PhoneTest {
   float Number(const std::string& target) { return Value::parse(Do("get " + target)).get<float>(); }
   bool Seated() { return Do("get DesktopEnter.Seated") == "true"; }
   bool ControllerOn() { return Controller::Instance()->enabled(); }
-  // The alert with this text is in the alert list.
-  bool Alerted(const std::string& text) const {
-    for (const std::string& shown : ShownAlerts()) {
-      if (shown == text) return true;
-    }
-    return false;
-  }
 
   // The pitch at which the shared player's pool plays that clip, or 0 when it plays nowhere.
   float PitchOf(const char* clip) {

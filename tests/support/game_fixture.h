@@ -2,8 +2,10 @@
 // The whole game, headless, in a fresh data folder: helpers to reach the game scene, read values
 // and compare the driver's JSON replies.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -71,6 +73,12 @@ class GameTest : public ::testing::Test {
     const auto* alerts = ::fl::Alerts::Instance();
     return alerts ? alerts->ShownTexts() : std::vector<std::string>{};
   }
+  // The alert with this text is in the alert list.
+  bool Alerted(std::string_view text) const {
+    const std::vector<std::string> shown = ShownAlerts();
+    return std::find(shown.begin(), shown.end(), text) != shown.end();
+  }
+  bool Shown(const std::string& target) { return Do("active " + target) == "true"; }
 
   size_t CountOf(const std::string& className) { return Value::parse(Do("with " + className)).size(); }
 

@@ -59,8 +59,6 @@ class PhoneTest : public GameTest {
     for (const AudioSource* source : player->aSurces) collect(source);
     return ids.size();
   }
-
-  bool Shown(const std::string& target) { return Do("active " + target) == "true"; }
 };
 
 }  // namespace fl::test

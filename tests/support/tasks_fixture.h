@@ -36,7 +36,6 @@ class TasksTest : public FlatTest {
     return out;
   }
 
-  bool Shown(const std::string& target) { return Do("active " + target) == "true"; }
   Needs& needs() { return *Needs::Instance(); }
 
   AudioSource& SourceOf(const std::string& thing) {
@@ -62,13 +61,6 @@ class TasksTest : public FlatTest {
     size_t n = player->aSource ? OneShotsOf(*player->aSource, clip) : 0;
     for (const AudioSource* source : player->aSurces) n += source ? OneShotsOf(*source, clip) : 0;
     return n;
-  }
-
-  bool Alerted(const char* text) {
-    for (const std::string& shown : ShownAlerts()) {
-      if (shown == text) return true;
-    }
-    return false;
   }
 
   // Runs single frames until `done` holds; the frames it took, or -1 past `most`.

@@ -22,7 +22,6 @@ class AdEvent {
   void Raise(Args... args) const {
     for (const auto& h : std::vector(handlers_)) h(args...);
   }
-  size_t count() const { return handlers_.size(); }
 
  private:
   std::vector<std::function<void(Args...)>> handlers_;

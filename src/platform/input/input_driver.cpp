@@ -1,7 +1,5 @@
 #include "platform/input/input_driver.h"
 
-#include "platform/input/input_system.h"
-
 #include <algorithm>
 #include <cmath>
 #include <memory>

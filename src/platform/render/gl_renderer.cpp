@@ -83,7 +83,6 @@ void GlRenderer::ReleaseGl() {
   }
   shadowProgram_ = 0;
   sunShadow_.Release();
-  sunShadowReady_ = false;
   lampShadowMaps_.clear();
   GLuint buffers[] = {uiVbo_, uiIbo_, textVbo_, instanceVbo_};
   glDeleteBuffers(4, buffers);
@@ -100,7 +99,6 @@ bool GlRenderer::Prepare() {
   generation_ = GlContextGeneration();
   for (SurfaceProgram& p : surfaces_) p = {};
   sunShadow_.Release();
-  sunShadowReady_ = false;
   lampShadowMaps_.clear();
   // The plainest surface is built now: if it does not build, nothing of the world would draw.
   const bool surfaces = UseSurface({}) != nullptr;

@@ -36,11 +36,19 @@ void Mesh::MarkChanged() {
   }
 }
 
+std::array<Vec3, 8> CornersIn(const Mesh& mesh, const Mat4& model) {
+  std::array<Vec3, 8> corners;
+  const Vec3 low = mesh.boundsMin(), high = mesh.boundsMax();
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec3 local(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z);
+    corners[i] = Vec3(model * Vec4(local, 1));
+  }
+  return corners;
+}
+
 WorldBox BoxAround(const Mesh& mesh, const Mat4& model) {
   WorldBox box{Vec3(1e30f), Vec3(-1e30f)};
-  const Vec3 low = mesh.boundsMin(), high = mesh.boundsMax();
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 p = Vec3(model * Vec4(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z, 1));
+  for (const Vec3& p : CornersIn(mesh, model)) {
     box.min = glm::min(box.min, p);
     box.max = glm::max(box.max, p);
   }

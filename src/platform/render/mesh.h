@@ -1,6 +1,7 @@
 #pragma once
 // Meshes made by code: boxes, planes, cylinders, spheres and merged groups of them, with normals
 // and UVs. Triangles face outward (clockwise seen from the front, as the world is left-handed).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,7 +66,8 @@ using MeshPtr = std::shared_ptr<Mesh>;
 // Turns every triangle so that it faces the way its vertex normals point.
 void OrientTriangles(Mesh& mesh);
 
-// The box in the world round a mesh placed by model.
+// The eight corners of a mesh's bounds placed by model, and the box in the world round them.
+std::array<Vec3, 8> CornersIn(const Mesh& mesh, const Mat4& model);
 WorldBox BoxAround(const Mesh& mesh, const Mat4& model);
 
 // Bakes the darkening where the mesh, placed by model, meets the things given: a vertex under one

@@ -39,13 +39,13 @@ bool SphereVisible(const Planes& planes, const Vec3& centre, float radius) {
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
-const Material* MaterialAt(const std::vector<MaterialPtr>& materials, size_t i) {
-  return materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
-}
-
 bool Lit(const Material* m) { return !m || !m->unlit; }
 
 }  // namespace
+
+const Material* MaterialAt(const std::vector<MaterialPtr>& materials, size_t i) {
+  return materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
+}
 
 void GlRenderer::Gather(World& world, const Camera& camera, const Mat4& view, const Mat4& viewProjection) {
   opaque_.clear();
@@ -136,12 +136,7 @@ LampSet GlRenderer::LampsFor(const Vec3& centre, float radius) const {
 
 bool GlRenderer::Sunlit(const Mesh& mesh, const Mat4& model) const {
   if (openings_.empty()) return true;
-  std::array<Vec3, 8> corners;
-  const Vec3 low = mesh.boundsMin(), high = mesh.boundsMax();
-  for (size_t i = 0; i < corners.size(); ++i) {
-    const Vec3 local(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z);
-    corners[i] = Vec3(model * Vec4(local, 1));
-  }
+  const std::array<Vec3, 8> corners = CornersIn(mesh, model);
   return std::any_of(openings_.begin(), openings_.end(),
                      [&](const LightOpening* o) { return o->Passes(toLight_, corners); });
 }
@@ -209,7 +204,7 @@ void GlRenderer::DrawScene(World& world) {
   openings_ = LightOpening::Of(world);
   if (camera && (sunShadows_ || lampShadows_)) {
     GatherCasters(world);
-    PrepareShadows(toLight_);
+    PrepareShadows();
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.scene());
@@ -233,7 +228,7 @@ void GlRenderer::DrawScene(World& world) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
-  if (sunShadows_ && sunShadowReady_) {
+  if (sunShadows_ && sunShadow_.ready()) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, sunShadow_.texture());
   }
@@ -375,7 +370,7 @@ void GlRenderer::DrawSurfaces(size_t first, size_t count, size_t instance) {
     const ShadowMap* map = lamps_[item.lamps.index[i]].shadow;
     lampShadows = lampShadows && map && map->ready();
   }
-  const bool sunShadow = sunShadows_ && sunShadowReady_ && Lit(item.material) && item.sunlit;
+  const bool sunShadow = sunShadows_ && sunShadow_.ready() && Lit(item.material) && item.sunlit;
   SurfaceProgram* program = UseSurface({texture != 0, item.lamps.count, sunShadow, lampShadows});
   if (!program) return;
   if (item.lamps.count > 0) SetLampUniforms(*program, item.lamps, lampShadows);

@@ -52,7 +52,7 @@ void GlRenderer::GatherCasters(World& world) {
     const auto& materials = r->sharedMaterials();
     bool any = false;
     for (size_t i = 0; i < mesh->SubMeshCount(); ++i) {
-      const Material* m = materials.empty() ? nullptr : materials[std::min(i, materials.size() - 1)].get();
+      const Material* m = MaterialAt(materials, i);
       const SubMesh part = mesh->SubMeshAt(i);
       if (part.indexCount == 0 || !Casts(m)) continue;
       casters_.push_back({mesh, part, m, nullptr, model, 0, {}});
@@ -66,15 +66,14 @@ void GlRenderer::GatherCasters(World& world) {
   castersKey_ = key;
 }
 
-void GlRenderer::PrepareShadows(const Vec3& toLight) {
-  const bool sunTurned =
-      glm::dot(toLight, sunShadowDirection_) < std::cos(glm::radians(kSunTurnBeforeRedraw)) || !sunShadowReady_;
+void GlRenderer::PrepareShadows() {
+  const bool sunTurned = glm::dot(toLight_, sunShadowDirection_) < std::cos(glm::radians(kSunTurnBeforeRedraw));
   if (sunShadows_ && !casterBounds_.empty() &&
       (sunTurned || sunShadowKey_ != castersKey_ || !sunShadow_.ready() ||
        sunShadow_.size() != (sharpShadows_ ? kSharpSunMapSize : kSunMapSize))) {
     if (sunShadow_.Ensure(sharpShadows_ ? kSharpSunMapSize : kSunMapSize)) {
       // An orthographic view along the light that just holds every caster.
-      const Vec3 along = -toLight;
+      const Vec3 along = -toLight_;
       const Mat4 view = glm::lookAt(Vec3(0), along, UpFor(along));
       Vec3 low(1e30f), high(-1e30f);
       for (const Vec4& b : casterBounds_) {
@@ -85,12 +84,9 @@ void GlRenderer::PrepareShadows(const Vec3& toLight) {
       const Mat4 projection = glm::ortho(low.x, high.x, low.y, high.y, -high.z, -low.z);
       sunShadow_.viewProjection = projection * view;
       sunShadow_.lookup = ShadowLookup(sunShadow_.viewProjection);
-      DrawCasters(sunShadow_, sunShadow_.viewProjection, nullptr);
-      sunShadowReady_ = true;
-      sunShadowDirection_ = toLight;
+      DrawCasters(sunShadow_, nullptr);
+      sunShadowDirection_ = toLight_;
       sunShadowKey_ = castersKey_;
-    } else {
-      sunShadowReady_ = false;
     }
   }
 
@@ -117,7 +113,7 @@ void GlRenderer::PrepareShadows(const Vec3& toLight) {
           glm::perspective(glm::radians(kLampFieldOfView), 1.0f, 0.05f, std::max(0.1f, lamp.light->range));
       it->map.viewProjection = projection * view;
       it->map.lookup = ShadowLookup(it->map.viewProjection);
-      DrawCasters(it->map, it->map.viewProjection, lamp.light);
+      DrawCasters(it->map, lamp.light);
       it->key = key;
     }
     lamp.shadow = &it->map;
@@ -127,8 +123,7 @@ void GlRenderer::PrepareShadows(const Vec3& toLight) {
 }
 
 // Every caster (those a lamp reaches, for a lamp) into the map, one instance each.
-void GlRenderer::DrawCasters(ShadowMap& map, const Mat4& viewProjection, const Light* lamp) {
-  ++shadowRedraws_;
+void GlRenderer::DrawCasters(ShadowMap& map, const Light* lamp) {
   instances_.clear();
   std::vector<const DrawItem*> drawn;
   for (size_t i = 0; i < casters_.size(); ++i) {
@@ -149,7 +144,7 @@ void GlRenderer::DrawCasters(ShadowMap& map, const Mat4& viewProjection, const L
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(shadowProgram_);
   current_ = nullptr;
-  glUniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(shadowViewProjection_, 1, GL_FALSE, glm::value_ptr(map.viewProjection));
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
                GL_STREAM_DRAW);

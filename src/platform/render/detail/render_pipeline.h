@@ -21,6 +21,9 @@ class Material;
 class TextMesh;
 class World;
 
+// The material a renderer draws its i-th part with: its last for parts past the end of its list.
+const Material* MaterialAt(const std::vector<std::shared_ptr<Material>>& materials, size_t i);
+
 // The lamps that light one draw: indices into the frame's lamps, at most two.
 struct LampSet {
   static constexpr int kMost = 2;
@@ -113,8 +116,8 @@ class GlRenderer {
   LampSet LampsFor(const Vec3& centre, float radius) const;
   bool Sunlit(const Mesh& mesh, const Mat4& model) const;
   void GatherCasters(World& world);
-  void PrepareShadows(const Vec3& toLight);
-  void DrawCasters(ShadowMap& map, const Mat4& viewProjection, const Light* lamp);
+  void PrepareShadows();
+  void DrawCasters(ShadowMap& map, const Light* lamp);
   void BatchOpaque();
   void UploadInstances();
   void BindInstances(size_t instance);
@@ -161,11 +164,9 @@ class GlRenderer {
   std::vector<Vec4> casterBounds_;  // centre and radius of each caster
   uint64_t castersKey_ = 0;
   ShadowMap sunShadow_;
-  bool sunShadowReady_ = false;
   Vec3 sunShadowDirection_{0};
   uint64_t sunShadowKey_ = 0;
   std::vector<LampShadow> lampShadowMaps_;
-  size_t shadowRedraws_ = 0;
   std::vector<float> textVertices_;
 };
 
