@@ -14,10 +14,6 @@
 namespace fl {
 namespace {
 
-void PlayCardSound(AudioClip* clip, float pitch, float volume) {
-  if (AudioUISource* ui = AudioUISource::Instance()) ui->PlaySoundWithVolume(clip, pitch, volume);
-}
-
 // The swipe the arrow keys and a controller's stick give, -1 (red) to 1 (green).
 float SwipePush() {
   const InputManager* input = InputManager::Instance();
@@ -64,7 +60,7 @@ void CardSelected::Update() {
 
 void CardSelected::PointerEnter(float _value) {
   if (!FaceUp() || isMoving || !cardRect) return;
-  PlayCardSound(EnterClip, 3, 0.25f);
+  PlayUiSound(EnterClip, 3, 0.25f);
   world().tweens().MoveX(*cardRect, _value, kTiltSeconds);
 }
 
@@ -76,7 +72,7 @@ void CardSelected::PointerExit() {
 void CardSelected::CardOpen() {
   if (FaceUp() || !cardRect) return;
   world().tweens().Scale(*cardRect, {kFlipScale, kFlipScale, kFlipScale}, 0.15f).SetOnComplete([this] { OpenStart(); });
-  PlayCardSound(RotateClip, 1.5f, 1.5f);
+  PlayUiSound(RotateClip, 1.5f, 1.5f);
   if (process) process->RandomizeCard();
   Hide(RequireImageScreen);
 }

@@ -1,6 +1,7 @@
 #include "careers/darezido_categories.h"
 
 #include <string>
+#include <string_view>
 
 #include "careers/darezido.h"
 #include "content/alert_strings.h"
@@ -31,11 +32,9 @@ int DarEzidoCategories::PlayerLevel() const {
 
 void DarEzidoCategories::Update() {
   if (DAdavBlock) SetShown(DAdavBlock, !Prefs().HasKey(object().name()));
-  const LanguageManager* language = LanguageManager::Instance();
-  const int index = language ? language->Language : 0;
-  if (requireText && (index == 0 || index == 1)) {
-    const LocalText& suffix = text::CategoryLevelSuffix;
-    requireText->text = std::to_string(RequireLevel) + std::string(index == 0 ? suffix.en : suffix.ru);
+  const LocalText& suffix = text::CategoryLevelSuffix;
+  if (const std::string_view* shown = ChooseText(CurrentLanguage(), suffix.en, suffix.ru); shown && requireText) {
+    requireText->text = std::to_string(RequireLevel) + std::string(*shown);
   }
   SetShown(Lock, PlayerLevel() < RequireLevel);
   PaintBadge(viewImg, stateColors, viewState);

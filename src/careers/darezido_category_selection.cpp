@@ -25,16 +25,10 @@ void DarEzidoCategorySelection::OnEnable() {
   ShowRegistrationUnlessRegistered(ChannelScreenOf(*this), keys::TwoWatchRegister);
 }
 
-void DarEzidoCategorySelection::OpenPage(int _id) {
-  for (SceneObject* page : Pages) Hide(page);
-  if (_id >= 0 && static_cast<size_t>(_id) < Pages.size()) Show(Pages[static_cast<size_t>(_id)]);
-}
+void DarEzidoCategorySelection::OpenPage(int _id) { ShowOnly(Pages, _id); }
 
 void DarEzidoCategorySelection::Register() {
-  if (!LoginMatches(field ? field->text() : "")) {
-    RefuseLogin(ChannelScreenOf(*this));
-    return;
-  }
+  if (!AcceptLogin(ChannelScreenOf(*this))) return;
   CompleteRegistration(ChannelScreenOf(*this), keys::TwoWatchRegister);
   if (Messages* messages = Messages::Instance()) messages->SetNewMessage(kWelcomeMessage);
 }

@@ -8,9 +8,7 @@
 namespace fl {
 
 void DarEzidoComments::Say(const std::vector<std::string>& en, const std::vector<std::string>& ru) {
-  const LanguageManager* language = LanguageManager::Instance();
-  const int index = language ? language->Language : 0;
-  const std::vector<std::string>* lines = index == 0 ? &en : index == 1 ? &ru : nullptr;
+  const std::vector<std::string>* lines = ChooseText(CurrentLanguage(), en, ru);
   if (lines && !lines->empty() && text) {
     text->text = (*lines)[static_cast<size_t>(world().random().Range(0, static_cast<int>(lines->size())))];
   }

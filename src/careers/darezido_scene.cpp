@@ -276,7 +276,6 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
                                  desktop::kInk, desktop::kInkDim, palette::kDanger, kChannelAccent, desktop::kWhite};
   RegistrationScreen screen = desktop::SignInScreen(view, text::DesktopDarEzido, text::ChannelPitch, look,
                                                     text::SignInButton, self, "Register");
-  screen.loader = view.object().parent() ? view.object().parent()->FindChild("Loader") : nullptr;
   shell.RegisterScreen = screen.registerScreen;
   shell.field = screen.field;
   shell.ErrorReg = screen.errorReg;

@@ -6,6 +6,7 @@
 #include "careers/darezido.h"
 #include "careers/darezido_comments.h"
 #include "content/darezido_strings.h"
+#include "kit/label_text.h"
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "life/needs.h"
@@ -43,15 +44,6 @@ constexpr float kMarkSeconds = 0.1f;
 constexpr float kMarkStays = 0.6f;
 constexpr double kBannerDelay = 0.8;
 constexpr double kFinishDelay = 5;
-
-void PlayStreamSound(AudioClip* clip, float pitch, float volume) {
-  if (AudioUISource* ui = AudioUISource::Instance()) ui->PlaySoundWithVolume(clip, pitch, volume);
-}
-
-int StreamLanguage() {
-  const LanguageManager* language = LanguageManager::Instance();
-  return language ? language->Language : 0;
-}
 
 void PopLabel(Label* label) {
   if (!label) return;
@@ -187,10 +179,10 @@ void DarEzidoStreamingProcess::CardSelect(std::string _side) {
   const bool shownRequired = mainImage && Required(mainImage->sprite);
   const bool right = green == shownRequired;
   if (right) {
-    PlayStreamSound(SuccessClip, 2, 1);
+    PlayUiSound(SuccessClip, 2, 1);
     Success();
   } else {
-    PlayStreamSound(FailureClip, 1.6f, 1);
+    PlayUiSound(FailureClip, 1.6f, 1);
     Failure();
   }
   PopMark(right, green);
@@ -239,11 +231,8 @@ void DarEzidoStreamingProcess::SetCurrentCardCount(int _value) {
 
 Routine DarEzidoStreamingProcess::Complete() {
   co_await WaitRealSeconds(kBannerDelay);
-  const int language = StreamLanguage();
-  if (CurrentCardCount && (language == 0 || language == 1)) {
-    CurrentCardCount->text = std::string(language == 0 ? text::StreamComplete.en : text::StreamComplete.ru);
-  }
-  PlayStreamSound(completeClip, 1.25f, 1.5f);
+  WriteLabelIn(CurrentCardCount, text::StreamComplete);
+  PlayUiSound(completeClip, 1.25f, 1.5f);
   co_await WaitRealSeconds(kFinishDelay);
   Show(FinishScreen);
   SetTotal();

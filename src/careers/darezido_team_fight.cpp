@@ -29,10 +29,6 @@ constexpr RivalMessage kRivalMessages[] = {{"Tornvask", "3"}, {"KLDX", "4"}};
 constexpr Color kHitColor{1, 0, 0, 1};
 constexpr Color kRestColor{1, 1, 1, 1};
 
-void PlayFightSound(AudioClip* clip) {
-  if (AudioUISource* ui = AudioUISource::Instance()) ui->PlaySoundWithVolume(clip, 1.25f, 1);
-}
-
 }  // namespace
 
 void DarEzidoTeamFight::OnEnable() {
@@ -65,7 +61,7 @@ void DarEzidoTeamFight::Attack() {
   if (tenths <= 0) {
     Show(Defeated);
     Prefs().SetString(object().name(), keys::kFlagDefeated);
-    PlayFightSound(winClip);
+    PlayUiSound(winClip, 1.25f, 1);
     if (buttons) buttons->interactable = false;
     for (const RivalMessage& m : kRivalMessages) {
       if (object().name() == m.rival) {
@@ -73,7 +69,7 @@ void DarEzidoTeamFight::Attack() {
       }
     }
   }
-  PlayFightSound(hitClip);
+  PlayUiSound(hitClip, 1.25f, 1);
   Flash();
 }
 

@@ -5,10 +5,7 @@
 
 namespace fl {
 
-void DarEzidoTeams::OpenPage(int _id) {
-  for (SceneObject* page : TeamPages) Hide(page);
-  if (_id >= 0 && static_cast<size_t>(_id) < TeamPages.size()) Show(TeamPages[static_cast<size_t>(_id)]);
-}
+void DarEzidoTeams::OpenPage(int _id) { ShowOnly(TeamPages, _id); }
 
 }  // namespace fl
 

@@ -26,10 +26,7 @@ void ZuzUrur::OpenPage(int _id) {
 }
 
 void ZuzUrur::Register() {
-  if (!LoginMatches(field ? field->text() : "")) {
-    RefuseLogin(ZuzUrurScreenOf(*this));
-    return;
-  }
+  if (!AcceptLogin(ZuzUrurScreenOf(*this))) return;
   CompleteRegistration(ZuzUrurScreenOf(*this), keys::ZuzUrurRegister);
 }
 

@@ -75,6 +75,7 @@ void BuildZuzUrurSignIn(Ui view, ZuzUrur& shell) {
   shell.RegisterScreen = controls.registerScreen;
   shell.field = controls.field;
   shell.ErrorReg = controls.errorReg;
+  shell.Loader = controls.loader;
 }
 
 void BuildZuzUrurTabs(Ui body, ZuzUrur& shell) {
@@ -237,7 +238,6 @@ void BuildZuzUrurView(Ui view, ZuzUrurManager& manager, ZuzUrurContent& content)
   BuildZuzUrurStatsPage(ZuzUrurPageIn(body, "ZuzUrurStatsPage", shell), content);
   BuildZuzUrurMakingScreen(body, manager);
   BuildZuzUrurSignIn(view, shell);
-  if (SceneObject* window = view.object().parent()) shell.Loader = window->FindChild("Loader");
   manager.zuzurur = &shell;
   manager.EmptyScreen = content.EmptyScreen;
 }

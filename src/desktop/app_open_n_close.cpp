@@ -28,10 +28,7 @@ void AppOpenNClose::AppClose() {
 
 void AppOpenNClose::OnCompleteClosing() { Hide(App); }
 
-void AppOpenNClose::Replace(uint64_t tween) {
-  if (tween_ != tween) world().tweens().Cancel(tween_);
-  tween_ = tween;
-}
+void AppOpenNClose::Replace(uint64_t tween) { world().tweens().Replace(tween_, tween); }
 
 }  // namespace fl
 

@@ -15,10 +15,7 @@ RegistrationScreen DadavScreenOf(const Dadav& d) { return {d.RegisterScreen, d.f
 void Dadav::OnEnable() { ShowRegistrationUnlessRegistered(DadavScreenOf(*this), keys::DadavRegister); }
 
 void Dadav::Register() {
-  if (!LoginMatches(field ? field->text() : "")) {
-    RefuseLogin(DadavScreenOf(*this));
-    return;
-  }
+  if (!AcceptLogin(DadavScreenOf(*this))) return;
   CompleteRegistration(DadavScreenOf(*this), keys::DadavRegister);
 }
 

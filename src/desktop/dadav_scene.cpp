@@ -95,7 +95,7 @@ void BuildStore(SceneParts& parts) {
   store.RegisterScreen = screen.registerScreen;
   store.field = screen.field;
   store.ErrorReg = screen.errorReg;
-  store.Loader = view.object().parent() ? view.object().parent()->FindChild("Loader") : nullptr;
+  store.Loader = screen.loader;
 }
 
 }  // namespace

@@ -44,12 +44,7 @@ void DesktopManager::Upgrade() {
   Prefs().SetInt(keys::DesktopLVL, DesktopLevel);
 }
 
-void DesktopManager::ShowModel() const {
-  for (SceneObject* model : LevelDesktopsObjects) Hide(model);
-  if (DesktopLevel >= 0 && DesktopLevel < static_cast<int>(LevelDesktopsObjects.size())) {
-    Show(LevelDesktopsObjects[static_cast<size_t>(DesktopLevel)]);
-  }
-}
+void DesktopManager::ShowModel() const { ShowOnly(LevelDesktopsObjects, DesktopLevel); }
 
 }  // namespace fl
 

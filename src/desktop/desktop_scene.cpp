@@ -174,7 +174,8 @@ RegistrationScreen SignInScreen(Ui view, const LocalText& title, const LocalText
       .Button(look.button)
       .Caption(button, {30, TextAnchor::MiddleCenter, look.caption, FontStyle::Bold})
       .Calls(app, std::move(operation));
-  return {&screen.object(), &field, &error.object(), nullptr};
+  SceneObject* window = view.object().parent();
+  return {&screen.object(), &field, &error.object(), window ? window->FindChild("Loader") : nullptr};
 }
 
 namespace {

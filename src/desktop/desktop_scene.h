@@ -67,7 +67,7 @@ struct SignInLook {
 // An app's sign-in screen over its whole view ("RegisterScreen"): the app's name and a line about
 // it, the login field, the wrong-name notice under it (hidden) and the sign-in button. Typing
 // calls "RegisterFieldDown" on `app`, the button calls `operation`. Returns the screen with its
-// field and notice; the loader is the window's.
+// field, its notice and the loader of the window the view is in.
 RegistrationScreen SignInScreen(Ui view, const LocalText& title, const LocalText& pitch, const SignInLook& look,
                                 const LocalText& button, SceneObject& app, std::string operation);
 

@@ -50,10 +50,7 @@ void DesktopSystem::CompleteDisable() {
   Show(JoySticks());
 }
 
-void DesktopSystem::Replace(uint64_t tween) {
-  if (tween_ != tween) world().tweens().Cancel(tween_);
-  tween_ = tween;
-}
+void DesktopSystem::Replace(uint64_t tween) { world().tweens().Replace(tween_, tween); }
 
 }  // namespace fl
 

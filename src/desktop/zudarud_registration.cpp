@@ -17,10 +17,7 @@ RegistrationScreen ScreenOf(const ZudarudRegistration& r) { return {r.RegisterSc
 void ZudarudRegistration::OnEnable() { ShowRegistrationUnlessRegistered(ScreenOf(*this), keys::ZudarudRegister); }
 
 void ZudarudRegistration::RegisterWithMoney() {
-  if (!LoginMatches(field ? field->text() : "")) {
-    RefuseLogin(ScreenOf(*this));
-    return;
-  }
+  if (!AcceptLogin(ScreenOf(*this))) return;
   if (!SpendAtBank(kPrice, Afford::kPriceUpToBalance, PaySound::kSilent)) return;
   CompleteRegistration(ScreenOf(*this), keys::ZudarudRegister);
   if (ZudarudPlayer* player = ZudarudPlayer::Instance()) player->PhoneCheckRegister();

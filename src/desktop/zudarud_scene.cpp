@@ -72,6 +72,7 @@ void BuildMusicSignIn(Ui view, SceneObject& self, ZudarudRegistration& registrat
   registration.RegisterScreen = controls.registerScreen;
   registration.field = controls.field;
   registration.ErrorReg = controls.errorReg;
+  registration.Loader = controls.loader;
 }
 
 void BuildSongRows(Ui list, ZudarudPlayer& player) {
@@ -189,7 +190,6 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
   player.PlayerButtons = &controls.object();
   ZudarudRegistration& registration = view.Add<ZudarudRegistration>();
   BuildMusicSignIn(view, view.object(), registration);
-  if (SceneObject* window = view.object().parent()) registration.Loader = window->FindChild("Loader");
 }
 
 void BuildPhoneView(Ui content, ZudarudPlayer& player) {

@@ -31,6 +31,12 @@ void RefuseLogin(const RegistrationScreen& screen) {
   Show(screen.errorReg);
 }
 
+bool AcceptLogin(const RegistrationScreen& screen) {
+  if (LoginMatches(screen.field ? screen.field->text() : "")) return true;
+  RefuseLogin(screen);
+  return false;
+}
+
 void CompleteRegistration(const RegistrationScreen& screen, std::string_view key) {
   Prefs().SetString(key, keys::kFlagLogin);
   Show(screen.loader);

@@ -28,6 +28,8 @@ void ShowRegistrationUnlessRegistered(const RegistrationScreen& screen, std::str
 bool LoginMatches(std::string_view typed);
 // A wrong name: the field is emptied and the error shown; nothing is stored.
 void RefuseLogin(const RegistrationScreen& screen);
+// Whether the screen's field holds the login name; a wrong one is refused.
+bool AcceptLogin(const RegistrationScreen& screen);
 // A right name: stored under the app's key, the loader shown and the sign-in screen put away.
 void CompleteRegistration(const RegistrationScreen& screen, std::string_view key);
 // Pressing the field hides the error.

@@ -2,6 +2,7 @@
 // One cell of the fridge: it holds one food or none, shows that food's picture, and is eaten by a
 // tap. What it holds is kept under its own object name, the empty text for a free cell.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,10 @@ class Food : public Component {
     std::string_view name;
     float hunger;
     bool drink;
+    float price;  // dollars on the market: a meal for a few, a drink or a snack for one
   };
   static std::optional<Kind> KindOf(std::string_view name);
+  static std::span<const Kind> Kinds();
 
  private:
   void HidePictures() const;

@@ -46,14 +46,12 @@ void FridgeLevels::UpgradeLevel() {
 }
 
 void FridgeLevels::LevelCheck() {
-  Hide(f250);
-  Hide(f500);
   const int level = std::clamp(FridgeLevel, 0, kTopLevel);
   for (size_t i = 0; i < level_lines.size(); ++i) SetShown(level_lines[i], static_cast<int>(i) <= level);
   MaxFoodCount = kCapacity[static_cast<size_t>(level)];
   for (size_t i = 0; i < fridgeObjects.size(); ++i) SetShown(fridgeObjects[i], static_cast<int>(i) == level);
-  if (level == 0) Show(f250);
-  if (level == 1) Show(f500);
+  SetShown(f250, level == 0);
+  SetShown(f500, level == 1);
   const size_t slots = std::min(level_blocks.size(), static_cast<size_t>(MaxFoodCount));
   for (size_t i = 0; i < slots; ++i) Show(level_blocks[i]);
 }

@@ -2,6 +2,7 @@
 // their food, the count, the size marks, the upgrade with its price, the close button), the
 // fridge's contents and size on the fridge in the flat, and the foods of the phone's market app.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "life/life_module.h"
 #include "life/market_delivery.h"
 #include "life/scale_open_close.h"
+#include "life/task_screen_ui.h"
 #include "phone/phone_scene.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/value.h"
@@ -28,7 +30,6 @@
 namespace fl {
 namespace {
 
-constexpr int kFridgeLayer = 14;  // over the heads-up display, under the phone and the alerts
 constexpr int kColumns = 6;
 constexpr int kCells = FridgeLevels::kCapacity[FridgeLevels::kTopLevel];
 constexpr float kCell = 118;
@@ -47,24 +48,6 @@ constexpr Color kMarkOn = Color::FromBytes(64, 170, 230);
 constexpr Color kMarkOff = Color::FromBytes(196, 212, 226);
 constexpr Color kUpgrade = Color::FromBytes(45, 140, 100);
 constexpr Color kWhiteText{1, 1, 1, 1};
-
-// What each food costs on the market: a meal for a few dollars, a drink or a snack for one.
-struct MarketItem {
-  std::string_view food;
-  float price;
-};
-constexpr std::array<MarketItem, 10> kMarket = {{
-    {"Burger", 3},
-    {"ChickenBucket", 5},
-    {"FrenchFries", 2},
-    {"Juice", 1},
-    {"Noodles", 4},
-    {"Nuggets", 4},
-    {"Salad", 2},
-    {"Sushi", 4},
-    {"Chips", 1},
-    {"Milk", 1},
-}};
 
 const LocalText& NameOf(std::string_view food) {
   for (const text::FoodName& entry : text::kFoodNames) {
@@ -157,7 +140,7 @@ void BuildButtons(Ui panel, SceneObject& screen, FridgeLevels& levels) {
 }
 
 SceneObject& BuildScreen(World& world, FridgeSystem& fridge, FridgeLevels& levels) {
-  Ui canvas = Ui::Canvas(world, "FridgeCanvas", kFridgeLayer);
+  Ui canvas = Ui::Canvas(world, "FridgeCanvas", kTaskScreenLayer);
   // The heads-up display stays within reach under the shade: its pause and phone buttons answer
   // as escape and the phone toggle do while the fridge is open.
   Ui screen = canvas.Child(std::string(key::kFridgeScreen.name)).Stretch().Box(kFridgeShade).Passive();
@@ -187,16 +170,17 @@ void BuildMarket(Ui content) {
   constexpr float kWidth = 212;
   constexpr float kHeight = 132;
   constexpr float kStep = 140;
-  for (size_t i = 0; i < kMarket.size(); ++i) {
-    const MarketItem& item = kMarket[i];
+  const std::span<const Food::Kind> foods = Food::Kinds();
+  for (size_t i = 0; i < foods.size(); ++i) {
+    const Food::Kind& item = foods[i];
     const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kWidth / 2 + 6);
     const float y = -kStep * static_cast<float>(i / 2);
-    Ui card = items.Child(std::string(item.food)).Anchor(0.5f, 1).Pivot(0.5f, 1).At(x, y).Size(kWidth, kHeight);
+    Ui card = items.Child(std::string(item.name)).Anchor(0.5f, 1).Pivot(0.5f, 1).At(x, y).Size(kWidth, kHeight);
     card.Box(phone::kCard);
     card.Add<MarketDelivery>();
-    card.Child("Picture").Anchor(0, 1).At(8, -6).Size(76, 76).Icon(SpriteOf(item.food));
+    card.Child("Picture").Anchor(0, 1).At(8, -6).Size(76, 76).Icon(SpriteOf(item.name));
     card.Child("Name").Anchor(0, 1).At(92, -6).Size(112, 76).Text(
-        NameOf(item.food), {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
+        NameOf(item.name), {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
     Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 8).Size(kWidth - 16, 44).Button(kUpgrade);
     buy.Child("Label").Stretch(4).Text(Filled(text::MarketPrice, {FormatPlain(item.price)}),
                                        {24, TextAnchor::MiddleCenter, kWhiteText, FontStyle::Bold});

@@ -1,6 +1,7 @@
 #include "life/scale_open_close.h"
 
 #include "life/fridge_system.h"
+#include "life/task_screen.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
@@ -10,20 +11,13 @@ namespace fl {
 
 void ScaleOpenClose::OnEnable() {
   world().tweens().Cancel(tween_);  // a close still under way must not hide the screen again
-  object().SetLocalScale({0, 0, 1});
-  tween_ = world().tweens().Scale(object(), {1, 1, 1}, kSeconds).SetEase(inType).id();
+  tween_ = GrowTaskScreen(*this, inType);
   if (fridgeSystem) fridgeSystem->CheckCurrentFoodCount();
   PlayUiSound(OpenClip, kSoundPitch, kSoundVolume);
 }
 
 void ScaleOpenClose::OnClose() {
-  world().tweens().Cancel(tween_);
-  tween_ = world()
-               .tweens()
-               .Scale(object(), {0, 0, 1}, kSeconds)
-               .SetEase(outType)
-               .SetOnComplete([this] { OnCompleteClosing(); })
-               .id();
+  tween_ = ShrinkTaskScreen(*this, tween_, outType, 0, [this] { OnCompleteClosing(); });
   PlayUiSound(CloseClip, kSoundPitch, kSoundVolume);
 }
 

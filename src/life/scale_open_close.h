@@ -19,7 +19,6 @@ class ScaleOpenClose : public Component {
   AudioClip* OpenClip = nullptr;
   AudioClip* CloseClip = nullptr;
 
-  static constexpr float kSeconds = 0.3f;
   static constexpr float kSoundPitch = 1.5f;
   static constexpr float kSoundVolume = 1.5f;
 

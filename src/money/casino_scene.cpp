@@ -104,8 +104,8 @@ BuiltReel BuildReel(Ui frame, int index) {
     const bool shown = cell <= index || cell == cells - 1;
     Image& image = SymbolCell(strip, cell, shown ? 0 : filler);
     if (cell <= index) reel.results[static_cast<size_t>(cell)] = &image;
+    if (cell == cells - 1) reel.last = &image;
   }
-  reel.last = strip.object().FindChild("CasinoCell" + std::to_string(cells - 1))->GetComponent<Image>();
   return reel;
 }
 

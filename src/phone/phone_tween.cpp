@@ -79,10 +79,7 @@ void PhoneTween::Relock() const {
   BlockLockScreen->SetActive(true);
 }
 
-void PhoneTween::Replace(uint64_t tween) {
-  if (tween_ != tween) world().tweens().Cancel(tween_);
-  tween_ = tween;
-}
+void PhoneTween::Replace(uint64_t tween) { world().tweens().Replace(tween_, tween); }
 
 }  // namespace fl
 

@@ -131,6 +131,12 @@ class TweenSystem {
   Tween& Rotate(SceneObject& object, const Vec3& eulerTo, float duration);
 
   void Cancel(uint64_t id);
+  // Cancels the tween `held` names unless it is `next`, and names `next` from now on: a screen's
+  // newest animation takes over from the one under way.
+  void Replace(uint64_t& held, uint64_t next) {
+    if (held != next) Cancel(held);
+    held = next;
+  }
   void Cancel(const SceneObject* owner);
   bool IsTweening(const SceneObject* owner) const;
   bool IsRunning(uint64_t id) const;
