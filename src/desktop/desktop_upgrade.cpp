@@ -5,6 +5,7 @@
 
 #include "content/desktop_strings.h"
 #include "desktop/desktop_manager.h"
+#include "kit/label_text.h"
 #include "kit/show.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/label.h"
@@ -17,16 +18,13 @@ void DesktopUpgrade::OnEnable() {
   const DesktopManager* manager = DesktopManager::Instance();
   if (!manager) return;
   LEVEL = manager->DesktopLevel;
-  if (currentLevelText) currentLevelText->text = std::to_string(LEVEL);
+  WriteLabel(currentLevelText, std::to_string(LEVEL));
   const int language = CurrentLanguage();
   if (const std::string_view* prefix = ChooseText(language, text::UpgradeCostPrefix.en, text::UpgradeCostPrefix.ru)) {
     if (UpgradeCostText) UpgradeCostText->text = std::string(*prefix) + FormatN2(manager->CostAt(LEVEL), language);
   }
   const auto models = static_cast<int>(std::size(text::kComputerModels));
-  if (modelText && LEVEL >= 0 && LEVEL < models) {
-    const LocalText& model = text::kComputerModels[LEVEL];
-    if (const std::string_view* name = ChooseText(language, model.en, model.ru)) modelText->text = std::string(*name);
-  }
+  if (LEVEL >= 0 && LEVEL < models) WriteLabelIn(modelText, text::kComputerModels[LEVEL], language);
   SetShown(topLevelNote, LEVEL >= manager->HighestLevel());
 }
 

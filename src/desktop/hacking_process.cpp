@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/label_text.h"
 #include "kit/show.h"
 #include "money/bank_phone.h"
 #include "platform/audio/audio_clip.h"
@@ -82,14 +83,10 @@ void HackingProcess::ShowResult(bool hackerWon) const {
   SetShown(HackerFailure, !hackerWon);
 }
 
-void HackingProcess::ShowClicks() const {
-  if (ClicksText) ClicksText->text = std::to_string(Clicks);
-}
+void HackingProcess::ShowClicks() const { WriteLabel(ClicksText, std::to_string(Clicks)); }
 
 void HackingProcess::ShowTime() const {
-  for (Label* label : TimeText) {
-    if (label) label->text = std::to_string(Time);
-  }
+  for (Label* label : TimeText) WriteLabel(label, std::to_string(Time));
 }
 
 }  // namespace fl

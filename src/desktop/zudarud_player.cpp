@@ -70,8 +70,6 @@ void ZudarudPlayer::PlaySong(const std::string& SongState, AudioClip* _clip, con
   aSource->SetClip(_clip);
   aSource->Play();
   _songLength = _clip ? static_cast<int>(_clip->length()) : 0;
-  Hide(PlayButton);
-  Show(PauseButton);
   WriteLabel(SongName, _Name);
   WriteLabel(ArtistName, _Artist);
   int index = 0;
@@ -97,8 +95,7 @@ void ZudarudPlayer::PlaySong(const std::string& SongState, AudioClip* _clip, con
   WriteLabel(PhoneSongName, _Name);
   WriteLabel(PhoneArtistName, _Artist);
   if (PhoneSlider) PhoneSlider->SetMaxValue(static_cast<float>(_songLength));
-  Hide(PhonePlayButton);
-  Show(PhonePauseButton);
+  ShowPlaying(true);
 }
 
 void ZudarudPlayer::Pulse() {

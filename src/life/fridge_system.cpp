@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "kit/label_text.h"
 #include "kit/show.h"
 #include "life/food.h"
 #include "life/fridge_levels.h"
@@ -65,7 +66,7 @@ void FridgeSystem::CheckCurrentFoodCount() {
     ++FoodCount;
     Show(&cell->object());
   }
-  if (FoodCountText) FoodCountText->text = std::to_string(FoodCount) + " / " + std::to_string(Capacity());
+  WriteLabel(FoodCountText, std::to_string(FoodCount) + " / " + std::to_string(Capacity()));
 }
 
 }  // namespace fl

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/tasks_strings.h"
+#include "kit/label_text.h"
 #include "kit/show.h"
 #include "life/clock_alarm.h"
 #include "life/needs.h"
@@ -36,8 +37,7 @@ void Sleeping::OnDisable() {
 
 void Sleeping::ChangeSleepValue() {
   if (!SleepTimeSlider || !sleepTimeText) return;
-  const FilledText hours = Filled(text::SleepHours, {FormatPlain(SleepTimeSlider->value())});
-  if (const std::string* shown = ChooseText(CurrentLanguage(), hours.en, hours.ru)) sleepTimeText->text = *shown;
+  WriteLabelIn(sleepTimeText, Filled(text::SleepHours, {FormatPlain(SleepTimeSlider->value())}));
 }
 
 void Sleeping::StartSleep() {
