@@ -28,16 +28,9 @@ DarEzidoStreamingProcess* StreamProcess(GameSession& game) {
 // Seated with the channel open (an opening that rolled a crash or a hacker is put away and tried
 // again), a stream started and its card turned over. Returns why not, or "".
 std::string StartStream(GameSession& game) {
-  game.Do("step 2");
-  if (game.Do("use Computer") != "ok") return "the computer could not be used";
-  game.Do("step 0.3");
-  for (int attempt = 0; attempt < 20 && game.Do("active DarEzidoWindow") != "true"; ++attempt) {
-    for (const char* event : {"HackScreen", "BlueScreen"}) {
-      if (SceneObject* screen = game.world().Find(event)) screen->SetActive(false);
-    }
-    game.Do("click DarEzidoLauncherIcon");
+  if (std::string error = bench::SitAndOpen(game, "DarEzidoLauncherIcon", "DarEzidoWindow"); !error.empty()) {
+    return error;
   }
-  game.Do("step 1.5");
   game.Do("set Needs.Positive 100");
   if (game.Do("click " + kStreamWindow + "ChannelBody/ChannelPages/CategoriesPage/CategoryTiles/JustChatting") !=
       "ok") {

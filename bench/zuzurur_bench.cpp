@@ -53,16 +53,7 @@ GameSession MakeChannel() {
 // Seated with the video platform's window open; an opening that rolled a crash or a hacker is put
 // away and tried again. Returns why the window did not come up, or "".
 std::string OpenTheChannel(GameSession& game) {
-  game.Do("step 2");
-  if (game.Do("use Computer") != "ok") return "the computer could not be used";
-  game.Do("step 0.3");
-  for (int attempt = 0; attempt < 20 && game.Do("active ZuzUrurWindow") != "true"; ++attempt) {
-    for (const char* event : {"HackScreen", "BlueScreen"}) {
-      if (SceneObject* screen = game.world().Find(event)) screen->SetActive(false);
-    }
-    game.Do("click ZuzUrurLauncherIcon");
-  }
-  game.Do("step 1.5");
+  if (std::string error = bench::SitAndOpen(game, "ZuzUrurLauncherIcon", "ZuzUrurWindow"); !error.empty()) return error;
   return game.Do("active ZuzUrurVideosPage") == "true" ? "" : "the channel did not open";
 }
 
