@@ -31,22 +31,8 @@ class FlatScreenshotTest : public GameTest {
     ASSERT_NO_FATAL_FAILURE(EnterGame());
   }
 
-  // Stands before the desk facing the window at the time of day, and draws a few frames of the
-  // flat alone: every screen of the interface is put away.
-  void LookAtTheWindowAt(float timeOfDay) {
-    for (Canvas* canvas : world().FindObjectsOfType<Canvas>()) canvas->object().SetActive(false);
-    ASSERT_EQ(Do("set DayCycle:Clock.time " + std::to_string(timeOfDay)), "ok");
-    Controller& c = *Controller::Instance();
-    c.object().SetPosition({3.6f, 0.92f, 5.0f});
-    c.FaceTowards(0, 0);
-    c.SettleCamera();
-    Do("frames 3");
-    frame_ = app().display()->ReadFrame();
-    ASSERT_EQ(frame_.width, 1280);
-    ASSERT_EQ(frame_.height, 720);
-  }
-
-  // Stands at a place facing along yaw and pitch (degrees, down positive), at the time of day.
+  // Stands at a place facing along yaw and pitch (degrees, down positive), at the time of day,
+  // and draws a few frames of the flat alone: every screen of the interface is put away.
   void LookFrom(const Vec3& at, float yaw, float pitch, float timeOfDay) {
     for (Canvas* canvas : world().FindObjectsOfType<Canvas>()) canvas->object().SetActive(false);
     ASSERT_EQ(Do("set DayCycle:Clock.time " + std::to_string(timeOfDay)), "ok");
@@ -56,6 +42,13 @@ class FlatScreenshotTest : public GameTest {
     c.SettleCamera();
     Do("frames 3");
     frame_ = app().display()->ReadFrame();
+  }
+
+  // Stands before the desk facing the window at the time of day.
+  void LookAtTheWindowAt(float timeOfDay) {
+    LookFrom({3.6f, 0.92f, 5.0f}, 0, 0, timeOfDay);
+    ASSERT_EQ(frame_.width, 1280);
+    ASSERT_EQ(frame_.height, 720);
   }
 
   // The colour where a point of the world is drawn.
