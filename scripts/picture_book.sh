@@ -16,8 +16,9 @@ mkdir -p "$out"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
-# Runs driver lines from standard input in a fresh game; replies on standard output.
-drive() { "$game" --offscreen --data-dir "$data/run" --seed 7 2>/dev/null; }
+# Runs driver lines from standard input in a fresh game, on a screen of the size given (or the
+# window's default); replies on standard output.
+drive() { "$game" --offscreen --data-dir "$data/run" --seed 7 ${1:+--window "$1"} 2>/dev/null; }
 
 # The lines that lead from a fresh start into the flat in a language (0 English, 1 Russian).
 enter() {
@@ -68,25 +69,35 @@ listing="$({ enter 0; printf 'with ActionProcess\nwith Button\n'; } | drive | ta
 tasks="$(sed -n 1p <<<"$listing" | paths)"
 buttons="$(sed -n 2p <<<"$listing" | paths | grep -E '^HUD/[^/]+/[^/]+$' || true)"
 
-for lang in 0 1; do
-  code=$([[ $lang == 0 ]] && echo en || echo ru)
-  rm -rf "$data/run"
-  {
-    printf 'setpref Lang int %s\nrestart\nstep 4\nscreenshot %s/title-%s.png\n' "$lang" "$out" "$code"
-    enter "$lang"
-    printf 'screenshot %s/screen-hud-%s.png\n' "$out" "$code"
-    # Each screen is opened from a fresh game, so none is left over from the one before.
-    for task in $tasks; do
-      printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nuse %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n' \
-        "$task" "$out" "${task##*/}" "$code"
-    done
-    for button in $buttons; do
-      printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nclick %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n' \
-        "$button" "$out" "${button##*/}" "$code"
-    done
-    printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\npress esc\nstep 1\nscreenshot %s/screen-pause-%s.png\n' \
-      "$out" "$code"
-  } | drive >/dev/null
-done
+# Every screen in both languages on a screen of a size, into a folder.
+screens() {
+  local size="$1" dir="$2"
+  mkdir -p "$dir"
+  for lang in 0 1; do
+    code=$([[ $lang == 0 ]] && echo en || echo ru)
+    rm -rf "$data/run"
+    {
+      printf 'setpref Lang int %s\nrestart\nstep 4\nscreenshot %s/title-%s.png\n' "$lang" "$dir" "$code"
+      enter "$lang"
+      printf 'screenshot %s/screen-hud-%s.png\n' "$dir" "$code"
+      # Each screen is opened from a fresh game, so none is left over from the one before.
+      for task in $tasks; do
+        printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nuse %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n' \
+          "$task" "$dir" "${task##*/}" "$code"
+      done
+      for button in $buttons; do
+        printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nclick %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n' \
+          "$button" "$dir" "${button##*/}" "$code"
+      done
+      printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\npress esc\nstep 1\nscreenshot %s/screen-pause-%s.png\n' \
+        "$dir" "$code"
+    } | drive "$size" >/dev/null
+  done
+}
 
-echo "$(ls "$out" | wc -l) pictures in $out"
+# The window's own shape, a phone held upright and a 4:3 tablet.
+screens "" "$out"
+screens 720x1280 "$out/portrait"
+screens 2048x1536 "$out/tablet"
+
+echo "$(find "$out" -name '*.png' | wc -l) pictures in $out"

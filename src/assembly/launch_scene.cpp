@@ -134,15 +134,19 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
     m.rotateObject = &character;
   });
   drag.Add<MouseClickSound>();
-  Ui title = canvas.Child("Title").Anchor(0.5f, 1).At(0, -70).Size(1400, 180);
+  Ui title = canvas.Child("Title").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -70).Size(-80, 180);
   title.Text(text::Title, {150, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
   title.Add<TopDownUIAnimation>([](TopDownUIAnimation& a) {
     a.MoveY = -84;
     a._duration = 1.8f;
     a.Type = Ease::InOutSine;
   });
-  canvas.Child("Tagline").Anchor(0.5f, 1).At(0, -250).Size(1400, 60).Text(
-      text::Tagline, {38, TextAnchor::MiddleCenter, palette::kTextDim});
+  canvas.Child("Tagline")
+      .Anchors({0, 1}, {1, 1})
+      .Pivot(0.5f, 1)
+      .At(0, -250)
+      .Size(-80, 60)
+      .Text(text::Tagline, {38, TextAnchor::MiddleCenter, palette::kTextDim});
   canvas.Child("DragHint")
       .Anchor(0.5f, 0)
       .At(0, 40)
@@ -168,17 +172,17 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
 // The title's settings: a button in the corner opens the same panel the pause screen carries.
 void BuildTitleSettings(Ui canvas) {
   Ui screen = canvas.Child("SettingsScreen").Stretch().Box({0, 0, 0, 0.55f});
-  Ui panel = screen.Child("SettingsPanel").Anchor(0.5f, 0.5f).Size(900, 860).Box(palette::kPanelSolid);
+  Ui panel = screen.Child("SettingsPanel").Anchor(0.5f, 0.5f).Size(900, kSettingsPanelHeight).Box(palette::kPanelSolid);
   panel.Child("SettingsTitle")
       .Anchor(0.5f, 1)
       .At(0, -40)
       .Size(800, 90)
       .Text(text::Settings, {64, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
-  BuildSettingsPanel(panel, -640);
+  BuildSettingsPanel(panel, kSettingsApplyY);
   SceneObject* shown = &screen.object();
   panel.Child("BackButton")
       .Anchor(0.5f, 1)
-      .At(0, -744)
+      .At(0, kSettingsBackY)
       .Size(460, 84)
       .Button(palette::kButton)
       .Caption(text::Back, {34, TextAnchor::MiddleCenter, palette::kText})

@@ -15,7 +15,7 @@ class Slider;
 namespace desktop {
 
 inline constexpr int kDesktopLayer = 12;  // over the heads-up display, under the phone
-inline constexpr float kTaskbarHeight = 64;
+inline constexpr float kTaskbarHeight = 84;
 inline constexpr float kTitleBarHeight = 56;
 
 inline constexpr Color kWindowBody = Color::FromBytes(246, 247, 250);

@@ -16,5 +16,10 @@ class Ui;
 // The settings rows and the apply button, filled into `panel` (the pause screen's settings panel,
 // the title's settings screen); the apply button's top edge sits at `applyY` below the panel's.
 Settings& BuildSettingsPanel(Ui panel, float applyY);
+// Where the panels that carry it put the apply button and their back button, and how tall they
+// are: within a landscape screen's height, with buttons a thumb can hit.
+inline constexpr float kSettingsApplyY = -740;
+inline constexpr float kSettingsBackY = -844;
+inline constexpr float kSettingsPanelHeight = 970;
 
 }  // namespace fl

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kSlideSeconds = 0.3f;
-constexpr float kPanelAway = 1600;  // canvas units above (buttons) or below (settings)
+// Canvas units above (buttons) or below (settings): out of sight on the tallest phone held upright.
+constexpr float kPanelAway = 2200;
 constexpr float kOpenPitch = 2.5f;
 constexpr float kClosePitch = 1.5f;
 constexpr float kSwipeVolume = 0.85f;

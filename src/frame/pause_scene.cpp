@@ -21,7 +21,7 @@ constexpr Color kShadeHidden{0.02f, 0.03f, 0.06f, 0};
 constexpr Color kShadeShown{0.02f, 0.03f, 0.06f, 0.78f};
 constexpr float kButtonWidth = 460;
 constexpr float kButtonHeight = 84;
-constexpr float kSettingsAway = -1600;
+constexpr float kSettingsAway = -2200;  // where the pause screen slides it away to
 
 const TextStyle kTitle{64, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
 const TextStyle kPauseButtonText{34, TextAnchor::MiddleCenter, palette::kText, FontStyle::Normal};
@@ -96,11 +96,11 @@ void BuildPauseButtons(Ui screen, Pause& pause) {
 }
 
 void BuildSettingsButtons(Ui screen, Pause& pause) {
-  Ui panel =
-      screen.Child("SettingsButtons").Anchor(0.5f, 0.5f).At(0, kSettingsAway).Size(900, 860).Box(palette::kPanel);
+  Ui panel = screen.Child("SettingsButtons").Anchor(0.5f, 0.5f).At(0, kSettingsAway).Size(900, kSettingsPanelHeight);
+  panel.Box(palette::kPanel);
   panel.Child("Title").Anchor(0.5f, 1).At(0, -40).Size(800, 90).Text(text::Settings, kTitle);
-  BuildSettingsPanel(panel, -640);
-  MenuButton(panel, "BackButton", text::Back, -744, palette::kButton).Calls(pause.object(), "SettingsClose");
+  BuildSettingsPanel(panel, kSettingsApplyY);
+  MenuButton(panel, "BackButton", text::Back, kSettingsBackY, palette::kButton).Calls(pause.object(), "SettingsClose");
   pause.SettingsButtons = &panel.object();
 }
 

@@ -13,8 +13,8 @@ namespace fl {
 namespace {
 
 constexpr float kRowsTop = -130;
-constexpr float kRowStep = 78;
-constexpr float kStepButton = 64;
+constexpr float kRowStep = 88;
+constexpr float kStepButton = 76;
 constexpr float kVolumeStep = 0.1f;
 constexpr float kSensStep = 0.5f;
 
@@ -64,11 +64,11 @@ Label& BuildRow(Ui panel, const Row& row, int index, SceneObject& target) {
   Ui line = panel.Child(std::string(row.name) + "Row")
                 .Anchor(0.5f, 1)
                 .At(0, kRowsTop - kRowStep * static_cast<float>(index))
-                .Size(800, 70);
-  line.Child("Caption").Anchor(0, 0.5f).Pivot(0, 0.5f).At(10, 0).Size(360, 64).Text(*row.caption, kRowCaption);
-  StepButton(line, "Back", text::StepBack, 430).Calls(target, row.operation, StepArgument(row, -1));
-  StepButton(line, "On", text::StepOn, 750).Calls(target, row.operation, StepArgument(row, 1));
-  return line.Child("Value").Anchor(0, 0.5f).At(500, 0).Size(244, 64).Words("", kRowValue).label();
+                .Size(800, 80);
+  line.Child("Caption").Anchor(0, 0.5f).Pivot(0, 0.5f).At(10, 0).Size(380, 76).Text(*row.caption, kRowCaption);
+  StepButton(line, "Back", text::StepBack, 400).Calls(target, row.operation, StepArgument(row, -1));
+  StepButton(line, "On", text::StepOn, 800 - kStepButton).Calls(target, row.operation, StepArgument(row, 1));
+  return line.Child("Value").Anchor(0, 0.5f).At(482, 0).Size(236, 76).Words("", kRowValue).label();
 }
 
 }  // namespace
@@ -86,8 +86,8 @@ Settings& BuildSettingsPanel(Ui panel, float applyY) {
   settings.sensText = labels[5];
   panel.Child("Hint")
       .Anchor(0.5f, 1)
-      .At(0, applyY + 58)
-      .Size(820, 40)
+      .At(0, applyY + 76)
+      .Size(820, 64)
       .Text(text::SettingsHint, {22, TextAnchor::MiddleCenter, palette::kTextDim});
   panel.Child("ApplyButton")
       .Anchor(0.5f, 1)

@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/shape_layout.h"
 #include "settings/language_editor.h"
 #include "ui/button_tween.h"
 #include "ui/click_sounds.h"
@@ -61,6 +62,46 @@ Ui& Ui::Stretch(float inset) {
   r.pivot = {0.5f, 0.5f};
   r.anchoredPosition = {0, 0};
   r.sizeDelta = {-2 * inset, -2 * inset};
+  return *this;
+}
+
+namespace {
+
+// The arrangement the calls make from `from`, the object left as it was.
+ShapedRect Arranged(Ui& ui, const ShapedRect& from, const std::function<void(Ui&)>& arrange) {
+  SceneObject& o = ui.object();
+  const ShapedRect built{o.EnsureRect(), o.localScale()};
+  o.EnsureRect() = from.rect;
+  o.SetLocalScale(from.scale);
+  arrange(ui);
+  const ShapedRect out{o.EnsureRect(), o.localScale()};
+  o.EnsureRect() = built.rect;
+  o.SetLocalScale(built.scale);
+  return out;
+}
+
+ShapeLayout& ShapeLayoutOf(SceneObject& o) {
+  if (auto* s = o.GetComponent<ShapeLayout>()) return *s;
+  return o.AddComponent<ShapeLayout>();
+}
+
+}  // namespace
+
+Ui& Ui::Narrow(const std::function<void(Ui&)>& arrange) {
+  ShapeLayout& shape = ShapeLayoutOf(*object_);
+  shape.narrow = Arranged(*this, {object_->EnsureRect(), object_->localScale()}, arrange);
+  return *this;
+}
+
+Ui& Ui::Upright(const std::function<void(Ui&)>& arrange) {
+  ShapeLayout& shape = ShapeLayoutOf(*object_);
+  const ShapedRect from = shape.narrow ? *shape.narrow : ShapedRect{object_->EnsureRect(), object_->localScale()};
+  shape.upright = Arranged(*this, from, arrange);
+  return *this;
+}
+
+Ui& Ui::Scale(float scale) {
+  object_->SetLocalScale({scale, scale, 1});
   return *this;
 }
 

@@ -42,7 +42,13 @@ class Ui {
   Ui& At(float x, float y);
   Ui& Size(float width, float height);
   Ui& Stretch(float inset = 0);  // fills the parent, inset on every side
+  Ui& Scale(float scale);        // drawn this many times its size, children and all
   Ui& Active(bool active);
+  // Where it lies on a narrow canvas (a 4:3 tablet) and on an upright one (a phone held upright),
+  // set by builder calls on it: `.Upright([](Ui& u) { u.Anchor(0.5f, 1).At(0, -40); })`. What
+  // the calls leave alone stays as built; upright starts from the narrow arrangement.
+  Ui& Narrow(const std::function<void(Ui&)>& arrange);
+  Ui& Upright(const std::function<void(Ui&)>& arrange);
 
   Ui& Box(const Color& color);  // a plain coloured picture
   Ui& Icon(std::string_view sprite, const Color& tint = {1, 1, 1, 1});

@@ -7,7 +7,7 @@
 namespace fl {
 namespace {
 
-constexpr float kColumnWidth = 1100;
+constexpr float kColumnWidth = 1000;  // inside the 1080 of a phone held upright
 
 }  // namespace
 

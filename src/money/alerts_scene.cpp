@@ -20,9 +20,11 @@ constexpr float kSpacing = 12;
 // The list hangs from the top edge between the first-message tip at the top centre and the column
 // of the pause, phone and tools buttons, so no box ever lies over a control; the whole pool
 // stacked ends well above the bottom edge. Anchored to the right edge, it keeps that place at
-// every window shape.
+// every window shape. On a phone held upright it starts below the needs panel, which the
+// narrower screen brings over to its column.
 constexpr float kMargin = 28;
 constexpr float kRightOfList = kMargin + 110 + 20;  // the button column's width and a gap
+constexpr float kBelowNeeds = kMargin + 340 + 32;   // the needs panel's height and a gap
 constexpr Color kBoxColor = Color::FromBytes(26, 30, 42, 236);
 
 SceneObject& BuildBox(Ui pool, int index) {
@@ -53,6 +55,7 @@ void BuildAlerts(SceneParts& parts) {
   // Notices only tell: a tap or a click goes through them to whatever lies behind.
   root.Add<CanvasGroup>([](CanvasGroup& g) { g.blocksRaycasts = false; });
   Ui list = root.Child("AlertList").Anchor(1, 1).At(-kRightOfList, -kMargin).Size(kListWidth, 0);
+  list.Upright([](Ui& u) { u.At(-kRightOfList, -kBelowNeeds); });
   list.Add<VerticalLayout>([](VerticalLayout& l) { l.spacing = kSpacing; });
   Ui pool = root.Child("AlertPool").Stretch();
   Alerts& alerts = root.Add<Alerts>();

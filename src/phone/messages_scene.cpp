@@ -63,13 +63,16 @@ Messages& BuildMessagesApp(Ui content, Ui holder) {
 void BuildMessageNotices(Ui userInterface, Ui phoneButton, Messages& messages) {
   Ui dot = phoneButton.Child("NewMessageIcon").Anchor(1, 1).At(10, 10).Size(38, 38).Icon("NewMessageDot");
   dot.Active(false);
+  // At the top between the needs and the alerts where the screen is wide enough; on a narrower one
+  // in the bottom left corner above the joystick, clear of both.
   Ui tip = userInterface.Child("FirstMessageTip").Anchor(0.5f, 1).At(0, -28).Size(660, 210).Box(kTipColor);
+  tip.Narrow([](Ui& u) { u.Anchor(0, 0).At(28, 410); });
   tip.Child("Stripe").Anchors({0, 0}, {0, 1}).Pivot(0, 0.5f).Size(8, 0).Box(palette::kAccent).Passive();
-  Ui words = tip.Child("Text").Anchors({0, 0}, {1, 1}).At(4, 34).Size(-56, -96);
+  Ui words = tip.Child("Text").Anchors({0, 0}, {1, 1}).At(4, 44).Size(-56, -112);
   words.Text(text::FirstMessageTip, {25, TextAnchor::MiddleLeft, palette::kText});
   words.label().bestFit = true;
   words.label().minFontSize = 16;
-  Ui gotIt = tip.Child("GotItButton").Anchor(1, 0).At(-20, 16).Size(170, 54).Button(palette::kAccent);
+  Ui gotIt = tip.Child("GotItButton").Anchor(1, 0).At(-20, 12).Size(170, 74).Button(palette::kAccent);
   gotIt.Caption(text::GotIt, {26, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
   gotIt.Calls(messages.object(), "ReadedFirstMessage");
   tip.Active(false);

@@ -6,6 +6,7 @@
 
 #include "content/assets/names.h"
 #include "content/phone_strings.h"
+#include "kit/hud_layout.h"
 #include "kit/scene_parts.h"
 #include "phone/app_launch_phone.h"
 #include "phone/phone.h"
@@ -31,6 +32,7 @@ constexpr float kColumnStep = 148;
 constexpr float kRowStep = 196;
 constexpr float kFirstRow = -88;
 constexpr float kAppOpenSeconds = 0.18f;
+constexpr float kUprightScale = 1.75f;
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGlass = Color::FromBytes(255, 255, 255, 40);
@@ -117,7 +119,7 @@ SceneObject& BuildLockScreen(Ui screen, SceneParts& parts) {
 // Put away from its own control, the phone brings back the on-screen controls, as the phone
 // toggle does.
 void BuildCloseControl(Ui phone, SceneObject* joySticks) {
-  Ui close = phone.Child("CloseButton").Anchor(0.5f, 0).At(0, 12).Size(220, 52).Button(palette::kClear);
+  Ui close = phone.Child("CloseButton").Anchor(0.5f, 0).At(0, 2).Size(220, 72).Button(palette::kClear);
   close.Child("Bar").Anchor(0.5f, 0.5f).Size(150, 10).Box(kHomeBar).Passive();
   close.Calls(phone.object(), "OnClose");
   if (joySticks) close.Does([joySticks] { joySticks->SetActive(true); });
@@ -126,6 +128,7 @@ void BuildCloseControl(Ui phone, SceneObject* joySticks) {
 Ui BuildPhoneButton(SceneParts& parts) {
   Ui ui(*parts.Get(key::kUserInterface));
   Ui button = ui.Child("PhoneButton").Anchor(1, 0.5f).At(-28, 80).Size(110, 110).Button(palette::kPanel);
+  button.Upright([](Ui& u) { u.Anchor(1, kHudButtonsUprightAt).At(-28, 80); });
   button.Child("Icon").Anchor(0.5f, 0.5f).Size(92, 92).Icon(assets::kPhoneButtonIcon);
   parts.Put(key::kPhoneButton, button.object());
   return button;
@@ -135,7 +138,11 @@ void BuildPhonePart(SceneParts& parts) {
   World& world = parts.world();
   Ui canvas = Ui::Canvas(world, "PhoneCanvas", kPhoneLayer);
   Ui holder = canvas.Child("Messages");
-  Ui phone = canvas.Child("Phone").Anchor(0.5f, 0.5f).At(0, PhoneTween::kClosedY).Size(kWidth, kHeight).Box(kBody);
+  // Held upright, the screen is the phone's own shape: the phone fills most of its height. It
+  // grows in a hand of its own, since it slides and grows as it opens.
+  Ui hand = canvas.Child("Hand").Anchor(0.5f, 0.5f).Size(kWidth, kHeight);
+  hand.Upright([](Ui& u) { u.Scale(kUprightScale); });
+  Ui phone = hand.Child("Phone").Anchor(0.5f, 0.5f).At(0, PhoneTween::kClosedY).Size(kWidth, kHeight).Box(kBody);
   phone.Add<Phone>();
   Ui screen =
       phone.Child("Screen").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -kBezel).Size(-2 * kBezel, -(kBezel + kChin));

@@ -10,6 +10,7 @@
 #include "content/selector_strings.h"
 #include "kit/builder.h"
 #include "kit/flat_build.h"
+#include "kit/hud_layout.h"
 #include "kit/scene_parts.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/renderer.h"
@@ -157,6 +158,7 @@ SceneObject& BuildRoller(SceneObject& eyes, MeshRenderer*& sleeveRenderer) {
 Ui BuildToolsButton(SceneParts& parts) {
   Ui ui(*parts.Get(key::kUserInterface));
   Ui button = ui.Child("ToolsButton").Anchor(1, 0.5f).At(-28, -50).Size(110, 110).Button(palette::kPanel);
+  button.Upright([](Ui& u) { u.Anchor(1, kHudButtonsUprightAt).At(-28, -50); });
   button.Child("Icon").Anchor(0.5f, 0.5f).Size(kHudIcon, kHudIcon).Icon(assets::kToolsButtonIcon);
   parts.Put(key::kToolsButton, button.object());
   return button;

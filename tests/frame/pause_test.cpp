@@ -63,12 +63,12 @@ TEST_F(PauseTest, SettingsSlideInAndOutWhileTimeStandsStill) {
   Press("esc");
   ASSERT_EQ(Do("click SettingsButton"), "ok");
   Do("step 0.3");
-  EXPECT_TRUE(Is("PauseButtons:RectTransform.anchoredPosition", "[0, 1600]"));
+  EXPECT_TRUE(Is("PauseButtons:RectTransform.anchoredPosition", "[0, 2200]"));
   EXPECT_TRUE(Is("SettingsButtons:RectTransform.anchoredPosition", "[0, 0]"));
   ASSERT_EQ(Do("click SettingsButtons/BackButton"), "ok");
   Do("step 0.3");
   EXPECT_TRUE(Is("PauseButtons:RectTransform.anchoredPosition", "[0, 0]"));
-  EXPECT_TRUE(Is("SettingsButtons:RectTransform.anchoredPosition", "[0, -1600]"));
+  EXPECT_TRUE(Is("SettingsButtons:RectTransform.anchoredPosition", "[0, -2200]"));
 }
 
 TEST_F(PauseTest, WebsiteButtonOpensTheConfiguredLink) {

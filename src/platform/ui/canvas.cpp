@@ -11,7 +11,7 @@ namespace fl {
 CanvasScale CanvasScaleFor(int pixelWidth, int pixelHeight) {
   const float w = static_cast<float>(std::max(1, pixelWidth));
   const float h = static_cast<float>(std::max(1, pixelHeight));
-  const float scale = std::min(w / kReferenceWidth, h / kReferenceHeight);
+  const float scale = std::min(w, h) / kReferenceShortSide;
   return {scale, {w / scale, h / scale}};
 }
 

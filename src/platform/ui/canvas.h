@@ -1,9 +1,10 @@
 #pragma once
-// A screen-space UI root. Its tree is laid out on the 1920 x 1080 reference canvas and scaled to
-// the window so that the whole reference area always fits ("expand"): the scale is the smaller of
-// width / 1920 and height / 1080, and the canvas grows past 1920 x 1080 along the longer side. On
-// 16:9 the canvas is exactly the reference; on other shapes stretched anchors take up the extra
-// room and centred panels stay whole.
+// A screen-space UI root. Its tree is laid out on a canvas 1080 units along the screen's shorter
+// side and as long as the shape makes the other: 1920 x 1080 on a 16:9 monitor, 1080 x 1920 on a
+// phone held upright, 1440 x 1080 on a 4:3 tablet, 2560 x 1080 on an ultra-wide. A unit is the
+// same share of the short side on every screen, so a text or a button is as easy to read and to
+// touch on a phone as on a monitor; screens that need the width lay themselves out again for an
+// upright or a narrow canvas (`ShapeLayout`).
 #include <vector>
 
 #include "platform/core/component.h"
@@ -13,6 +14,7 @@ namespace fl {
 
 inline constexpr float kReferenceWidth = 1920;
 inline constexpr float kReferenceHeight = 1080;
+inline constexpr float kReferenceShortSide = kReferenceHeight;
 
 struct CanvasScale {
   float pixelsPerUnit = 1;                       // screen pixels per canvas unit

@@ -8,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/shape_layout.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/vertical_layout.h"
@@ -25,6 +26,7 @@ void RegisterUiClasses() {
   FL_CLASS(Label);
   FL_CLASS(ScrollRect);
   FL_CLASS(Selectable);
+  FL_CLASS(ShapeLayout);
   FL_CLASS(Slider);
   FL_CLASS(VerticalLayout);
 }

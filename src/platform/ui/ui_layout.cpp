@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/render/screen.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/shape_layout.h"
 #include "platform/ui/vertical_layout.h"
 
 namespace fl {
@@ -40,7 +41,7 @@ bool UnderCanvas(const SceneObject& o) {
 
 // What the layout looks for in a component, worked out once per class: a cast per component and
 // element each frame costs more than the layout itself.
-enum LayoutRole : uint8_t { kGroup = 1, kScroll = 2, kMask = 4, kArranges = 8 };
+enum LayoutRole : uint8_t { kGroup = 1, kScroll = 2, kMask = 4, kArranges = 8, kShaped = 16 };
 
 uint8_t RoleOf(const Component& c) {
   static std::unordered_map<const std::type_info*, uint8_t> roles;
@@ -51,6 +52,7 @@ uint8_t RoleOf(const Component& c) {
   if (dynamic_cast<const ScrollRect*>(&c)) role |= kScroll;
   if (dynamic_cast<const RectMask*>(&c)) role |= kMask;
   if (dynamic_cast<const VerticalLayout*>(&c)) role |= kArranges;
+  if (dynamic_cast<const ShapeLayout*>(&c)) role |= kShaped;
   roles.emplace(type, role);
   return role;
 }
@@ -59,10 +61,16 @@ struct Walker {
   UiFrame& frame;
   uint64_t pass;
   int canvas = 0;
+  CanvasShape shape = CanvasShape::Wide;
   std::vector<std::pair<const SceneObject*, ScrollRect*>> viewports;
 
   void Visit(SceneObject& o, const Affine2& parentToCanvas, const CanvasRect& parentRect, int parent, int clip,
              float alpha, bool interactable, bool blocks) {
+    for (const auto& owned : o.components()) {
+      if (!owned->destroyed() && (RoleOf(*owned) & kShaped) && owned->enabled()) {
+        static_cast<ShapeLayout*>(owned.get())->Arrange(shape);
+      }
+    }
     for (const auto& owned : o.components()) {
       // The first layout group arranges, as a lookup by class would find it.
       if (owned->destroyed() || !(RoleOf(*owned) & kArranges)) continue;
@@ -195,6 +203,7 @@ void LayOutUi(World& world, UiFrame& frame) {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   Walker walker{frame, NextPass()};
+  walker.shape = ShapeOfCanvas(frame.scale.size);
   for (size_t i = 0; i < canvases.size(); ++i) {
     walker.canvas = static_cast<int>(i);
     walker.viewports.clear();

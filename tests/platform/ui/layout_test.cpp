@@ -5,18 +5,21 @@
 namespace fl::test {
 namespace {
 
-TEST(CanvasScaleTest, TheWholeReferenceAreaAlwaysFits) {
+TEST(CanvasScaleTest, TheShortSideIsAlwaysTheSame) {
   struct Case {
     int w, h;
     float scale;
     Vec2 canvas;
   };
   const Case cases[] = {
-      {1920, 1080, 1.0f, {1920, 1080}},           // the reference itself
-      {1280, 720, 2.0f / 3, {1920, 1080}},        // 16:9 smaller
-      {1024, 768, 1024.0f / 1920, {1920, 1440}},  // 4:3: taller canvas
-      {2560, 1080, 1.0f, {2560, 1080}},           // ultra-wide: wider canvas
-      {1, 1, 1.0f / 1920, {1920, 1920}},          // a window squashed to nothing
+      {1920, 1080, 1.0f, {1920, 1080}},          // the reference itself
+      {1280, 720, 2.0f / 3, {1920, 1080}},       // 16:9 smaller
+      {1024, 768, 768.0f / 1080, {1440, 1080}},  // 4:3: a narrower canvas
+      {2560, 1080, 1.0f, {2560, 1080}},          // ultra-wide: wider canvas
+      {720, 1280, 2.0f / 3, {1080, 1920}},       // a phone held upright: the width is the short side
+      {1080, 2400, 1.0f, {1080, 2400}},          // a tall phone
+      {3840, 2160, 2.0f, {1920, 1080}},          // 4K
+      {1, 1, 1.0f / 1080, {1080, 1080}},         // a window squashed to nothing
   };
   for (const Case& c : cases) {
     const CanvasScale s = CanvasScaleFor(c.w, c.h);
@@ -86,7 +89,7 @@ TEST_F(LayoutTest, AnchorsPivotAndScaleResolveToCanvasRectangles) {
        {1, 1},
        1024,
        768,
-       {{1810, 670}, {1910, 770}}},
+       {{1330, 490}, {1430, 590}}},
       {"stretched on an ultra-wide screen",
        {0, 0},
        {1, 1},

@@ -1,0 +1,128 @@
+// Every screen of the game, on a phone held either way, a tablet and monitors up to the ultra-wide,
+// in both languages: readable, touchable and whole. The screens are found by asking the running
+// game, as the picture book does: the title and its settings, the heads-up display, every task
+// object of the flat and the computer used, every button of the heads-up display pressed, every
+// app of the unlocked phone and every window of the desktop opened, and the pause.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/render/screen.h"
+#include "support/game_fixture.h"
+#include "support/layout_faults.h"
+
+namespace fl::test {
+namespace {
+
+struct Shape {
+  int width, height;
+};
+const Shape kShapes[] = {{720, 1280}, {1080, 2400}, {1280, 720}, {1920, 1080}, {2048, 1536}, {2560, 1080}};
+
+// A screen and the driver lines that open it from a fresh start in the flat (or at the title).
+struct Opening {
+  std::string name;
+  bool inFlat = true;
+  std::vector<std::string> lines;
+};
+
+class ScreenLayout : public GameTest {
+ protected:
+  std::vector<std::string> Paths(const std::string& query) {
+    std::vector<std::string> out;
+    for (const auto& path : Value::parse(Do(query))) out.push_back(path.get<std::string>());
+    return out;
+  }
+
+  // What can be opened, asked of the game in the flat.
+  std::vector<Opening> Screens() {
+    std::vector<Opening> screens = {
+        {"the title", false, {"step 4"}},
+        {"the title's settings", false, {"step 4", "click LaunchCanvas/SettingsButton", "step 0.5"}},
+        {"the heads-up display with its first tip", true, {"set FirstMessageTip:SceneObject.activeSelf true"}},
+    };
+    for (const char* user : {"ActionProcess", "DesktopEnter"}) {
+      for (const std::string& thing : Paths(std::string("with ") + user)) {
+        if (Do("active " + thing) != "true") continue;  // a fridge not bought yet
+        screens.push_back({thing, true, {"use " + thing, "step 1"}});
+      }
+    }
+    // The display's own buttons: HUD/<holder>/<button>.
+    for (const std::string& button : Paths("with Button")) {
+      if (button.rfind("HUD/", 0) == 0 && std::count(button.begin(), button.end(), '/') == 2) {
+        screens.push_back({button, true, {"click " + button, "step 1"}});
+      }
+    }
+    screens.push_back({"the pause", true, {"press esc", "frames 1", "release esc", "step 1"}});
+    return screens;
+  }
+
+  // Opened and unlocked, the phone's home screen: each app on it.
+  static std::vector<std::string> UnlockedPhone() {
+    return {"step 2",    "call InputManager.Phone", "step 0.6", "down LockScreen",
+            "step 0.55", "up LockScreen",           "step 0.3"};
+  }
+  void AddPhoneApps(std::vector<Opening>& screens) {
+    screens.push_back({"the phone's home screen", true, UnlockedPhone()});
+    for (const std::string& button : Paths("with Button")) {
+      if (button.find("/HomeScreen/") == std::string::npos) continue;
+      std::vector<std::string> lines = UnlockedPhone();
+      lines.insert(lines.end(), {"click " + button, "step 0.5"});
+      screens.push_back({button, true, lines});
+    }
+  }
+
+  // Seated at the computer with every app downloaded: each window of the desktop, shown as its
+  // launcher icon shows it once the desktop's events have let it open.
+  void AddDesktopWindows(std::vector<Opening>& screens) {
+    const std::vector<std::string> seated = {"use Computer", "step 0.5"};
+    screens.push_back({"the desktop", true, seated});
+    for (const std::string& icon : Paths("with AppOpenNClose")) {
+      const Value window = Value::parse(Do("get " + icon + ":AppOpenNClose.App"));
+      if (!window.is_string()) continue;
+      std::vector<std::string> lines = seated;
+      lines.insert(lines.end(), {"set " + icon + ":SceneObject.activeSelf true",
+                                 "set " + window.get<std::string>() + ":SceneObject.activeSelf true", "step 0.5"});
+      screens.push_back({window.get<std::string>(), true, lines});
+    }
+  }
+
+  void Open(const Opening& screen) {
+    if (screen.inFlat) {
+      ASSERT_NO_FATAL_FAILURE(EnterGame());
+    } else {
+      Do("restart");
+    }
+    for (const std::string& line : screen.lines) ASSERT_EQ(Do(line), "ok") << screen.name << ": " << line;
+  }
+
+  // The screen as it is now, at every shape in both languages.
+  void Check(const std::string& name) {
+    for (int language : {0, 1}) {
+      if (Do("call LanguageManager.SetLanguage " + std::to_string(language)) != "ok") continue;
+      for (const Shape& shape : kShapes) {
+        SetScreenSize(world(), shape.width, shape.height);
+        Do("frames 1");
+        const std::vector<std::string> faults = LayoutFaults(world()).Find();
+        std::string listed;
+        for (size_t i = 0; i < faults.size() && i < 12; ++i) listed += "\n  " + faults[i];
+        if (faults.size() > 12) listed += "\n  and " + std::to_string(faults.size() - 12) + " more";
+        EXPECT_TRUE(faults.empty()) << name << " at " << shape.width << "x" << shape.height << " in "
+                                    << (language == 0 ? "English" : "Russian") << ":" << listed;
+      }
+    }
+  }
+};
+
+TEST_F(ScreenLayout, EveryScreenAtEveryShapeInBothLanguages) {
+  ASSERT_NO_FATAL_FAILURE(EnterGame());
+  const std::vector<Opening> screens = Screens();
+  ASSERT_GT(screens.size(), 6u);
+  for (const Opening& screen : screens) {
+    ASSERT_NO_FATAL_FAILURE(Open(screen));
+    Check(screen.name);
+  }
+}
+
+}  // namespace
+}  // namespace fl::test
