@@ -20,6 +20,8 @@ class CardDrag : public Component {
  public:
   CardSelected* card = nullptr;
 
+  // The card keeps its own drags, even inside a window whose page pans.
+  bool TakesPointer() const override { return true; }
   void OnDrag(const PointerEvent& e) override;
   void OnEndDrag(const PointerEvent&) override;
 };

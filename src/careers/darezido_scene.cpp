@@ -33,7 +33,7 @@ namespace {
 constexpr Color kChannelGood = Color::FromBytes(60, 190, 110);
 constexpr Color kChannelBad = Color::FromBytes(230, 80, 90);
 constexpr Color kChannelGold = Color::FromBytes(240, 190, 60);
-constexpr float kTabBarHeight = 76;
+constexpr float kTabBarHeight = 88;
 
 enum ChannelPage : int { kCategoriesPage, kStatisticsPage, kPartnerPage, kTeamsPage };
 
@@ -42,7 +42,7 @@ Ui ChannelTab(Ui bar, const char* name, int index, const LocalText& caption, Sce
       .Anchor(0, 0.5f)
       .Pivot(0, 0.5f)
       .At(20 + 230 * static_cast<float>(index), 0)
-      .Size(214, 56)
+      .Size(214, 72)
       .Button(kChannelPanel)
       .Caption(caption, {26, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
       .Calls(shell, "OpenPage", Value(index));

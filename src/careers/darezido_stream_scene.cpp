@@ -53,10 +53,10 @@ void StatColumn(Ui tile, int column, const LocalText& caption, Image*& tier, Ima
   Ui stat = tile.Child(std::string("Stat") + std::to_string(column))
                 .Anchor(0, 0)
                 .Pivot(0, 0)
-                .At(140 + 68 * static_cast<float>(column), 14)
-                .Size(64, 84);
-  stat.Child("Caption").Anchor(0.5f, 1).At(0, -12).Size(64, 24).Text(caption,
-                                                                     {16, TextAnchor::MiddleCenter, kChannelInkDim});
+                .At(136 + 68 * static_cast<float>(column), 14)
+                .Size(68, 84);
+  stat.Child("Caption").Anchor(0.5f, 1).At(0, -8).Size(68, 28).Text(caption,
+                                                                    {18, TextAnchor::MiddleCenter, kChannelInkDim});
   tier = &stat.Child("Tier").Anchor(0.5f, 0).At(-14, 24).Size(30, 30).Icon("BadgeTier").Passive().image();
   state = &stat.Child("State").Anchor(0.5f, 0).At(18, 24).Size(22, 22).Icon("BadgeState").Passive().image();
 }

@@ -96,7 +96,7 @@ void BuildZuzUrurTabs(Ui body, ZuzUrur& shell) {
         .Anchor(1, 0.5f)
         .Pivot(1, 0.5f)
         .At(x, 0)
-        .Size(248, 60)
+        .Size(248, 72)
         .Button(it->page == kZuzUrurNewVideoPageId ? kZuzUrurAccent : kZuzUrurRow)
         .Caption(*it->caption, {26, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
         .Calls(shell.object(), "OpenPage", Value(it->page));

@@ -50,17 +50,17 @@ void BuildToolbar(Ui content, Browser& browser) {
   Ui bar = content.Child("Toolbar").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kToolbarHeight).Box(kToolbar);
   bar.Child("HomeButton")
       .Anchor(0, 0.5f)
-      .At(52, 0)
-      .Size(72, 60)
+      .At(20, 0)
+      .Size(76, 72)
       .Button(kBrowserAccent)
       .Caption(text::BrowserHome, {36, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
       .Calls(browser.object(), "Home");
   browser.HeadField =
-      &TextField(bar.Child("HeadField").Anchor(0.5f, 0.5f).At(-20, 0).Size(1040, 60), text::AddressPlaceholder, 28);
+      &TextField(bar.Child("HeadField").Anchor(0.5f, 0.5f).At(-32, 0).Size(1090, 72), text::AddressPlaceholder, 28);
   bar.Child("GoButton")
       .Anchor(1, 0.5f)
-      .At(-90, 0)
-      .Size(140, 60)
+      .At(-20, 0)
+      .Size(140, 72)
       .Button(kBrowserAccent)
       .Caption(text::BrowserGo, {28, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
       .Calls(browser.object(), "ForwardSite");

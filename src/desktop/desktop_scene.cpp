@@ -28,6 +28,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 #include "player/controller.h"
@@ -74,8 +75,15 @@ Ui LauncherIcon(Ui icons, std::string name, int slot, std::string_view sprite, c
 
 Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalText& title, std::string_view icon,
              const Color& accent) {
+  // On a 4:3 screen the window stands in the middle. Upright it fills the screen above the task
+  // bar, and its page, still as wide as on a monitor, pans sideways under the finger as a wide page
+  // does in a phone's browser: every text keeps its size and the frontmost window is the only one seen.
   Ui window =
       windows.Child(std::move(name)).Anchor(0.5f, 0.5f).At(70, kTaskbarHeight / 2).Size(kWindowWidth, kWindowHeight);
+  window.Narrow([](Ui& u) { u.At(0, kTaskbarHeight / 2); });
+  window.Upright([](Ui& u) {
+    u.Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0.5f).At(0, kTaskbarHeight / 2).Size(0, -kTaskbarHeight);
+  });
   window.Box(kWindowBody);
   Ui bar = window.Child("TitleBar").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kTitleBarHeight).Box(accent);
   bar.Child("Icon").Anchor(0, 0.5f).At(30, 0).Size(40, 40).Icon(icon);
@@ -89,6 +97,12 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
   close.Caption(text::CloseWindow, {30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
   close.Calls(launcher, "AppClose");
   Ui content = window.Child("Content").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTitleBarHeight);
+  content.Upright([](Ui& u) { u.Anchors({0, 0}, {0, 1}).Pivot(0, 0).Size(kWindowWidth, -kTitleBarHeight); });
+  window.Add<ScrollRect>([&](ScrollRect& s) {
+    s.content = &content.object();
+    s.vertical = false;
+    s.horizontal = true;
+  });
   // The overlay covers the whole window while the app loads.
   Ui loader = window.Child("Loader").Stretch().Box(kWhite);
   Ui track = loader.Child("Track").Anchor(0.5f, 0.5f).Size(520, 18).Box(kLoaderTrack).Passive();

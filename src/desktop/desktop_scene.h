@@ -16,7 +16,7 @@ namespace desktop {
 
 inline constexpr int kDesktopLayer = 12;  // over the heads-up display, under the phone
 inline constexpr float kTaskbarHeight = 84;
-inline constexpr float kTitleBarHeight = 56;
+inline constexpr float kTitleBarHeight = 76;
 
 inline constexpr Color kWindowBody = Color::FromBytes(246, 247, 250);
 inline constexpr Color kInk = Color::FromBytes(32, 36, 46);

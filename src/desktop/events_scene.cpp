@@ -48,20 +48,24 @@ SceneObject& BuildHackScreen(Ui screen) {
   Ui first = Panel(hack, "StartPart1");
   first.Child("Hacker").Anchor(0.5f, 0.5f).At(0, 120).Size(300, 300).Icon("Hacker");
   first.Child("Alarm")
-      .Anchor(0.5f, 0.5f)
+      .Anchors({0, 0.5f}, {1, 0.5f})
       .At(0, -100)
-      .Size(1400, 90)
+      .Size(-80, 90)
       .Text(text::HackAlarm, {64, TextAnchor::MiddleCenter, kHackRed, FontStyle::Bold});
   first.Child("Connecting")
-      .Anchor(0.5f, 0.5f)
+      .Anchors({0, 0.5f}, {1, 0.5f})
       .At(0, -180)
-      .Size(1400, 60)
+      .Size(-80, 60)
       .Text(text::HackConnecting, {34, TextAnchor::MiddleCenter, kHackGreen});
 
   Ui second = Panel(hack, "StartPart2");
   const FilledText task = Filled(text::HackTask, {std::to_string(HackingProcess::kBlockingClicks)});
-  second.Child("Task").Anchor(0.5f, 1).At(0, -120).Size(1600, 80).Text(
-      task, {44, TextAnchor::MiddleCenter, kHackGreen, FontStyle::Bold});
+  second.Child("Task")
+      .Anchors({0, 1}, {1, 1})
+      .Pivot(0.5f, 1)
+      .At(0, -120)
+      .Size(-80, 80)
+      .Text(task, {44, TextAnchor::MiddleCenter, kHackGreen, FontStyle::Bold});
   process.TimeText.push_back(&Count(second, "TimeText", -300, text::HackSecondsLeft));
   process.ClicksText = &Count(second, "ClicksText", 300, text::HackClicks);
   second.Child("HackClick")
@@ -91,17 +95,30 @@ SceneObject& BuildHackScreen(Ui screen) {
 
 SceneObject& BuildBlueScreen(Ui screen) {
   Ui crash = screen.Child("BlueScreen").Stretch().Box(kCrashBlue);
-  crash.Child("Face").Anchor(0, 1).At(200, -150).Pivot(0, 1).Size(400, 240).Text(text::CrashFace,
-                                                                                 {200, TextAnchor::MiddleLeft, kWhite});
-  crash.Child("Message").Anchor(0, 1).Pivot(0, 1).At(200, -440).Size(1500, 120).Text(
-      text::CrashText, {44, TextAnchor::UpperLeft, kWhite});
+  // Upright, nearer the edge, with the message on more lines and what follows lower down.
+  crash.Child("Face")
+      .Anchor(0, 1)
+      .At(200, -150)
+      .Pivot(0, 1)
+      .Size(400, 240)
+      .Upright([](Ui& u) { u.At(80, -150); })
+      .Text(text::CrashFace, {200, TextAnchor::MiddleLeft, kWhite});
+  crash.Child("Message")
+      .Anchors({0, 1}, {1, 1})
+      .Pivot(0, 1)
+      .At(200, -440)
+      .Size(-400, 120)
+      .Upright([](Ui& u) { u.At(80, -440).Size(-160, 300); })
+      .Text(text::CrashText, {44, TextAnchor::UpperLeft, kWhite});
   crash.Child("Restarting")
       .Anchor(0, 1)
       .Pivot(0, 1)
       .At(200, -600)
       .Size(800, 60)
+      .Upright([](Ui& u) { u.At(80, -780); })
       .Text(text::CrashRestarting, {34, TextAnchor::MiddleLeft, kWhite});
   Ui bar = crash.Child("RestartBar").Anchor(0, 1).Pivot(0, 1).At(200, -690).Size(800, 22);
+  bar.Upright([](Ui& u) { u.At(80, -870); });
   Slider& slider = ProgressBar(bar, "RestartSlider", kWhite, kRestartSeconds);
   Ui(slider.object()).Stretch();
   crash.Add<DeathScreen>([&](DeathScreen& d) {

@@ -32,7 +32,9 @@ constexpr Color kMusicInk{1, 1, 1, 1};
 constexpr Color kMusicInkDim = Color::FromBytes(186, 176, 204);
 constexpr Color kMusicTrack = Color::FromBytes(70, 60, 90);
 constexpr Color kMusicError = Color::FromBytes(255, 110, 120);
-constexpr float kRowHeight = 52;
+// The songs stand in two columns of rows a thumb can hit.
+constexpr float kRowHeight = 80;
+constexpr size_t kRowsPerColumn = 6;
 constexpr float kPhoneVolumeStep = 0.1f;
 
 Slider& MusicSlider(Ui track, bool handle) {
@@ -78,29 +80,30 @@ void BuildMusicSignIn(Ui view, SceneObject& self, ZudarudRegistration& registrat
 void BuildSongRows(Ui list, ZudarudPlayer& player) {
   for (size_t i = 0; i < assets::kSongs.size(); ++i) {
     const text::SongText& song = text::kSongTexts[i];
+    const float column = static_cast<float>(i / kRowsPerColumn) * 0.5f;
     Ui row = list.Child(std::to_string(i))
-                 .Anchors({0, 1}, {1, 1})
+                 .Anchors({column, 1}, {column + 0.5f, 1})
                  .Pivot(0.5f, 1)
-                 .At(0, -kRowHeight * static_cast<float>(i))
-                 .Size(0, kRowHeight - 6)
+                 .At(0, -kRowHeight * static_cast<float>(i % kRowsPerColumn))
+                 .Size(-8, kRowHeight - 6)
                  .Button(kMusicRow);
     Image& cover =
-        row.Child("Cover").Anchor(0, 0.5f).At(6, 0).Size(40, 40).Icon(assets::kSongs[i].cover).Passive().image();
+        row.Child("Cover").Anchor(0, 0.5f).At(8, 0).Size(52, 52).Icon(assets::kSongs[i].cover).Passive().image();
     Label& title = row.Child("Title")
                        .Anchor(0, 0.5f)
-                       .At(60, 9)
-                       .Size(520, 26)
+                       .At(70, 12)
+                       .Size(276, 30)
                        .Words("", {22, TextAnchor::MiddleLeft, kMusicInk, FontStyle::Bold})
                        .label();
     Label& artist = row.Child("Artist")
                         .Anchor(0, 0.5f)
-                        .At(60, -12)
-                        .Size(520, 22)
+                        .At(70, -14)
+                        .Size(276, 26)
                         .Words("", {18, TextAnchor::MiddleLeft, kMusicInkDim})
                         .label();
     SceneObject& marker = row.Child("NowPlaying")
                               .Anchor(1, 0.5f)
-                              .At(-24, 0)
+                              .At(-12, 0)
                               .Size(22, 22)
                               .Box(kMusicAccent)
                               .Passive()
@@ -108,8 +111,8 @@ void BuildSongRows(Ui list, ZudarudPlayer& player) {
                               .object();
     SceneObject& play = row.Child("Play")
                             .Anchor(1, 0.5f)
-                            .At(-64, 0)
-                            .Size(40, 40)
+                            .At(-38, 0)
+                            .Size(36, 40)
                             .Text(kPlay, {30, TextAnchor::MiddleCenter, kMusicInk})
                             .Active(false)
                             .object();
@@ -133,9 +136,9 @@ void BuildSongRows(Ui list, ZudarudPlayer& player) {
 // window's loading overlay shows once the player has signed in.
 void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
   Ui body = view.Child("MusicBody").Stretch().Box(kMusicDark);
-  Ui list = body.Child("SongList").Anchors({0, 0}, {0.62f, 1}).Pivot(0, 1).At(24, -24).Size(-24, -150);
+  Ui list = body.Child("SongList").Anchors({0, 0}, {0.64f, 1}).Pivot(0, 1).At(24, -24).Size(-24, -150);
   BuildSongRows(list, player);
-  Ui side = body.Child("NowPlaying").Anchors({0.62f, 0}, {1, 1}).Size(-24, -48);
+  Ui side = body.Child("NowPlaying").Anchors({0.64f, 0}, {1, 1}).Size(-24, -48);
   player.SongName = &side.Child("SongName")
                          .Anchor(0.5f, 1)
                          .At(0, -40)
@@ -148,7 +151,7 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
                            .Size(420, 36)
                            .Words("", {24, TextAnchor::MiddleCenter, kMusicInkDim})
                            .label();
-  Ui switcher = side.Child("Output").Anchor(0.5f, 1).At(0, -160).Size(360, 60).Button(kMusicRow);
+  Ui switcher = side.Child("Output").Anchor(0.5f, 1).At(0, -160).Size(360, 72).Button(kMusicRow);
   player.PhoneImage =
       &switcher.Child("ToPhone").Stretch().Text(text::MusicToPhone, {24, TextAnchor::MiddleCenter, kMusicInk}).object();
   player.DesktopImage = &switcher.Child("ToSpeakers")

@@ -168,8 +168,8 @@ void BuildMarket(Ui content) {
       .Text(text::MarketHint, {22, TextAnchor::MiddleCenter, phone::kAppTextDim});
   Ui items = content.Child("MarketItems").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -60).Size(0, -60);
   constexpr float kWidth = 212;
-  constexpr float kHeight = 132;
-  constexpr float kStep = 140;
+  constexpr float kHeight = 134;
+  constexpr float kStep = 142;  // five rows in the app's height, buy buttons a thumb can hit
   const std::span<const Food::Kind> foods = Food::Kinds();
   for (size_t i = 0; i < foods.size(); ++i) {
     const Food::Kind& item = foods[i];
@@ -178,10 +178,10 @@ void BuildMarket(Ui content) {
     Ui card = items.Child(std::string(item.name)).Anchor(0.5f, 1).Pivot(0.5f, 1).At(x, y).Size(kWidth, kHeight);
     card.Box(phone::kCard);
     card.Add<MarketDelivery>();
-    card.Child("Picture").Anchor(0, 1).At(8, -6).Size(76, 76).Icon(SpriteOf(item.name));
-    card.Child("Name").Anchor(0, 1).At(92, -6).Size(112, 76).Text(
+    card.Child("Picture").Anchor(0, 1).At(6, -4).Size(50, 50).Icon(SpriteOf(item.name));
+    card.Child("Name").Anchor(0, 1).At(60, -2).Size(148, 54).Text(
         NameOf(item.name), {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
-    Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 8).Size(kWidth - 16, 44).Button(kUpgrade);
+    Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 6).Size(kWidth - 12, 72).Button(kUpgrade);
     buy.Child("Label").Stretch(4).Text(Filled(text::MarketPrice, {FormatPlain(item.price)}),
                                        {24, TextAnchor::MiddleCenter, kWhiteText, FontStyle::Bold});
     buy.Calls(card.object(), "BuyFood", Value(item.price));

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/pref_keys.h"
+#include "platform/input/device_event.h"
+#include "platform/input/input_system.h"
 #include "platform/render/screen.h"
 #include "support/game_fixture.h"
 #include "support/layout_faults.h"
@@ -24,6 +27,8 @@ struct Opening {
   std::string name;
   bool inFlat = true;
   std::vector<std::string> lines;
+  bool byTouch = false;                 // played on a touch screen: the joystick and the look field are drawn
+  std::vector<std::string> setup = {};  // preferences stored before the game starts
 };
 
 class ScreenLayout : public GameTest {
@@ -39,7 +44,9 @@ class ScreenLayout : public GameTest {
     std::vector<Opening> screens = {
         {"the title", false, {"step 4"}},
         {"the title's settings", false, {"step 4", "click LaunchCanvas/SettingsButton", "step 0.5"}},
+        {"the first run's language chooser", false, {"step 1", "set LanguageScreen:SceneObject.activeSelf true"}},
         {"the heads-up display with its first tip", true, {"set FirstMessageTip:SceneObject.activeSelf true"}},
+        {"the heads-up display on a touch screen", true, {"frames 1"}, true},
     };
     for (const char* user : {"ActionProcess", "DesktopEnter"}) {
       for (const std::string& thing : Paths(std::string("with ") + user)) {
@@ -54,6 +61,8 @@ class ScreenLayout : public GameTest {
       }
     }
     screens.push_back({"the pause", true, {"press esc", "frames 1", "release esc", "step 1"}});
+    AddPhoneApps(screens);
+    AddDesktopWindows(screens);
     return screens;
   }
 
@@ -65,7 +74,7 @@ class ScreenLayout : public GameTest {
   void AddPhoneApps(std::vector<Opening>& screens) {
     screens.push_back({"the phone's home screen", true, UnlockedPhone()});
     for (const std::string& button : Paths("with Button")) {
-      if (button.find("/HomeScreen/") == std::string::npos) continue;
+      if (button.find("/HomeScreen/") == std::string::npos || Do("active " + button) != "true") continue;
       std::vector<std::string> lines = UnlockedPhone();
       lines.insert(lines.end(), {"click " + button, "step 0.5"});
       screens.push_back({button, true, lines});
@@ -75,8 +84,14 @@ class ScreenLayout : public GameTest {
   // Seated at the computer with every app downloaded: each window of the desktop, shown as its
   // launcher icon shows it once the desktop's events have let it open.
   void AddDesktopWindows(std::vector<Opening>& screens) {
+    const size_t first = screens.size();
     const std::vector<std::string> seated = {"use Computer", "step 0.5"};
     screens.push_back({"the desktop", true, seated});
+    for (const char* event : {"BlueScreenEvent", "HackEvent"}) {
+      std::vector<std::string> lines = seated;
+      lines.insert(lines.end(), {std::string("call DesktopEvents.") + event, "step 0.5"});
+      screens.push_back({event, true, lines});
+    }
     for (const std::string& icon : Paths("with AppOpenNClose")) {
       const Value window = Value::parse(Do("get " + icon + ":AppOpenNClose.App"));
       if (!window.is_string()) continue;
@@ -85,13 +100,31 @@ class ScreenLayout : public GameTest {
                                  "set " + window.get<std::string>() + ":SceneObject.activeSelf true", "step 0.5"});
       screens.push_back({window.get<std::string>(), true, lines});
     }
+    // And once more signed in to every app: past their sign-in screens. Last, since what is
+    // stored stays for the screens after.
+    const size_t signedOut = screens.size();
+    for (size_t i = first; i < signedOut; ++i) {
+      Opening signedIn = screens[i];
+      signedIn.name += ", signed in";
+      for (std::string_view key :
+           {keys::TwoWatchRegister, keys::ZuzUrurRegister, keys::DadavRegister, keys::ZudarudRegister}) {
+        signedIn.setup.push_back("setpref " + std::string(key) + " string " + std::string(keys::kFlagLogin));
+      }
+      screens.push_back(signedIn);
+    }
   }
 
   void Open(const Opening& screen) {
+    for (const std::string& line : screen.setup) ASSERT_EQ(Do(line), "ok") << screen.name << ": " << line;
     if (screen.inFlat) {
       ASSERT_NO_FATAL_FAILURE(EnterGame());
     } else {
       Do("restart");
+    }
+    if (screen.byTouch) {
+      // A tap in the middle of the view: touch is the input last used.
+      HandleInputEvent(DeviceEvent::Finger(7, true, 0.5f, 0.5f));
+      HandleInputEvent(DeviceEvent::Finger(7, false, 0.5f, 0.5f));
     }
     for (const std::string& line : screen.lines) ASSERT_EQ(Do(line), "ok") << screen.name << ": " << line;
   }
@@ -117,10 +150,14 @@ class ScreenLayout : public GameTest {
 TEST_F(ScreenLayout, EveryScreenAtEveryShapeInBothLanguages) {
   ASSERT_NO_FATAL_FAILURE(EnterGame());
   const std::vector<Opening> screens = Screens();
-  ASSERT_GT(screens.size(), 6u);
+  ASSERT_GT(screens.size(), 20u) << "the game was asked for its screens and named few";
   for (const Opening& screen : screens) {
     ASSERT_NO_FATAL_FAILURE(Open(screen));
     Check(screen.name);
+    if (screen.byTouch) {
+      EXPECT_EQ(Do("get JoySticks:CanvasGroup.alpha"), "1.0") << "the touch controls are not drawn";
+      ResetInput();
+    }
   }
 }
 

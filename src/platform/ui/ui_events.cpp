@@ -40,10 +40,18 @@ bool HasEnabled(const SceneObject& o) {
 
 const UiNode* NodeOf(const UiFrame& frame, const SceneObject* o) { return o ? frame.Find(o) : nullptr; }
 
-// Drags go to the pressed element if it drags itself (a slider, a list); inside a list they move
-// the list instead.
+// Something that follows the finger itself (a card to swipe, a sponge), not a button or a field.
+bool DragsItself(const SceneObject& o) {
+  for (const auto& c : o.components()) {
+    if (!c->destroyed() && Handles(*c) && !dynamic_cast<const Selectable*>(c.get())) return true;
+  }
+  return false;
+}
+
+// Drags go to the pressed element if it drags itself (a slider, a list, a card); inside a list
+// (or a page that pans) they move the list instead.
 SceneObject* DragTargetFor(const UiFrame& frame, SceneObject& pressed) {
-  if (HasEnabled<Slider>(pressed) || HasEnabled<ScrollRect>(pressed)) return &pressed;
+  if (HasEnabled<Slider>(pressed) || HasEnabled<ScrollRect>(pressed) || DragsItself(pressed)) return &pressed;
   for (const UiNode* n = NodeOf(frame, &pressed); n && n->parent >= 0;) {
     n = &frame.nodes[static_cast<size_t>(n->parent)];
     if (HasEnabled<ScrollRect>(*n->object)) return n->object;

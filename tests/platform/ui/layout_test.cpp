@@ -1,4 +1,5 @@
 // Rect transforms to canvas rectangles: anchors, pivot and scale, on screens of several shapes.
+#include "platform/ui/shape_layout.h"
 #include "platform/ui/ui_draw.h"
 #include "platform/ui/ui_fixture.h"
 
@@ -164,6 +165,46 @@ TEST_F(LayoutTest, ALayoutSurvivesAWindowSquashedToOnePixelAndBack) {
   for (size_t i = 0; i < drawnAfter.vertices.size(); ++i) {
     EXPECT_EQ(drawnBefore.vertices[i].position, drawnAfter.vertices[i].position) << "glyph corner " << i;
   }
+}
+
+// A panel built for a monitor that says where it goes on a tablet and on a phone held upright
+// moves there as the window turns, and back, where a tween had left it, when it turns again.
+TEST_F(LayoutTest, AShapedPanelFollowsTheScreenAsItTurns) {
+  SceneObject& panel = Element(*canvas, "Panel", {300, 0}, {800, 400});
+  ShapeLayout& shape = panel.AddComponent<ShapeLayout>();
+  ShapedRect narrow{panel.EnsureRect(), {1, 1, 1}};
+  narrow.rect.anchoredPosition = {0, 0};
+  ShapedRect upright{narrow.rect, {1.5f, 1.5f, 1}};
+  upright.rect.anchorMin = upright.rect.anchorMax = upright.rect.pivot = {0.5f, 1};
+  shape.narrow = narrow;
+  shape.upright = upright;
+  struct Case {
+    const char* what;
+    int w, h;
+    CanvasRect expected;
+  };
+  const Case cases[] = {
+      {"a monitor: as built", 1920, 1080, {{860, 340}, {1660, 740}}},
+      {"a 4:3 tablet: in the middle", 2048, 1536, {{320, 340}, {1120, 740}}},
+      {"a phone held upright: from the top, larger", 720, 1280, {{-60, 1320}, {1140, 1920}}},
+      {"a 21:9 monitor: as built again", 2560, 1080, {{1180, 340}, {1980, 740}}},
+  };
+  for (const Case& c : cases) {
+    SetScreenSize(world, c.w, c.h);
+    const CanvasRect got = RectOf(panel);
+    EXPECT_NEAR(got.min.x, c.expected.min.x, 0.01) << c.what;
+    EXPECT_NEAR(got.min.y, c.expected.min.y, 0.01) << c.what;
+    EXPECT_NEAR(got.max.x, c.expected.max.x, 0.01) << c.what;
+    EXPECT_NEAR(got.max.y, c.expected.max.y, 0.01) << c.what;
+  }
+  // Moved on the monitor (a tween), it comes back to where it was moved to.
+  panel.EnsureRect().anchoredPosition = {100, 50};
+  SetScreenSize(world, 720, 1280);
+  RectOf(panel);
+  SetScreenSize(world, 1920, 1080);
+  RectOf(panel);
+  EXPECT_EQ(panel.EnsureRect().anchoredPosition, Vec2(100, 50));
+  EXPECT_EQ(panel.localScale(), Vec3(1, 1, 1));
 }
 
 TEST_F(LayoutTest, CanvasesDrawInSortOrderAndInactiveObjectsAreLeftOut) {
