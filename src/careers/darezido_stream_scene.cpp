@@ -18,6 +18,7 @@
 #include "content/assets/names.h"
 #include "content/darezido_comments_strings.h"
 #include "content/darezido_strings.h"
+#include "kit/timed_task.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
@@ -253,6 +254,7 @@ void BuildCategoryTiles(Ui page) {
 
 DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, AudioSource* player) {
   Ui screen = view.Child("StreamingScreen").Stretch().Box(kChannelDark);
+  screen.Add<TimedTask>();
   DarEzidoStreamingProcess& process = screen.Add<DarEzidoStreamingProcess>([](DarEzidoStreamingProcess& p) {
     p.PositiveValueColor = kChannelInk;
     p.NegativeValueColor = kStreamNegative;
