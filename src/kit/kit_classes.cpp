@@ -4,6 +4,7 @@
 #include "kit/kit_module.h"
 #include "kit/on_screen_controls_hider.h"
 #include "kit/roller_collider_toggle.h"
+#include "kit/timed_task.h"
 #include "platform/core/reflection.h"
 #include "settings/language_editor.h"
 #include "settings/language_manager.h"
@@ -30,6 +31,7 @@ void RegisterKitClasses() {
   FL_CLASS(LanguageManager);
   FL_CLASS(OnScreenControlsHider);
   FL_CLASS(RollerColliderToggle);
+  FL_CLASS(TimedTask);
 }
 
 }  // namespace fl

@@ -1,5 +1,6 @@
 #include "desktop/events/desktop_events.h"
 
+#include "desktop/events/hacking_process.h"
 #include "desktop/shell/desktop_manager.h"
 #include "kit/show.h"
 #include "platform/core/random.h"
@@ -26,7 +27,10 @@ DesktopEvent RollDesktopEvent(Random& random, int computerLevel) {
 
 void DesktopEvents::BlueScreenEvent() { Show(BlueScreen); }
 
-void DesktopEvents::HackEvent() { Show(HackScreen); }
+void DesktopEvents::HackEvent() {
+  HackingProcess* hack = HackScreen ? HackScreen->GetComponent<HackingProcess>() : nullptr;
+  if (hack) hack->Begin();
+}
 
 bool DesktopEventInstead(World& world) {
   const DesktopManager* manager = DesktopManager::Instance();
