@@ -85,6 +85,7 @@ class Needs : public Component, public Manager<Needs>, public PlayerStats {
   void ShowFace(size_t face) const;
   void LoadStored();
   void Keep() const;
+  void KeepAfterTask() const;
 
   // The running flash of each need's icon: dim, then bright again.
   uint64_t flash_[4][2] = {};

@@ -61,7 +61,8 @@ void BankPhone::Start() {
   ShowBalance();
   lastDepositOpen = keys::ReadTicks(Prefs(), keys::LastDeposit);
   RestartTermIfClockWentBack();
-  if (!isDepositReady()) {
+  // The start of a deposit without its amount is no deposit: nothing runs and nothing is paid.
+  if (DepositRunning() && !isDepositReady()) {
     ShowDepositRunning(true);
   } else {
     PayOut();

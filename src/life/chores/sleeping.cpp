@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/tasks_strings.h"
+#include "frame/clock.h"
 #include "kit/label_text.h"
 #include "kit/show.h"
 #include "life/chores/clock_alarm.h"
@@ -55,6 +56,8 @@ Routine Sleeping::Sleep() {
   co_await WaitRealSeconds(hours);
   if (alarm) alarm->PlayAlarm();
   WakeUp();
+  // The hours slept and the rest they gave are kept together.
+  if (Clock* clock = world().FindObjectOfType<Clock>()) clock->Keep();
   if (Needs* needs = Needs::Instance()) needs->TakeSleep(hours * kRestPerHour);
   OnClose();
 }
