@@ -63,11 +63,18 @@ rm -rf "$data/run"
   done
 } | drive >/dev/null
 
-# What can be opened: the flat's task objects and the buttons of the heads-up display.
+# What can be opened: the flat's task objects and the computer, the buttons of the heads-up
+# display, the apps on the phone's home screen and the desktop's windows (each shown as its
+# launcher icon shows it).
 rm -rf "$data/run"
-listing="$({ enter 0; printf 'with ActionProcess\nwith Button\n'; } | drive | tail -2)"
-tasks="$(sed -n 1p <<<"$listing" | paths)"
-buttons="$(sed -n 2p <<<"$listing" | paths | grep -E '^HUD/[^/]+/[^/]+$' || true)"
+listing="$({ enter 0; printf 'with ActionProcess\nwith DesktopEnter\nwith Button\nwith AppOpenNClose\n'; } | drive | tail -4)"
+tasks="$(sed -n 1,2p <<<"$listing" | paths)"
+buttons="$(sed -n 3p <<<"$listing" | paths | grep -E '^HUD/[^/]+/[^/]+$' || true)"
+apps="$(sed -n 3p <<<"$listing" | paths | grep -E '/Phone/Screen/HomeScreen/[^/]+$' || true)"
+icons="$(sed -n 4p <<<"$listing" | paths)"
+windows="$({ enter 0; for icon in $icons; do printf 'get %s:AppOpenNClose.App\n' "$icon"; done; } | drive | tail -n +5 | tr -d '"')"
+# The phone taken out and unlocked.
+unlock='step 2\ncall InputManager.Phone\nstep 0.6\ndown LockScreen\nstep 0.55\nup LockScreen\nstep 0.3\n'
 
 # Every screen in both languages on a screen of a size, into a folder.
 screens() {
@@ -88,6 +95,15 @@ screens() {
       for button in $buttons; do
         printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nclick %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n' \
           "$button" "$dir" "${button##*/}" "$code"
+      done
+      for app in $apps; do
+        printf "restart\ncall LaunchControl.LoadMenu\nstep 3\n${unlock}click %s\nstep 0.5\nscreenshot %s/screen-phone-%s-%s.png\n" \
+          "$app" "$dir" "${app##*/}" "$code"
+      done
+      for window in $windows; do
+        [[ "$window" == null ]] && continue
+        printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nuse Computer\nstep 0.5\nset %s:SceneObject.activeSelf true\nstep 0.5\nscreenshot %s/screen-%s-%s.png\n' \
+          "$window" "$dir" "${window##*/}" "$code"
       done
       printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\npress esc\nstep 1\nscreenshot %s/screen-pause-%s.png\n' \
         "$dir" "$code"

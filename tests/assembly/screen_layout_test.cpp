@@ -74,7 +74,7 @@ class ScreenLayout : public GameTest {
   void AddPhoneApps(std::vector<Opening>& screens) {
     screens.push_back({"the phone's home screen", true, UnlockedPhone()});
     for (const std::string& button : Paths("with Button")) {
-      if (button.find("/HomeScreen/") == std::string::npos || Do("active " + button) != "true") continue;
+      if (button.find("/Phone/Screen/HomeScreen/") == std::string::npos || Do("active " + button) != "true") continue;
       std::vector<std::string> lines = UnlockedPhone();
       lines.insert(lines.end(), {"click " + button, "step 0.5"});
       screens.push_back({button, true, lines});
