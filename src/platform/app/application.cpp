@@ -73,6 +73,7 @@ void Application::Leave() {
 
 void Application::Restart() {
   Leave();
+  world_->CancelQuit();
   ResetEngineForRestart();
   OpenStore();
   left_ = false;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/app/line_reader.h"
+#include "platform/core/float_chars.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/ui_driver.h"
@@ -46,7 +47,7 @@ namespace {
 
 bool ParseDouble(std::string_view text, double& out) {
   if (text.empty()) return false;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 

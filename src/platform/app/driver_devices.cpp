@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/app/driver.h"
+#include "platform/core/float_chars.h"
 #include "platform/input/input_driver.h"
 #include "platform/render/display.h"
 #include "platform/ui/ui_driver.h"
@@ -22,7 +23,7 @@ std::optional<std::vector<float>> Numbers(std::string_view text) {
     size_t j = i;
     while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
     float v = 0;
-    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + j, v);
+    const auto [end, ec] = FloatFromChars(text.data() + i, text.data() + j, v);
     if (ec != std::errc() || end != text.data() + j || !std::isfinite(v)) return std::nullopt;
     out.push_back(v);
     i = j;
@@ -119,6 +120,18 @@ std::string Screenshot(Driver& d, std::string_view args) {
   return Reply(display->SaveScreenshot(std::filesystem::path(std::string(args))));
 }
 
+std::string Where(Driver& d, std::string_view target) {
+  std::string error;
+  SceneObject* o = d.ResolveObject(target, &error);
+  if (!o) return Driver::Error(error);
+  const std::optional<Vec2> at = DriverWhere(d.world(), *o, &error);
+  if (!at) return Driver::Error(error);
+  Value xy = Value::array();
+  xy.push_back(at->x);
+  xy.push_back(at->y);
+  return Driver::Json(xy);
+}
+
 Driver::Command PointerCommand(PointerAction action) {
   return [action](Driver& d, std::string_view target) { return Pointer(d, action, target); };
 }
@@ -133,6 +146,9 @@ void AddDeviceCommands() {
   Driver::AddCommand("enter", PointerCommand(PointerAction::Enter),
                      "T: the pointer enters UI object T, then one frame");
   Driver::AddCommand("exit", PointerCommand(PointerAction::Exit), "T: the pointer leaves UI object T, then one frame");
+  Driver::AddCommand("where", Where,
+                     "T: where a real touch or click lands on UI object T: [X, Y], fractions of the window from the "
+                     "top left");
   Driver::AddCommand("pointer", MovePointer, "X Y: moves the pointer to (X, Y) on the 1920 x 1080 canvas");
   Driver::AddCommand("type", Type, "T TEXT: replaces the text of input field T with TEXT, as typing would");
   Driver::AddCommand("slide", Slide, "T V: sets slider T to V, as dragging it would");

@@ -114,6 +114,7 @@ class World {
   // Commit systems run once more.
   void Shutdown();
   void Quit() { quitRequested_ = true; }
+  void CancelQuit() { quitRequested_ = false; }
   bool quitRequested() const { return quitRequested_; }
 
   // Called by objects and components.
