@@ -1,9 +1,13 @@
 # Helpers that keep the top-level list short: each library is every .cpp of its folders.
 include(${CMAKE_CURRENT_LIST_DIR}/BuildSpeed.cmake)
 
+# Warnings as errors in the presets and CI, where the compiler is known; a plain configure on
+# another compiler only warns, so a new false positive never stops someone building the game.
+option(FLATLIFE_WERROR "Treat compiler warnings as errors" OFF)
+
 function(fl_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
-    -Wno-missing-field-initializers -Werror)
+    -Wno-missing-field-initializers $<$<BOOL:${FLATLIFE_WERROR}>:-Werror>)
 endfunction()
 
 # Links a target against libraries; each library names its own dependencies, so the linker pulls

@@ -59,6 +59,10 @@ void Clock::OnDisable() {
   if (loaded_) Prefs().SetFloat(keys::Clock, time);
 }
 
+void Clock::OnApplicationPause(bool paused) {
+  if (paused) OnDisable();
+}
+
 void Clock::KeepNowAndThen() {
   sinceKept_ += world().time().unscaledDeltaTime;
   if (sinceKept_ < kKeepEvery) return;

@@ -45,6 +45,8 @@ class Needs : public Component, public Manager<Needs> {
 
   void Start() override;
   void OnDisable() override;
+  // In the background the needs are kept as on leaving.
+  void OnApplicationPause(bool paused) override;
 
   void ReduceHunger(float _hunger);
   void ReduceToilet(float _toilet);

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "platform/app/driver.h"
+#include "platform/app/mouse_capture.h"
 #include "platform/input/input_driver.h"
 #include "platform/render/display.h"
+#include "platform/render/screen.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_events.h"
+#include "platform/ui/ui_layout.h"
 
 namespace fl {
 namespace {
@@ -119,6 +123,37 @@ std::string Screenshot(Driver& d, std::string_view args) {
   return Reply(display->SaveScreenshot(std::filesystem::path(std::string(args))));
 }
 
+std::string Focus(Driver& d, std::string_view args) {
+  if (args != "on" && args != "off") return Driver::Error("focus needs on or off");
+  d.app().SetFocused(args == "on");
+  return Driver::Ok();
+}
+
+std::string Cursor(Driver&, std::string_view) {
+  return Driver::Json(Value{{"captured", MouseCaptured()}, {"shown", SystemCursorShown()}});
+}
+
+// Where a UI element stands in the window, in pixels from the window's top left: what a real
+// pointer has to aim at.
+std::string Where(Driver& d, std::string_view args) {
+  std::string error;
+  SceneObject* o = d.ResolveObject(args, &error);
+  if (!o) return Driver::Error(error);
+  const UiFrame& frame = CurrentUiFrame(d.world());
+  const UiNode* node = frame.Find(o);
+  if (!node || !o->activeInHierarchy()) return Driver::Error(std::string(args) + " is not on the screen");
+  const Screen& screen = ScreenOf(d.world());
+  const Vec2 perUnit(static_cast<float>(screen.width) / frame.scale.size.x,
+                     static_cast<float>(screen.height) / frame.scale.size.y);
+  const Vec2 low = node->toCanvas.Apply(node->rect.min) * perUnit;
+  const Vec2 high = node->toCanvas.Apply(node->rect.max) * perUnit;
+  const Vec2 centre = node->CentreOnCanvas() * perUnit;
+  return Driver::Json(Value{{"x", std::lround(centre.x)},
+                            {"y", std::lround(static_cast<float>(screen.height) - centre.y)},
+                            {"width", std::lround(std::fabs(high.x - low.x))},
+                            {"height", std::lround(std::fabs(high.y - low.y))}});
+}
+
 Driver::Command PointerCommand(PointerAction action) {
   return [action](Driver& d, std::string_view target) { return Pointer(d, action, target); };
 }
@@ -142,6 +177,9 @@ void AddDeviceCommands() {
   Driver::AddCommand("pad", Pad, "CONTROL [X [Y]]: holds a game controller's stick, trigger or button, until changed");
   Driver::AddCommand("drag", Drag, "DX DY: the touch field reports a drag of (DX, DY) pixels in the next frame");
   Driver::AddCommand("screenshot", Screenshot, "FILE: writes the frame last drawn as a PNG file");
+  Driver::AddCommand("where", Where, "T: the centre and size of UI object T in window pixels, from the top left");
+  Driver::AddCommand("focus", Focus, "on|off: the window gains or loses the focus, as switching programs does");
+  Driver::AddCommand("cursor", Cursor, "whether the game holds the mouse and whether the system's cursor shows");
 }
 
 }  // namespace fl

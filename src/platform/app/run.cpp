@@ -78,6 +78,10 @@ int RunApplication(int argc, char** argv, const GameHooks& game) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (options->version) {
+    std::printf("flatlife %s\n", kGameVersion);
+    return 0;
+  }
   if (options->mode == RunMode::ExportAssets) return ExportAssets(*options, game);
   // Before the engine starts: SDL then leaves these signals to us, and a window closed by them
   // leaves as the game's own quit does.

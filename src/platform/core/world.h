@@ -114,6 +114,9 @@ class World {
   // Commit systems run once more.
   void Shutdown();
   void Quit() { quitRequested_ = true; }
+  // Tells every active, enabled component that the game goes to the background or comes back
+  // (Component::OnApplicationPause), in the order they were made.
+  void ApplicationPause(bool paused);
   bool quitRequested() const { return quitRequested_; }
 
   // Called by objects and components.
