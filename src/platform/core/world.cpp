@@ -554,6 +554,15 @@ void World::RunUpdates(bool late) {
   }
 }
 
+void World::ApplicationPause(bool paused) {
+  // By index: a component made by a handler joins the end of the list and is not told.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->enableCalled_ && !c->destroyed_) c->OnApplicationPause(paused);
+  }
+}
+
 void World::FlushDestroyed() {
   // A queued component that went with its object is null here already (ForgetComponent); those
   // queued by these OnDestroy calls wait for the next frame.

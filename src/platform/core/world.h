@@ -115,6 +115,9 @@ class World {
   void Shutdown();
   void Quit() { quitRequested_ = true; }
   void CancelQuit() { quitRequested_ = false; }
+  // Tells every active, enabled component that the game goes to the background or comes back
+  // (Component::OnApplicationPause), in the order they were made.
+  void ApplicationPause(bool paused);
   bool quitRequested() const { return quitRequested_; }
 
   // Called by objects and components.
