@@ -9,6 +9,7 @@
 #include "platform/render/detail/shader.h"
 #include "platform/render/detail/shader_sources.h"
 #include "platform/render/display.h"
+#include "platform/render/glyph_atlas.h"
 #include "platform/render/screen.h"
 #include "platform/render/ui_pass.h"
 #include "platform/render/world_slot.h"
@@ -194,6 +195,8 @@ bool GlRenderer::Draw(World& world) {
   if (w <= 0 || h <= 0) return false;
   SetScreenSize(world, w, h);
   Atlas::Get().Prepare();
+  GlyphAtlas::Get().Prepare();
+  GlyphAtlas::Get().BeginFrame();
   if (!targets_.Ensure(w, h, display_.quality())) {
     if (!targetsRefused_) {
       Log("The frame cannot be drawn: GL refused a framebuffer of " + std::to_string(w) + " x " + std::to_string(h));
@@ -204,10 +207,10 @@ bool GlRenderer::Draw(World& world) {
   targetsRefused_ = false;
   // The interface is laid out first: its glyph and sprite uploads then never wait for the scene.
   BuildUiPass(world, uiList_);
-  const uint64_t stamp = Atlas::Get().layoutStamp();
+  const uint64_t glyphEpoch = GlyphAtlas::Get().epoch();
   DrawScene(world);
-  // 3D text grew the atlas or made it start over: the interface takes its new texture coordinates.
-  if (Atlas::Get().layoutStamp() != stamp) BuildUiPass(world, uiList_);
+  // 3D text made the glyph atlas start over: the interface takes its new places.
+  if (GlyphAtlas::Get().epoch() != glyphEpoch) BuildUiPass(world, uiList_);
   Resolve();
   // A software renderer starts drawing only when flushed: the scene is drawn while the interface
   // is still being handed over.
