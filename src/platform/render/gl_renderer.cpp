@@ -1,6 +1,7 @@
 #include "platform/render/gl_renderer.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -74,7 +75,9 @@ GlRenderer::~GlRenderer() { ReleaseGl(); }
 
 void GlRenderer::ReleaseGl() {
   targets_.Release();
+  GLsync lastFrame = std::exchange(previousFrame_, nullptr);  // gone with its context, if that is gone
   if (generation_ != GlContextGeneration() || !GlContextAlive()) return;
+  if (lastFrame) glDeleteSync(lastFrame);
   for (SurfaceProgram& p : surfaces_) {
     if (p.id) glDeleteProgram(p.id);
     p = {};
@@ -94,10 +97,24 @@ void GlRenderer::ReleaseGl() {
   generation_ = 0;
 }
 
+void GlRenderer::WaitForPreviousFrame() {
+  if (!previousFrame_) return;
+  constexpr GLuint64 kPatience = 2'000'000'000;  // nanoseconds; a frame never takes this long
+  glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatience);
+  glDeleteSync(previousFrame_);
+  previousFrame_ = nullptr;
+}
+
+void GlRenderer::MarkFrameHandedOver() {
+  if (previousFrame_) glDeleteSync(previousFrame_);
+  previousFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
 bool GlRenderer::Prepare() {
   if (alive_.expired() || !display_.isOpen() || !GlContextAlive()) return false;
   if (generation_ == GlContextGeneration()) return !broken_;
   generation_ = GlContextGeneration();
+  previousFrame_ = nullptr;  // a fence of an earlier context went with it
   for (SurfaceProgram& p : surfaces_) p = {};
   sunShadow_.Release();
   lampShadowMaps_.clear();
@@ -194,6 +211,7 @@ bool GlRenderer::Draw(World& world) {
   const int w = display_.width(), h = display_.height();
   if (w <= 0 || h <= 0) return false;
   SetScreenSize(world, w, h);
+  WaitForPreviousFrame();
   Atlas::Get().Prepare();
   GlyphAtlas::Get().Prepare();
   GlyphAtlas::Get().BeginFrame();
@@ -217,6 +235,7 @@ bool GlRenderer::Draw(World& world) {
   glFlush();
   DrawUi();
   Show();
+  MarkFrameHandedOver();
   return true;
 }
 
