@@ -296,7 +296,7 @@ void Paint(const UiFrame& frame, const std::optional<Vec2>& cursor, UiDrawList& 
 }  // namespace
 
 void BuildUiDrawList(World& world, UiDrawList& out) {
-  const UiFrame& frame = CurrentUiFrame(world);
+  const UiFrame& frame = DrawnUiFrame(world);
   const uint64_t stamp = Atlas::Get().layoutStamp(), glyphEpoch = GlyphAtlas::Get().epoch();
   const std::optional<Vec2> cursor =
       VirtualPointerShown(world) ? std::optional<Vec2>(VirtualPointerPosition(world)) : std::nullopt;
