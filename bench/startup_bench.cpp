@@ -126,8 +126,8 @@ void Paired(benchmark::State& state, const std::vector<std::string>& game, const
 
 void BM_OffscreenTwoFramesBesideTheFloor(benchmark::State& state) {
   const Scratch scratch("offscreen", "frames 2\nquit\n");
-  Paired(state, {Game(), "--offscreen", "--window", "1280x720", "--data-dir", scratch.data()},
-         scratch.script(), {FLATLIFE_FLOOR, "--offscreen"}, scratch.empty());
+  Paired(state, {Game(), "--offscreen", "--window", "1280x720", "--data-dir", scratch.data()}, scratch.script(),
+         {FLATLIFE_FLOOR, "--offscreen"}, scratch.empty());
 }
 BENCHMARK(BM_OffscreenTwoFramesBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -137,16 +137,14 @@ void BM_WindowTwoFramesBesideTheFloor(benchmark::State& state) {
     return;
   }
   const Scratch scratch("window", "frames 2\nquit\n");
-  Paired(state,
-         {Game(), "--script", scratch.script().string(), "--window", "1280x720", "--data-dir", scratch.data()},
+  Paired(state, {Game(), "--script", scratch.script().string(), "--window", "1280x720", "--data-dir", scratch.data()},
          scratch.empty(), {FLATLIFE_FLOOR}, scratch.empty());
 }
 BENCHMARK(BM_WindowTwoFramesBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_HeadlessStartToQuitBesideTrue(benchmark::State& state) {
   const Scratch scratch("quit", "quit\n");
-  Paired(state, {Game(), "--headless", "--data-dir", scratch.data()}, scratch.script(), {"/bin/true"},
-         scratch.empty());
+  Paired(state, {Game(), "--headless", "--data-dir", scratch.data()}, scratch.script(), {"/bin/true"}, scratch.empty());
 }
 BENCHMARK(BM_HeadlessStartToQuitBesideTrue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -154,8 +152,8 @@ BENCHMARK(BM_HeadlessStartToQuitBesideTrue)->Unit(benchmark::kMillisecond)->UseR
 // time_ratio is off-screen over headless.
 void BM_StartToTheFlatOffscreenBesideHeadless(benchmark::State& state) {
   const Scratch scratch("flat", "setpref Lang int 0\nrestart\ncall LaunchControl.LoadMenu\nframes 61\nquit\n");
-  Paired(state, {Game(), "--offscreen", "--window", "1280x720", "--data-dir", scratch.data()},
-         scratch.script(), {Game(), "--headless", "--data-dir", scratch.data()}, scratch.script());
+  Paired(state, {Game(), "--offscreen", "--window", "1280x720", "--data-dir", scratch.data()}, scratch.script(),
+         {Game(), "--headless", "--data-dir", scratch.data()}, scratch.script());
 }
 BENCHMARK(BM_StartToTheFlatOffscreenBesideHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
