@@ -191,7 +191,10 @@ TEST_F(RealWindow, ResizingTheWindowLaysTheInterfaceOutAgain) {
   }
   ASSERT_TRUE(before.is_object() && after.is_object()) << before.dump() << after.dump();
   EXPECT_EQ(after["x"], 350) << "the pause buttons are not centred in the narrower window";
-  EXPECT_LT(after["width"].get<int>(), before["width"].get<int>()) << "the buttons did not scale to the new width";
+  // The interface follows the short side: 700 of the window's pixels are the canvas's 1080 units,
+  // and the pause buttons are 460 units wide.
+  EXPECT_NE(after["width"].get<int>(), before["width"].get<int>()) << "the buttons did not scale with the window";
+  EXPECT_NEAR(after["width"].get<int>(), 460 * 700 / 1080, 1) << "the buttons did not follow the short side";
   const fs::path shot = dir_ / "after.png";
   ASSERT_EQ(Do("screenshot " + shot.string()), "ok");
   ImageData image;
