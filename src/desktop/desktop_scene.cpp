@@ -19,6 +19,7 @@
 #include "desktop/upgrade_effect.h"
 #include "desktop/wallpapers.h"
 #include "frame/clock.h"
+#include "kit/keep_clear.h"
 #include "kit/scene_parts.h"
 #include "money/bank_phone.h"
 #include "platform/audio/audio_clip.h"
@@ -78,6 +79,7 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
       windows.Child(std::move(name)).Anchor(0.5f, 0.5f).At(70, kTaskbarHeight / 2).Size(kWindowWidth, kWindowHeight);
   window.Box(kWindowBody);
   Ui bar = window.Child("TitleBar").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kTitleBarHeight).Box(accent);
+  bar.Add<KeepClear>();  // no notice lies over the close button
   bar.Child("Icon").Anchor(0, 0.5f).At(30, 0).Size(40, 40).Icon(icon);
   bar.Child("Title")
       .Anchors({0, 0}, {1, 1})
@@ -89,8 +91,9 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
   close.Caption(text::CloseWindow, {30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
   close.Calls(launcher, "AppClose");
   Ui content = window.Child("Content").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTitleBarHeight);
-  // The overlay covers the whole window while the app loads.
-  Ui loader = window.Child("Loader").Stretch().Box(kWhite);
+  // The overlay covers the window below its title bar while the app loads: the close button
+  // takes a press all the while.
+  Ui loader = window.Child("Loader").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTitleBarHeight).Box(kWhite);
   Ui track = loader.Child("Track").Anchor(0.5f, 0.5f).Size(520, 18).Box(kLoaderTrack).Passive();
   Image& fill = track.Child("Fill").Stretch().Bar(accent).image();
   loader.Child("Icon").Anchor(0.5f, 0.5f).At(0, 110).Size(128, 128).Icon(icon);

@@ -1,5 +1,6 @@
 // Every component class of the kit: the interface helpers and the language labels that every
 // screen is built with.
+#include "kit/keep_clear.h"
 #include "kit/kit_module.h"
 #include "kit/timed_task.h"
 #include "platform/core/reflection.h"
@@ -26,6 +27,7 @@ void RegisterKitClasses() {
   FL_CLASS(LanguageEditor);
   FL_CLASS(LanguageManager);
   FL_CLASS(TimedTask);
+  FL_CLASS(KeepClear);
 }
 
 }  // namespace fl

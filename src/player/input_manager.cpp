@@ -3,6 +3,7 @@
 #include "frame/pause.h"
 #include "kit/messages.h"
 #include "kit/show.h"
+#include "kit/timed_task.h"
 #include "money/alerts.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
@@ -143,8 +144,10 @@ void InputManager::Paused() {
     _PhoneObject->SendMessage(msg::kOnClose);
   } else if (IsUp(SleepScreen) || IsUp(WashingScreen) || IsUp(ToiletScreen)) {
     SceneObject* task = IsUp(SleepScreen) ? SleepScreen : (IsUp(WashingScreen) ? WashingScreen : ToiletScreen);
+    // A task already done closes as done; only one under way is cancelled.
+    const bool done = TimedTask::DoneOn(task);
     task->SendMessage(msg::kCancel);
-    RaiseAlert(alert::kTaskCancelled);
+    if (!done) RaiseAlert(alert::kTaskCancelled);
   } else if (IsUp(FridgeScreen)) {
     FridgeScreen->SendMessage(msg::kOnClose);
   } else if (IsUp(UserSelector)) {

@@ -6,8 +6,11 @@
 #include "content/alert_strings.h"
 #include "desktop/desktop_events.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui_layout.h"
 #include "player/desktop_controls.h"
 #include "support/desktop_fixture.h"
+#include "support/ui_rects.h"
 
 namespace fl::test {
 namespace {
@@ -76,6 +79,38 @@ TEST_F(DesktopTest, TheTaskbarShowsTheClockAndTheBalanceAsTheyChange) {
   EXPECT_EQ(Text("DesktopClock"), Text("PhoneClock"));
   Do("call BankPhone.AddBalance 1234.5");
   EXPECT_EQ(Text("BalanceDesktopText"), "$ 1,244.50");
+}
+
+// A window's close button is never under a notice, at any screen shape, and takes a press while
+// the window is still loading.
+TEST_F(DesktopTest, TheCloseButtonIsNeverCoveredAndAnswersWhileTheWindowLoads) {
+  Sit();
+  NextRollIs(DesktopEvent::kNone);
+  ASSERT_EQ(Do("click UpgradeIcon"), "ok");
+  Do("step 0.2");
+  ASSERT_TRUE(Shown("UpgradeWindow/Loader"));
+  ASSERT_EQ(Do("click UpgradeWindow/TitleBar/WindowClose"), "ok");
+  Do("step 0.3");
+  EXPECT_FALSE(Shown("UpgradeWindow"));
+
+  OpenWindow("BrowserIcon");
+  for (int id = 0; id < 8; ++id) Do("call Alerts.SetAlert " + std::to_string(id));
+  Do("step 0.5");
+  ASSERT_EQ(ShownAlerts().size(), 8u);
+  const SceneObject* list = world().Find("AlertList");
+  for (const auto& [w, h] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}, {720, 1280}}) {
+    SetScreenSize(world(), w, h);
+    Do("frames 2");
+    const UiFrame frame = LayOutUi(world());
+    const CanvasRect close = OnCanvas(frame, world().Find("BrowserWindow/TitleBar/WindowClose"));
+    const CanvasRect bar = OnCanvas(frame, world().Find("BrowserWindow/TitleBar"));
+    for (const UiNode& node : frame.nodes) {
+      if (node.object->parent() != list) continue;
+      EXPECT_FALSE(Overlap(OnCanvas(node), close)) << node.object->name() << " at " << w << "x" << h;
+      EXPECT_FALSE(Overlap(OnCanvas(node), bar)) << node.object->name() << " at " << w << "x" << h;
+    }
+  }
+  SetScreenSize(world(), 1280, 720);
 }
 
 struct UpgradeCase {
