@@ -11,6 +11,7 @@
 #include "ui/click_sounds.h"
 #include "ui/disable_all_when_disable.h"
 #include "ui/scale_tween.h"
+#include "ui/tab_mark.h"
 #include "ui/top_down_ui_animation.h"
 
 namespace fl {
@@ -24,6 +25,7 @@ void RegisterKitClasses() {
   FL_CLASS(DisableAllWhenDisable);
   FL_CLASS(ScaleTween);
   FL_CLASS(TopDownUIAnimation);
+  FL_CLASS(TabMark);
   FL_CLASS(LanguageEditor);
   FL_CLASS(LanguageManager);
   FL_CLASS(TimedTask);

@@ -113,6 +113,45 @@ TEST_F(DesktopTest, TheCloseButtonIsNeverCoveredAndAnswersWhileTheWindowLoads) {
   SetScreenSize(world(), 1280, 720);
 }
 
+struct SignInApp {
+  const char* name;
+  const char* installed;  // the key that says the app is downloaded
+  const char* icon;
+  const char* view;
+};
+
+const SignInApp kSignInApps[] = {
+    {"Store", "DAdav_Downloaded", "DAdavLauncherIcon", "DAdavWindow/Content"},
+    {"Streaming", "2Watch_Downloaded", "DarEzidoLauncherIcon", "DarEzidoWindow/Content"},
+    {"Videos", "ZuzUrur_Downloaded", "ZuzUrurLauncherIcon", "ZuzUrurWindow/Content"},
+    {"Music", "Zudarud_Downloaded", "ZudarudLauncherIcon", "ZudarudWindow/Content"},
+};
+
+class SignInError : public DesktopTest, public ::testing::WithParamInterface<SignInApp> {
+ protected:
+  void SetUp() override {}
+};
+
+// The wrong-name error goes as soon as the player presses the field to try again.
+TEST_P(SignInError, HidesWhenTheFieldIsPressed) {
+  const SignInApp& app = GetParam();
+  ASSERT_NO_FATAL_FAILURE(
+      EnterGameAfter({LanguageLine(0), "setpref FirstMessage string readed", "setpref 0 string readed",
+                      std::string("setpref ") + app.installed + " string true"}));
+  Do("step 2");
+  Sit();
+  OpenWindow(app.icon);
+  const std::string screen = std::string(app.view) + "/RegisterScreen";
+  SignIn(app.view, "nobody");
+  ASSERT_TRUE(Shown(screen + "/ErrorReg"));
+  ASSERT_EQ(Do("click " + screen + "/LoginField"), "ok");
+  EXPECT_FALSE(Shown(screen + "/ErrorReg"));
+  EXPECT_TRUE(Shown(screen)) << "still signing in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, SignInError, ::testing::ValuesIn(kSignInApps),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 struct UpgradeCase {
   const char* name;
   int level;      // stored before the game starts

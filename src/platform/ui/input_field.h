@@ -24,6 +24,7 @@ class InputField : public Selectable {
   int characterLimit = 0;  // code points; 0 no limit
   UiEvent<const std::string&> onValueChanged;
   UiEvent<const std::string&> onEndEdit;
+  UiEvent<const std::string&> onSelect;  // the field takes the focus: a press on it, or a call
 
   const std::string& text() const { return text_; }
   // Replaces the text (kept to what the content type allows) and tells onValueChanged when it
