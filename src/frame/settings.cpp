@@ -32,14 +32,24 @@ void ApplyStoredVolume(const PrefStore& store) {
   Audio::Instance().SetMasterVolume(keys::ReadFloat(store, keys::Vol, keys::kDefaultVolume));
 }
 
-void Settings::Start() {
+void Settings::OnEnable() { ReadScreenSize(); }
+
+// The size the screen has now is always among the choices, and the one chosen as the panel opens:
+// an apply for anything else leaves it as it is.
+void Settings::ReadScreenSize() {
   resolutions = screen::Modes();
   const screen::Mode current = screen::Current(world());
-  ShowResolution(current);
-  resolutionIndex = 0;
-  for (size_t i = 0; i < resolutions.size(); ++i) {
-    if (resolutions[i] == current) resolutionIndex = static_cast<int>(i);
+  const auto area = [](const screen::Mode& m) { return static_cast<long long>(m.width) * m.height; };
+  if (std::find(resolutions.begin(), resolutions.end(), current) == resolutions.end()) {
+    const auto at = std::find_if(resolutions.begin(), resolutions.end(),
+                                 [&](const screen::Mode& m) { return area(m) > area(current); });
+    resolutions.insert(at, current);
   }
+  resolutionIndex = static_cast<int>(std::find(resolutions.begin(), resolutions.end(), current) - resolutions.begin());
+  ShowResolution(current);
+}
+
+void Settings::Start() {
   qualityIndex = screen::QualityLevel(world());
   ShowQuality();
   isFullScreen = screen::FullScreen(world());
@@ -59,6 +69,8 @@ void Settings::Start() {
 void Settings::OnLanguageChanged() {
   ShowFullScreen();
   ShowQuality();
+  ShowVolume();
+  ShowSens();
 }
 
 void Settings::SelectResolution(int _index) {
@@ -108,7 +120,8 @@ void Settings::ApplySettings() {
 }
 
 void Settings::SetResolution() {
-  if (resolutionIndex >= 0 && static_cast<size_t>(resolutionIndex) < resolutions.size()) {
+  if (resolutionIndex >= 0 && static_cast<size_t>(resolutionIndex) < resolutions.size() &&
+      resolutions[static_cast<size_t>(resolutionIndex)] != screen::Current(world())) {
     const screen::Mode& chosen = resolutions[static_cast<size_t>(resolutionIndex)];
     if (std::string problem = screen::SetResolution(world(), chosen.width, chosen.height); !problem.empty()) {
       Log("Settings: " + problem);

@@ -31,6 +31,7 @@ class Settings : public Component, public LanguageListener {
   float Volume = keys::kDefaultVolume;
   float Sens = keys::kDefaultSensitivity;
 
+  void OnEnable() override;
   void Start() override;
   // The named values are written again in the language just chosen.
   void OnLanguageChanged() override;
@@ -47,6 +48,7 @@ class Settings : public Component, public LanguageListener {
   void SetQuality();
 
  private:
+  void ReadScreenSize();
   void ShowResolution(const screen::Mode& mode) const;
   void ShowFullScreen() const;
   void ShowQuality() const;

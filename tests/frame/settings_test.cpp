@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/audio/audio.h"
+#include "platform/render/screen.h"
+#include "platform/render/screen_modes.h"
 #include "support/game_fixture.h"
 
 namespace fl::test {
@@ -126,10 +128,30 @@ TEST_F(SettingsTest, ApplyTakesEveryChoice) {
   EXPECT_EQ(Do("get LanguageManager.Language"), "1");
   EXPECT_EQ(Do("pref Lang"), "1");
   EXPECT_TRUE(Is("Controller.MSensitivity", "3.5"));
+  EXPECT_EQ(Shown("Sensitivity"), "\"3,5\"") << "numbers follow the language too";
   // The named values follow the language just applied.
   EXPECT_EQ(Shown("Quality"), "\"Высокие\"");
   EXPECT_EQ(Shown("FullScreen"), "\"Вкл.\"");
   EXPECT_EQ(Do(std::string("get ") + kPanel + ":Settings.isFullScreen"), "true");
+}
+
+// A window of a size the list does not hold (a phone held upright): the panel opens on that size,
+// and an apply for the language alone leaves the screen as it was.
+TEST_F(SettingsTest, ApplyChangesOnlyWhatWasChanged) {
+  EnterGame();
+  SetScreenSize(world(), 720, 1280);
+  OpenSettings();
+  EXPECT_EQ(Shown("Resolution"), "\"720x1280\"");
+  Step("Language", "On");
+  Apply();
+  EXPECT_EQ(Do("pref Lang"), "1");
+  const screen::Mode now = screen::Current(world());
+  EXPECT_EQ(now.width, 720);
+  EXPECT_EQ(now.height, 1280);
+  EXPECT_EQ(Shown("Resolution"), "\"720x1280\"");
+  Step("Resolution", "Back");
+  Step("Resolution", "On");
+  EXPECT_EQ(Shown("Resolution"), "\"720x1280\"") << "one of the choices, in its place";
 }
 
 // The stored sensitivity reaches the controller of the next run; the stored volume is heard from

@@ -289,7 +289,7 @@ TEST_F(CasinoTest, TheLabelsSpeakRussianAndFollowAChangeOfLanguage) {
   ASSERT_NO_FATAL_FAILURE(BetTo(1));
   ASSERT_NO_FATAL_FAILURE(SpinThrough({6, 2, 6}));
   ASSERT_EQ(Do("call LanguageManager.SetLanguage 1"), "ok");
-  EXPECT_EQ(BetText(), "Ставка: 2.5 $");
+  EXPECT_EQ(BetText(), "Ставка: 2,5 $") << "the decimal comma, as beside the win";
   EXPECT_EQ(WonText(), "Выигрыш: 25,0 $");
   ASSERT_NO_FATAL_FAILURE(BetTo(6));
   EXPECT_EQ(BetText(), "Ставка: 100 $");
