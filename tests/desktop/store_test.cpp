@@ -59,6 +59,17 @@ class StoreShelf : public StoreTest, public ::testing::WithParamInterface<StoreG
 
 // On a computer one level short the game is locked and refused even with money to spare; at its
 // level the lock is gone and exactly the price buys it.
+// What the driver types reaches the field as it stands, blanks at either end included: the
+// sign-in takes the name only without them.
+TEST_F(StoreTest, TypedBlanksReachTheField) {
+  OpenStore();
+  const std::string field = In("RegisterScreen/LoginField");
+  ASSERT_EQ(Do("type " + field + "  xsawqq rqlktknn "), "ok");
+  EXPECT_EQ(Do("get " + field + ":InputField.text"), "\" xsawqq rqlktknn \"");
+  ASSERT_EQ(Do("click " + In("RegisterScreen/RegisterButton")), "ok");
+  EXPECT_TRUE(Shown(In("RegisterScreen/ErrorReg")));
+}
+
 TEST_P(StoreShelf, TheGameNeedsItsComputerAndItsPrice) {
   const StoreGame& game = GetParam();
   const std::string tile = Tile(game);

@@ -56,8 +56,9 @@ std::string MovePointer(Driver& d, std::string_view args) {
   return Driver::Ok();
 }
 
-std::string Type(Driver& d, std::string_view args) {
-  const auto [target, text] = Driver::SplitWord(args);
+// The text is the rest of the line verbatim, blanks at either end included.
+std::string Type(Driver& d, std::string_view /*args*/) {
+  const auto [target, text] = Driver::SplitVerbatim(d.VerbatimArgs());
   if (target.empty()) return Driver::Error("type needs an input field and a text");
   std::string error;
   SceneObject* o = d.ResolveObject(target, &error);
