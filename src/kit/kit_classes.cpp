@@ -1,7 +1,10 @@
 // Every component class of the kit: the interface helpers and the language labels that every
-// screen is built with.
+// screen is built with, and the small world components that several subsystems put on things.
+#include "kit/action_process.h"
 #include "kit/keep_clear.h"
 #include "kit/kit_module.h"
+#include "kit/on_screen_controls_hider.h"
+#include "kit/roller_collider_toggle.h"
 #include "kit/timed_task.h"
 #include "platform/core/reflection.h"
 #include "settings/language_editor.h"
@@ -17,6 +20,7 @@
 namespace fl {
 
 void RegisterKitClasses() {
+  FL_CLASS(ActionProcess);
   FL_CLASS(AudioUISource);
   FL_CLASS(ButtonTween);
   FL_CLASS(BtnSounds);
@@ -28,6 +32,8 @@ void RegisterKitClasses() {
   FL_CLASS(TabMark);
   FL_CLASS(LanguageEditor);
   FL_CLASS(LanguageManager);
+  FL_CLASS(OnScreenControlsHider);
+  FL_CLASS(RollerColliderToggle);
   FL_CLASS(TimedTask);
   FL_CLASS(KeepClear);
 }

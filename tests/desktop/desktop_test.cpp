@@ -4,11 +4,11 @@
 #include <string>
 
 #include "content/alert_strings.h"
-#include "desktop/desktop_events.h"
+#include "desktop/events/desktop_events.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/ui_layout.h"
-#include "player/desktop_controls.h"
+#include "player/input/desktop_controls.h"
 #include "support/desktop_fixture.h"
 #include "support/ui_rects.h"
 

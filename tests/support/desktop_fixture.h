@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/desktop_events.h"
-#include "desktop/desktop_manager.h"
+#include "desktop/events/desktop_events.h"
+#include "desktop/shell/desktop_manager.h"
 #include "platform/core/random.h"
 #include "platform/ui/input_field.h"
 #include "player/controller.h"
