@@ -162,7 +162,30 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
       .Size(340, 76)
       .Button(palette::kButton)
       .Caption(text::EraseSaves, {28, TextAnchor::MiddleCenter, palette::kText})
+      .Calls(launch, "AskDelete");
+  // Three days of progress go in one press only after a yes; cancel is the bright, first choice.
+  Ui question = canvas.Child("EraseQuestion").Stretch().Box({0, 0, 0, 0.6f});
+  Ui panel = question.Child("ErasePanel").Anchor(0.5f, 0.5f).Size(900, 360).Box(palette::kPanelSolid);
+  panel.Child("Question")
+      .Anchor(0.5f, 1)
+      .At(0, -100)
+      .Size(820, 120)
+      .Text(text::EraseQuestion, {36, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  panel.Child("EraseCancel")
+      .Anchor(0.5f, 0)
+      .At(-200, 60)
+      .Size(360, 90)
+      .Button(palette::kAccent)
+      .Caption(text::Cancel, {32, TextAnchor::MiddleCenter, kDarkText, FontStyle::Bold})
+      .Calls(launch, "CancelDelete");
+  panel.Child("EraseYes")
+      .Anchor(0.5f, 0)
+      .At(200, 60)
+      .Size(360, 90)
+      .Button(palette::kDanger)
+      .Caption(text::EraseConfirm, {32, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold})
       .Calls(launch, "Delete");
+  question.Active(false);
 }
 
 // The title's settings: a button in the corner opens the same panel the pause screen carries.
@@ -209,11 +232,15 @@ void BuildLaunchScene(World& world) {
   SceneObject& loading = BuildLoadingScreen(world, "Game");
   SceneObject* proceed = canvas.object().FindChild("ContinueButton");
   SceneObject* erase = canvas.object().FindChild("DeleteSavesButton");
+  SceneObject* question = canvas.object().FindChild("EraseQuestion");
   launch.AddComponent<LaunchControl>([&](LaunchControl& l) {
     l.ContinueButton = proceed;
     l.LoadingStartScreen = &loading;
   });
-  launch.AddComponent<DeleteSaves>([&](DeleteSaves& d) { d.DeleteSavesButton = erase; });
+  launch.AddComponent<DeleteSaves>([&](DeleteSaves& d) {
+    d.DeleteSavesButton = erase;
+    d.EraseQuestion = question;
+  });
   languages.AddComponent<LanguageManager>([&](LanguageManager& m) { m.indexLanguageScreen = &chooser; });
 }
 

@@ -44,6 +44,9 @@ inline constexpr LocalText Title{"flatlife", "flatlife"};
 inline constexpr LocalText Tagline{"A whole life in one small flat", "Целая жизнь в маленькой квартире"};
 inline constexpr LocalText Continue{"Continue", "Продолжить"};
 inline constexpr LocalText EraseSaves{"Erase saves", "Удалить сохранения"};
+inline constexpr LocalText EraseQuestion{"Erase all your progress? This cannot be undone.",
+                                         "Удалить весь прогресс? Это нельзя отменить."};
+inline constexpr LocalText EraseConfirm{"Erase", "Удалить"};
 inline constexpr LocalText DragHint{"Drag to turn", "Потяните, чтобы повернуть"};
 // The chooser is seen before any language is chosen, so it speaks both.
 inline constexpr LocalText ChooseLanguage{"Choose your language\nВыберите язык", "Choose your language\nВыберите язык"};

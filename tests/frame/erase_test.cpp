@@ -28,12 +28,43 @@ TEST_P(EraseThroughTheButton, LeavesOnlyTheSettings) {
   Do("restart");
   ASSERT_EQ(Do("active DeleteSavesButton"), "true");
   ASSERT_EQ(Do("click DeleteSavesButton"), "ok");
+  ASSERT_EQ(Do("active EraseQuestion"), "true") << "the button asks first";
+  ASSERT_EQ(Do("click EraseQuestion/ErasePanel/EraseYes"), "ok");
+  EXPECT_EQ(Do("active EraseQuestion"), "false");
   EXPECT_EQ(Do("prefs"), GetParam().afterwards);
   EXPECT_EQ(Do("active DeleteSavesButton"), "false");
 }
 
 INSTANTIATE_TEST_SUITE_P(Erase, EraseThroughTheButton, ::testing::ValuesIn(kEraseCases),
                          [](const auto& c) { return std::string(c.param.name); });
+
+struct AskCase {
+  int language;
+  const char* question;
+  const char* cancel;
+};
+
+class EraseQuestion : public GameTest, public ::testing::WithParamInterface<AskCase> {};
+
+// The question speaks the player's language, and cancel keeps everything.
+TEST_P(EraseQuestion, AsksFirstAndCancelKeepsEverything) {
+  Do("setpref Lang int " + std::to_string(GetParam().language));
+  Do("setpref NeedHunger float 50");
+  Do("restart");
+  const std::string before = Do("prefs");
+  ASSERT_EQ(Do("click DeleteSavesButton"), "ok");
+  EXPECT_EQ(Do("text EraseQuestion/ErasePanel/Question"), std::string("\"") + GetParam().question + "\"");
+  EXPECT_EQ(Do("text EraseQuestion/ErasePanel/EraseCancel"), std::string("\"") + GetParam().cancel + "\"");
+  ASSERT_EQ(Do("click EraseQuestion/ErasePanel/EraseCancel"), "ok");
+  EXPECT_EQ(Do("active EraseQuestion"), "false");
+  EXPECT_EQ(Do("prefs"), before);
+  EXPECT_EQ(Do("active DeleteSavesButton"), "true");
+}
+
+INSTANTIATE_TEST_SUITE_P(Erase, EraseQuestion,
+                         ::testing::Values(AskCase{0, "Erase all your progress? This cannot be undone.", "Cancel"},
+                                           AskCase{1, "Удалить весь прогресс? Это нельзя отменить.", "Отмена"}),
+                         [](const auto& c) { return c.param.language == 0 ? "English" : "Russian"; });
 
 TEST_F(GameTest, EraseWithNothingToKeepEmptiesTheStore) {
   Do("setpref NeedHunger float 50");
