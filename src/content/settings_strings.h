@@ -11,7 +11,7 @@ inline constexpr LocalText FullScreenOn{"On", "Вкл."};
 inline constexpr LocalText FullScreenOff{"Off", "Выкл."};
 // A language is named the same in either language of the interface.
 inline constexpr LocalText LanguageEnglish{"English", "English"};
-inline constexpr LocalText LanguageRussian{"Russian", "Russian"};
+inline constexpr LocalText LanguageRussian{"Russian", "Русский"};
 
 inline constexpr LocalText SettingResolution{"Resolution", "Разрешение"};
 inline constexpr LocalText SettingFullScreen{"Full screen", "Полный экран"};

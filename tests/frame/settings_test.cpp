@@ -51,7 +51,7 @@ TEST_F(SettingsTest, TheLabelsSpeakRussian) {
   OpenSettings();
   EXPECT_EQ(Shown("FullScreen"), "\"Выкл.\"");
   EXPECT_EQ(Shown("Quality"), "\"Средние\"");
-  EXPECT_EQ(Shown("Language"), "\"Russian\"");
+  EXPECT_EQ(Shown("Language"), "\"Русский\"") << "the language named in its own words";
   EXPECT_EQ(Do(std::string("text ") + kPanel + "/QualityRow/Caption"), "\"Графика\"");
   EXPECT_EQ(Do(std::string("text ") + kPanel + "/ApplyButton"), "\"Применить\"");
 }
