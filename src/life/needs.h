@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/services/player_stats.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
 
@@ -15,8 +16,10 @@ class Image;
 class Label;
 class Sprite;
 
-class Needs : public Component, public Manager<Needs> {
+class Needs : public Component, public Manager<Needs>, public PlayerStats {
  public:
+  using Manager<Needs>::Instance;
+
   Image* hungerFill = nullptr;
   Image* hungerImg = nullptr;
   Image* toiletFill = nullptr;
@@ -45,6 +48,8 @@ class Needs : public Component, public Manager<Needs> {
 
   void Start() override;
   void OnDisable() override;
+  // In the background the needs are kept as on leaving.
+  void OnApplicationPause(bool paused) override;
 
   void ReduceHunger(float _hunger);
   void ReduceToilet(float _toilet);
@@ -56,7 +61,10 @@ class Needs : public Component, public Manager<Needs> {
   void TakeShower(float _shower);
   void PositiveUpdate();
   void LevelUpdate();
-  void SetExp(int _value);
+  void SetExp(int _value) override;
+  float Mood() const override { return Positive; }
+  int Experience() const override { return Exp; }
+  int Level() const override { return LEVEL; }
   // One pass a real second, whatever the time scale: paused or asleep, the body keeps going.
   Routine Tick();
 

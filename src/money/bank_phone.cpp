@@ -11,6 +11,7 @@
 #include "kit/show.h"
 #include "money/alerts.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/float_chars.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/input_field.h"
@@ -118,12 +119,6 @@ bool BankPhone::Spend(float price, Afford rule, PaySound sound) {
 
 bool BankPhone::Affords(float price, Afford rule) const { return Covers(Balance, price, rule); }
 
-bool SpendAtBank(float price, Afford rule, PaySound sound) {
-  if (BankPhone* bank = BankPhone::Instance()) return bank->Spend(price, rule, sound);
-  RaiseAlert(alert::kNoMoney);
-  return false;
-}
-
 // A hacker takes between a fifth of the money and all of it.
 void BankPhone::ResetBalance() {
   const float loss = Balance / world().random().Range(kLossDivisorLow, kLossDivisorHigh);
@@ -202,7 +197,7 @@ bool BankPhone::ReadAmount() {
   }
   if (digits == 0 || separators > 1) return false;
   float amount = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
+  const auto [end, error] = FloatFromChars(number.data(), number.data() + number.size(), amount);
   if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(amount)) return false;
   DepositAmount = amount;
   return true;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "careers/card_selected.h"
-#include "careers/darezido_streaming_process.h"
+#include "careers/streaming/card_selected.h"
+#include "careers/streaming/darezido_streaming_process.h"
 #include "content/darezido_comments_strings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/screen.h"

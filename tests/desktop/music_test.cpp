@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "desktop/zudarud_content.h"
-#include "desktop/zudarud_player.h"
+#include "desktop/zudarud/zudarud_content.h"
+#include "desktop/zudarud/zudarud_player.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/input_field.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -36,6 +35,15 @@ LoadedStore Failure(Status status, std::string reason) { return LoadedStore{stat
 
 LoadedStore Failure(const SqliteResult& result, const std::string& what) {
   return Failure(result.damaged() ? Status::Damaged : Status::Unreadable, what + ": " + result.message);
+}
+
+// A float is stored as its bits, so it reads back exactly.
+template <typename To, typename From>
+To BitsAs(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
 }
 
 uint32_t BigEndian32(const unsigned char* bytes) {
@@ -183,7 +191,7 @@ bool ReadValue(sqlite3_stmt* rows, PrefEntry& entry) {
     return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
   }
   entry.type = PrefType::Float;
-  entry.floatValue = std::bit_cast<float>(static_cast<uint32_t>(number));
+  entry.floatValue = BitsAs<float>(static_cast<uint32_t>(number));
   return type == kStoredFloat && number >= 0 && number <= std::numeric_limits<uint32_t>::max();
 }
 
@@ -202,7 +210,7 @@ std::optional<PrefEntry> ReadRow(sqlite3_stmt* rows, int layout) {
   if (!typed) return std::nullopt;
   PrefEntry entry{ColumnText(rows, 0), PrefType::Int};
   if (!ReadValue(rows, entry)) return std::nullopt;
-  if (layout != kFirstStoreLayout && std::bit_cast<uint64_t>(sqlite3_column_int64(rows, 3)) != EntrySum(entry)) {
+  if (layout != kFirstStoreLayout && BitsAs<uint64_t>(sqlite3_column_int64(rows, 3)) != EntrySum(entry)) {
     return std::nullopt;
   }
   return entry;
@@ -259,7 +267,7 @@ SqliteResult CreateStoreFile(const std::filesystem::path& file) {
   const std::string create = "BEGIN; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
                              "; PRAGMA user_version = " + std::to_string(kStoreLayoutVersion) + "; " + kCreateTableSql +
                              "; " + kCreateSavesSql + "; INSERT INTO saves (sequence) VALUES (0); COMMIT; " +
-                             "PRAGMA journal_mode = WAL;";
+                             "PRAGMA journal_mode = " + kStoreJournalMode + ";";
   return Exec(db.get(), create.c_str());
 }
 
@@ -325,7 +333,7 @@ uint64_t EntrySum(const PrefEntry& entry) {
       break;
     case PrefType::Float:
       addWord(kStoredFloat);
-      addWord(std::bit_cast<uint32_t>(entry.floatValue));
+      addWord(BitsAs<uint32_t>(entry.floatValue));
       break;
     case PrefType::String:
       addWord(kStoredString);
@@ -344,7 +352,7 @@ void BindEntry(sqlite3_stmt* statement, const PrefEntry& entry) {
       break;
     case PrefType::Float:
       sqlite3_bind_int(statement, 2, kStoredFloat);
-      sqlite3_bind_int64(statement, 3, std::bit_cast<uint32_t>(entry.floatValue));
+      sqlite3_bind_int64(statement, 3, BitsAs<uint32_t>(entry.floatValue));
       break;
     case PrefType::String:
       sqlite3_bind_int(statement, 2, kStoredString);
@@ -352,7 +360,7 @@ void BindEntry(sqlite3_stmt* statement, const PrefEntry& entry) {
                         SQLITE_STATIC);
       break;
   }
-  sqlite3_bind_int64(statement, 4, std::bit_cast<int64_t>(EntrySum(entry)));
+  sqlite3_bind_int64(statement, 4, BitsAs<int64_t>(EntrySum(entry)));
 }
 
 }  // namespace fl
