@@ -19,6 +19,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/label.h"
 #include "settings/language_manager.h"
 #include "ui/click_sounds.h"
 #include "ui/scale_tween.h"
@@ -188,6 +189,32 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
   question.Active(false);
 }
 
+// What opening the store found that the player has to hear of, over the stage until put away.
+void BuildStoreNotice(Ui canvas) {
+  const StoreNotice& notice = LastStoreNotice();
+  const LocalText* pattern = nullptr;
+  switch (notice.kind) {
+    case StoreNotice::Kind::kNone: break;
+    case StoreNotice::Kind::kProgressLost: pattern = &text::ProgressLost; break;
+    case StoreNotice::Kind::kPartLost: pattern = &text::ProgressPartLost; break;
+    case StoreNotice::Kind::kNotSaved: pattern = &text::ProgressNotSaved; break;
+  }
+  Ui panel = canvas.Child("StoreNotice").Anchor(0.5f, 0.5f).At(0, -40).Size(1400, 400).Box(palette::kPanelSolid);
+  const FilledText told = Filled(pattern ? *pattern : LocalText{}, {notice.path});
+  Ui words = panel.Child("StoreNoticeText").Anchor(0.5f, 1).At(0, -30).Size(1320, 280);
+  words.Text(told, {34, TextAnchor::MiddleCenter, palette::kText});
+  words.label().bestFit = true;  // a long path shrinks the text rather than leaving the panel
+  SceneObject* shown = &panel.object();
+  panel.Child("StoreNoticeOk")
+      .Anchor(0.5f, 0)
+      .At(0, 36)
+      .Size(320, 84)
+      .Button(palette::kButton)
+      .Caption(text::NoticeOk, {32, TextAnchor::MiddleCenter, palette::kText})
+      .Does([shown] { shown->SetActive(false); });
+  panel.Active(pattern != nullptr);
+}
+
 // The title's settings: a button in the corner opens the same panel the pause screen carries.
 void BuildTitleSettings(Ui canvas) {
   Ui screen = canvas.Child("SettingsScreen").Stretch().Box({0, 0, 0, 0.55f});
@@ -227,6 +254,7 @@ void BuildLaunchScene(World& world) {
   SceneObject& launch = world.CreateObject("Launch");
   Ui canvas = Ui::Canvas(world, "LaunchCanvas", 0);
   BuildMenu(canvas, character, launch);
+  BuildStoreNotice(canvas);
   BuildTitleSettings(canvas);
   SceneObject& chooser = BuildChooser(canvas, languages);
   SceneObject& loading = BuildLoadingScreen(world, "Game");

@@ -53,6 +53,20 @@ inline constexpr LocalText ChooseLanguage{"Choose your language\nВыберит�
 inline constexpr LocalText English{"English", "English"};
 inline constexpr LocalText Russian{"Русский", "Русский"};
 inline constexpr LocalText Loading{"Loading…", "Загрузка…"};
+// Told on the title when the saved progress could not be read, or this run's cannot be kept;
+// the blank is where the old file was kept, or the folder that cannot be written.
+inline constexpr LocalText ProgressLost{
+    "Your saved progress could not be read, so the game starts anew.\nThe old file was kept at\n{}",
+    "Сохранённый прогресс не удалось прочитать, и игра начинается заново.\nСтарый файл сохранён здесь:\n{}"};
+inline constexpr LocalText ProgressPartLost{
+    "Part of your saved progress was damaged and starts anew; the rest was kept.\nThe damaged file was kept "
+    "at\n{}",
+    "Часть сохранённого прогресса была повреждена и начинается заново, остальное сохранено.\nПовреждённый "
+    "файл сохранён здесь:\n{}"};
+inline constexpr LocalText ProgressNotSaved{
+    "Progress cannot be saved in\n{}\nNothing you do this time will be kept.",
+    "Прогресс не удаётся сохранить в папке\n{}\nВ этот раз ничего не сохранится."};
+inline constexpr LocalText NoticeOk{"OK", "Понятно"};
 
 // Pause screen.
 inline constexpr LocalText Paused{"Paused", "Пауза"};
