@@ -60,14 +60,19 @@ void Clock::OnDisable() {
 }
 
 void Clock::OnApplicationPause(bool paused) {
-  if (paused) OnDisable();
+  if (paused) Keep();
+}
+
+void Clock::Keep() {
+  if (!loaded_) return;
+  sinceKept_ = 0;
+  Prefs().SetFloat(keys::Clock, time);
 }
 
 void Clock::KeepNowAndThen() {
   sinceKept_ += world().time().unscaledDeltaTime;
   if (sinceKept_ < kKeepEvery) return;
-  sinceKept_ = 0;
-  Prefs().SetFloat(keys::Clock, time);
+  Keep();
 }
 
 // A frame moves a float near 0.5 by a few hundred of its last bits: rounded each frame, a day

@@ -43,6 +43,8 @@ class Clock : public Component {
 
   // "HH:MM" of the current hours and minutes.
   std::string Text() const;
+  // Writes the time now, as a task that moved it (a sleep) ends, rather than a few seconds later.
+  void Keep();
 
  private:
   void Advance();

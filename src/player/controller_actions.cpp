@@ -12,7 +12,7 @@
 #include "platform/render/camera.h"
 #include "player/animator.h"
 #include "player/controller.h"
-#include "player/desktop_controls.h"
+#include "player/input/desktop_controls.h"
 
 namespace fl {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/render/camera.h"
 #include "player/controller.h"
-#include "player/desktop_controls.h"
 #include "player/head_bob.h"
+#include "player/input/desktop_controls.h"
 #include "player/player_module.h"
 
 namespace fl {
