@@ -36,10 +36,8 @@ std::optional<AudioClipData> ClipFromAssets(std::string_view name) {
   return AudioClipData::Borrow(sound->sampleRate, sound->channels, sound->samples);
 }
 
-const assets::ImageData* PictureFromAssets(std::string_view name) {
-  if (const auto* sprite = assets::Sprite(name)) return sprite;
-  return assets::Texture(name);
-}
+// Made for the engine alone: its pictures keep their own pixels, so the library keeps none.
+std::optional<assets::ImageData> PictureFromAssets(std::string_view name) { return assets::DrawnPicture(name); }
 
 // The same names in the same order as PictureFromAssets, without drawing anything: pictures are
 // made when they are first drawn, so a run that draws nothing makes none.

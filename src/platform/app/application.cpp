@@ -81,6 +81,7 @@ void Application::SetFocused(bool focused) {
 
 void Application::Restart() {
   Leave();
+  world_->CancelQuit();
   ResetEngineForRestart();
   OpenStore();
   left_ = false;

@@ -12,6 +12,9 @@ namespace fl {
 
 class Display;
 
+// A stall (a dragged window, a slow disk, a hidden page) must not become one giant step of the game.
+inline constexpr double kLongestFrame = 0.1;
+
 class Application {
  public:
   explicit Application(AppOptions options, GameHooks game = {});

@@ -245,6 +245,7 @@ void World::TakeMovedObjects(std::vector<SceneObject*>& out) {
 
 // Deactivates, tells OnDestroy and frees an object with its subtree.
 void World::DestroyNow(SceneObject& object) {
+  ++objectsFreed_;
   if (object.activeInHierarchy_) {
     // Deactivation callbacks run as if the object were switched off.
     const bool self = object.activeSelf_;

@@ -1,6 +1,9 @@
 #include "platform/render/display.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -277,7 +280,12 @@ std::string Display::SaveScreenshotToFolder() const {
     file = screenshotFolder_ / (stamp + "-" + std::to_string(n) + ".png");
   }
   std::string problem = SaveScreenshot(file);
+#ifdef __EMSCRIPTEN__
+  // A page has no folder the player can open: the picture is offered as a download instead.
+  if (problem.empty()) EM_ASM({ Module.offerDownload(UTF8ToString($0)); }, file.c_str());
+#else
   if (problem.empty()) Log("Screenshot saved to " + file.string());
+#endif
   return problem;
 }
 

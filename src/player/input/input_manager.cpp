@@ -92,7 +92,7 @@ void InputManager::Update() {
 void InputManager::RoutePadPointer() {
   SetVirtualPointerOn(world(), Mode() != InputMode::FreePlay || GameInputHeld());
   if (VirtualPointerShown(world())) {
-    mousePosition = VirtualPointerPosition(world()) * CurrentUiFrame(world()).scale.pixelsPerUnit;
+    mousePosition = VirtualPointerPosition(world()) * CurrentUiScale(world()).pixelsPerUnit;
   }
 }
 
