@@ -71,6 +71,7 @@ void RegisterGame() {
   RegisterAdsClasses();
   RegisterDesktopClasses();
   RegisterCareersClasses();
+  AddKitDriverCommands();
   AddMoneyDriverCommands();
   AddPlayerDriverCommands();
   AddAdsDriverCommands();

@@ -16,6 +16,7 @@
 #include "desktop/desktop_system.h"
 #include "desktop/desktop_upgrade.h"
 #include "desktop/hacking_process.h"
+#include "desktop/taskbar_needs.h"
 #include "desktop/typing_sound.h"
 #include "desktop/upgrade_effect.h"
 #include "desktop/wallpapers.h"
@@ -41,6 +42,7 @@ void RegisterDesktopClasses() {
   FL_CLASS(DesktopManager);
   FL_CLASS(DesktopSystem);
   FL_CLASS(DesktopUpgrade);
+  FL_CLASS(TaskbarNeeds);
   FL_CLASS(HackingProcess);
   FL_CLASS(TypingSound);
   FL_CLASS(UpgradeEffect);

@@ -54,6 +54,8 @@ void Settings::Start() {
   Audio::Instance().SetMasterVolume(Volume);
   Sens = keys::ReadFloat(store, keys::Sens, keys::kDefaultSensitivity);
   ShowSens();
+  TouchSens = keys::ReadFloat(store, keys::TouchSens, keys::kDefaultTouchSensitivity);
+  ShowTouchSens();
 }
 
 void Settings::OnLanguageChanged() {
@@ -99,12 +101,21 @@ void Settings::SelectSens(float _vol) {
   Prefs().SetFloat(keys::Sens, Sens);
 }
 
+void Settings::SelectTouchSens(float _vol) {
+  TouchSens = std::clamp(TouchSens + _vol, 0.0f, keys::kLargestTouchSensitivity);
+  ShowTouchSens();
+  Prefs().SetFloat(keys::TouchSens, TouchSens);
+}
+
 void Settings::ApplySettings() {
   SetResolution();
   SetFullScreen();
   SetQuality();
   if (LanguageManager* language = LanguageManager::Instance()) language->SetLanguage(languageIndex);
-  if (Controller* controller = Controller::Instance()) controller->MSensitivity = Sens;
+  if (Controller* controller = Controller::Instance()) {
+    controller->MSensitivity = Sens;
+    controller->TouchSensitivity = TouchSens;
+  }
 }
 
 void Settings::SetResolution() {
@@ -144,6 +155,8 @@ void Settings::ShowVolume() const { WriteLabel(volumeText, FormatN0(Volume * 100
 
 void Settings::ShowSens() const { WriteLabel(sensText, FormatN1(Sens)); }
 
+void Settings::ShowTouchSens() const { WriteLabel(touchSensText, FormatN2(TouchSens)); }
+
 }  // namespace fl
 
 using fl::Settings;
@@ -161,12 +174,14 @@ FL_REGISTER(Settings) {
   FL_FIELD(isFullScreen);
   FL_FIELD(Volume);
   FL_FIELD(Sens);
+  FL_FIELD(TouchSens);
   FL_OP(SelectResolution);
   FL_OP(SelectFullScreen);
   FL_OP(SelectQuality);
   FL_OP(SelectLanguage);
   FL_OP(SelectVolume);
   FL_OP(SelectSens);
+  FL_OP(SelectTouchSens);
   FL_OP(ApplySettings);
   FL_OP(SetResolution);
   FL_OP(SetFullScreen);

@@ -1,6 +1,7 @@
 // Every component class of the kit: the interface helpers and the language labels that every
 // screen is built with.
 #include "kit/kit_module.h"
+#include "kit/screen_keyboard.h"
 #include "platform/core/reflection.h"
 #include "settings/language_editor.h"
 #include "settings/language_manager.h"
@@ -24,6 +25,7 @@ void RegisterKitClasses() {
   FL_CLASS(TopDownUIAnimation);
   FL_CLASS(LanguageEditor);
   FL_CLASS(LanguageManager);
+  FL_CLASS(ScreenKeyboard);
 }
 
 }  // namespace fl

@@ -43,6 +43,7 @@ class Controller : public Component, public Manager<Controller> {
   float JumpForce = 3;
   float nextJump = 0;
   float MSensitivity = 2;
+  float TouchSensitivity = 0.25f;  // degrees per pixel of a finger's drag on the looking field
   bool isRun = false;
   bool isJumped = false;
   SceneObject* mainCam = nullptr;
@@ -101,9 +102,10 @@ class Controller : public Component, public Manager<Controller> {
   void FovStep();
   bool CrosshairStep();
   void HeadBobStep();
-  Vec2 LookDrag() const;
+  Vec2 LookTurn() const;  // degrees of yaw and pitch this frame
   Vec2 StickInput() const;
   float Sensitivity() const;
+  float FingerSensitivity() const;
   float PitchLimit() const;
   bool InHand(const SceneObject* tool) const;
   void ShowCrosshair(bool shown) const;

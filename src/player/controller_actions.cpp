@@ -96,6 +96,7 @@ FL_REGISTER(Controller) {
   FL_FIELD(JumpForce);
   FL_FIELD(nextJump);
   FL_FIELD(MSensitivity);
+  FL_FIELD(TouchSensitivity);
   FL_FIELD(isRun);
   FL_FIELD(isJumped);
   FL_FIELD(mainCam);

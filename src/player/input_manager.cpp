@@ -1,6 +1,7 @@
 #include "player/input_manager.h"
 
 #include "frame/pause.h"
+#include "kit/controller_pointer.h"
 #include "kit/messages.h"
 #include "kit/show.h"
 #include "money/alerts.h"
@@ -8,7 +9,6 @@
 #include "platform/input/input_action_asset.h"
 #include "platform/input/input_devices.h"
 #include "platform/input/input_system.h"
-#include "platform/input/pad_pointer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
@@ -37,10 +37,7 @@ void InputManager::WithController(F&& f) const {
 void InputManager::Awake() {
   inputAction = MakeInputActions();
   ListenToActions();
-  SetVirtualPointerSource(world(), [] {
-    const PadPointer pad = ReadPadPointer();
-    return VirtualPointerInput{pad.stick, pad.pressed, pad.inUse};
-  });
+  UseControllerPointer(world());
 }
 
 void InputManager::OnEnable() {
@@ -109,8 +106,9 @@ InputMode InputManager::Mode() const {
 
 bool InputManager::AtTheComputer() const { return IsUp(DesktopScreen); }
 
+// The tool wheel belongs to the flat: seated at the computer the desk's screens have the player.
 void InputManager::SelectorOpen() {
-  if (!UserSelector || UserSelector->activeSelf() || TimeStopped()) return;
+  if (!UserSelector || UserSelector->activeSelf() || TimeStopped() || AtTheComputer()) return;
   UserSelector->SetActive(true);
   Hide(JoySticks);
 }

@@ -20,6 +20,7 @@
 #include "player/roller_color.h"
 #include "player/selector.h"
 #include "player/selector_tool_swing.h"
+#include "player/touch_use.h"
 
 namespace fl {
 
@@ -27,6 +28,7 @@ void RegisterPlayerClasses() {
   FL_CLASS(ActionProcess);
   FL_CLASS(Animator);
   FL_CLASS(Controller);
+  FL_CLASS(TouchUse);
   FL_CLASS(DesktopControls);
   FL_CLASS(DisableByMessage);
   FL_CLASS(DoorHandle);
