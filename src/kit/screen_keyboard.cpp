@@ -62,7 +62,7 @@ void ScreenKeyboard::Follow(InputField* field) {
   own_ = field && OwnKeysWanted();
   if (!own_) return;
   Shifted = false;
-  if (field->contentType != ContentType::Standard) {
+  if (field->contentType != ContentType::Standard || field->keyboardType == KeyboardType::Decimal) {
     ShowLayout(KeyboardLayout::Keypad);
   } else if (chosen_ && Layout != static_cast<int>(KeyboardLayout::Keypad)) {
     ShowLayout(static_cast<KeyboardLayout>(Layout));

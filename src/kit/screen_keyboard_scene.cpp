@@ -15,14 +15,14 @@ namespace fl {
 namespace {
 
 constexpr int kKeyboardLayer = 60;  // over the pause and the alerts, under an advert and a loading screen
-constexpr float kKeyWidth = 120;
-constexpr float kKeyHeight = 84;
+constexpr float kKeyWidth = 160;
+constexpr float kKeyHeight = 96;
 constexpr float kGap = 10;
 constexpr float kRows = 5;
 constexpr float kMargin = 18;
 constexpr float kPanelHeight = kRows * kKeyHeight + (kRows - 1) * kGap + 2 * kMargin;
 constexpr float kPreviewHeight = 72;
-constexpr float kPadKeyWidth = 220;
+constexpr float kPadKeyWidth = 300;
 
 const TextStyle kKeyText{40, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
 const TextStyle kWordText{30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
@@ -48,7 +48,7 @@ struct Builder {
   void Character(Ui block, std::string_view character, float x, int row, float width, KeyboardLayout layout) const {
     const std::string name(character);
     Ui key = KeyAt(block, name, x, row, width, palette::kButton).Calls(self, "TypeKey", Value(name));
-    Label& caption = key.Child("Label").Stretch().Words(name, kKeyText).Passive().label();
+    Label& caption = key.Child("Label").Stretch().Words(name, kKeyText).label();
     keyboard.AddKey(name, key.object(), &caption, layout);
   }
 
@@ -72,15 +72,12 @@ struct Builder {
                KeyboardLayout layout) const {
     Row(block, keyboard::kDigits, 0, kKeyWidth, layout);
     for (int r = 0; r < 3; ++r) Row(block, rows[static_cast<size_t>(r)], r + 1, kKeyWidth, layout);
-    // Shift and backspace stand either side of the last row of letters.
-    constexpr float kWide = kKeyWidth * 1.5f;
-    const float last = (kKeyWidth + kGap) * static_cast<float>(DecodeUtf8(rows[2]).size() - 1) / 2;
-    const float edge = last + kKeyWidth / 2 + kGap + kWide / 2;
-    Special(block, "shift", text::KeyShift, "Shift", -edge, 3, kWide, layout);
-    Special(block, "backspace", text::KeyBackspace, "Backspace", edge, 3, kWide, layout);
-    Special(block, "layout", other, "SwitchLayout", -560, 4, 220, layout);
-    Special(block, "space", text::KeySpace, "Space", 0, 4, 820, layout, palette::kButton);
-    Special(block, "enter", text::KeyEnter, "Enter", 600, 4, 300, layout, palette::kAccent);
+    // The bottom row, left to right: shift, the other layout, space, backspace, enter.
+    Special(block, "shift", text::KeyShift, "Shift", -720, 4, 200, layout);
+    Special(block, "layout", other, "SwitchLayout", -510, 4, 200, layout);
+    Special(block, "space", text::KeySpace, "Space", -5, 4, 790, layout, palette::kButton);
+    Special(block, "backspace", text::KeyBackspace, "Backspace", 500, 4, 180, layout);
+    Special(block, "enter", text::KeyEnter, "Enter", 750, 4, 300, layout, palette::kAccent);
   }
 
   void Keypad(Ui block) const {

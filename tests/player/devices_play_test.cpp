@@ -218,8 +218,16 @@ class PlayWithOneDevice : public GameTest, public ::testing::WithParamInterface<
 };
 
 TEST_P(PlayWithOneDevice, FromTheLanguageChoiceToAStreamAMealAndANightsSleep) {
-  // The title: the language, then continue.
+  // The title: the language, then continue. A controller's Start opens nothing there.
   Do("step 0.5");
+  if (device() == Device::Controller) {
+    Do("pad start 1");
+    Do("frames 1");
+    Do("pad start 0");
+    Do("frames 1");
+    EXPECT_FALSE(Shown("SettingsScreen"));
+    EXPECT_EQ(Do("scene"), "\"Launch\"");
+  }
   ASSERT_NO_FATAL_FAILURE(Press("EnglishButton"));
   EXPECT_EQ(Do("pref Lang"), "0");
   Do("step 3.2");
@@ -312,6 +320,14 @@ TEST_P(PlayWithOneDevice, FromTheLanguageChoiceToAStreamAMealAndANightsSleep) {
   Do("step 10");
   EXPECT_FALSE(Shown("SleepScreen"));
   EXPECT_GT(Get("Needs.sleep"), 30);
+}
+
+TEST_F(GameTest, TheDriverListsItsTapAndItsKey) {
+  const Value help = Value::parse(Do("help"));
+  EXPECT_TRUE(help.contains("tap"));
+  EXPECT_TRUE(help.contains("key"));
+  EXPECT_EQ(Do("tap 2000 10"), "error: tap needs a point on the canvas, 0 to 1920 by 0 to 1080");
+  EXPECT_EQ(Do("tap 10"), "error: tap needs X Y on the 1920 x 1080 canvas");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayWithOneDevice,
