@@ -2,6 +2,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/reflection.h"
+#include "platform/input/input_system.h"
 
 namespace fl {
 
@@ -33,6 +34,8 @@ void AdManager::RequestInterstitial() {
 }
 
 void AdManager::ShowAdvert() {
+  // One advert at a time: while one holds the screen the next waits for its own turn.
+  if (GameInputHeld()) return;
   if (!interstitialAd || !interstitialAd->IsLoaded()) return;
   interstitialAd->Show();
   RequestInterstitial();

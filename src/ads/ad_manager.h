@@ -19,7 +19,8 @@ class AdManager : public Component, public Manager<AdManager> {
   void Awake() override;
   void Start() override;
 
-  // Shows the loaded advert, if there is one, and loads the next; otherwise nothing.
+  // Shows the loaded advert, if there is one and no advert is up, and loads the next; otherwise
+  // nothing.
   void ShowAdvert();
   void RequestInterstitial();
 

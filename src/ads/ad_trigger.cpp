@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "kit/show.h"
+#include "kit/timed_task.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
@@ -16,7 +17,9 @@ void AdTrigger::Update() {
   SetShown(AdTimeText, AdRate < kWarning);
 }
 
+// A turn that comes while the player races a clock is passed over, as a failed load is.
 void AdTrigger::ShowAdvert() {
+  if (TimedTask::AnyUp(world())) return;
   if (AdManager* manager = AdManager::Instance()) manager->ShowAdvert();
 }
 

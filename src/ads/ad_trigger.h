@@ -1,5 +1,6 @@
 #pragma once
-// The countdown to the next advert, in game time: a warning in its last seconds, then the advert.
+// The countdown to the next advert, in game time: a warning in its last seconds, then the advert,
+// unless the player is in the middle of a timed task then.
 #include "platform/core/component.h"
 
 namespace fl {

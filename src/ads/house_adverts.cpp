@@ -126,11 +126,17 @@ void HouseAdvertScreen::Update() {
   }
 }
 
-void HouseAdvertScreen::OnDisable() { HoldGameInput(false); }
+// The hold ends when the last advert on screen goes.
+void HouseAdvertScreen::OnDisable() {
+  for (const HouseAdvertScreen* other : world().FindObjectsOfType<HouseAdvertScreen>()) {
+    if (other != this) return;
+  }
+  HoldGameInput(false);
+}
 
 void HouseAdvertScreen::Close() {
   if (shownFor < kCloseAfter) return;
-  HoldGameInput(false);
+  object().SetActive(false);
   world().Destroy(object());
   if (onClosed) onClosed();
 }

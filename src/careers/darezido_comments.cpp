@@ -17,6 +17,10 @@ void DarEzidoComments::Say(const std::vector<std::string>& en, const std::vector
   clearing_ = StartRoutine(DisableDelay());
 }
 
+void DarEzidoComments::OnEnable() {
+  if (text) text->text.clear();
+}
+
 void DarEzidoComments::SetSuccessComment() { Say(SuccessCommentsEn, SuccessCommentsRu); }
 
 void DarEzidoComments::SetFailureComment() { Say(FailsCommentsEn, FailCommentsRu); }

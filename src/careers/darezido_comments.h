@@ -20,6 +20,8 @@ class DarEzidoComments : public Component {
   std::vector<std::string> FailCommentsRu;
   Label* text = nullptr;
 
+  // A comment left from the end of a stream does not greet the next one.
+  void OnEnable() override;
   void SetSuccessComment();
   void SetFailureComment();
   Routine DisableDelay();

@@ -45,7 +45,7 @@ void DarEzidoPartner::CheckStatForJoinPartner() {
 void DarEzidoPartner::CheckRevenueStatus() {
   const DarEzido* channel = DarEzido::Instance();
   if (!channel) return;
-  if (CurrentRevenue) CurrentRevenue->text = FormatN0(channel->Revenue) + " $";
+  if (CurrentRevenue) CurrentRevenue->text = FormatPaid(channel->Revenue);
   if (SliderFill) SliderFill->SetFillAmount(channel->Revenue / DarEzido::kPayoutFrom);
   SetShown(WithdrawRevenueButton, channel->Revenue >= DarEzido::kPayoutFrom);
 }

@@ -258,8 +258,11 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   channel.TeamMark = &ChannelBadge(bar, "TeamMark", -190, text::ChannelTeamBadge, kChannelGood).object();
   Ui pages = body.Child("ChannelPages").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTabBarHeight);
   Ui categories = ChannelPageOf(pages, "CategoriesPage");
-  categories.Child("Heading").Anchor(0.5f, 1).At(0, -40).Size(1000, 50).Text(
-      text::ChannelCategoriesHeading, {34, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  categories.Child("Heading").Anchor(0.5f, 1).At(0, -20).Size(1000, 36).Text(
+      text::ChannelCategoriesHeading, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  // What the badges of the tiles below mean.
+  categories.Child("Legend").Anchor(0.5f, 1).At(0, -58).Size(1300, 26).Text(
+      text::CategoryLegend, {20, TextAnchor::MiddleCenter, kChannelInkDim});
   careers::BuildCategoryTiles(categories);
   Ui statistics = ChannelPageOf(pages, "StatisticsPage");
   BuildStatistics(statistics);

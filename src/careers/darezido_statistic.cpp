@@ -13,7 +13,7 @@ void DarEzidoStatistic::UpdateStatValue() {
   if (viewsText) viewsText->text = FormatN0(static_cast<float>(channel->Views));
   if (subsText) subsText->text = FormatN0(static_cast<float>(channel->Subs));
   if (streamCountText) streamCountText->text = FormatN0(static_cast<float>(channel->StreamCount));
-  if (revenueText) revenueText->text = FormatN0(channel->Revenue) + " $";
+  if (revenueText) revenueText->text = FormatPaid(channel->Revenue);
 }
 
 }  // namespace fl

@@ -18,6 +18,7 @@
 #include "content/assets/names.h"
 #include "content/darezido_comments_strings.h"
 #include "content/darezido_strings.h"
+#include "kit/timed_task.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
@@ -169,12 +170,12 @@ void BuildCardArea(Ui screen, DarEzidoStreamingProcess& process) {
   card.EnterClip = AudioClip::FindByName("CardTilt");
   card.RotateClip = AudioClip::FindByName("CardFlip");
   Ui required = area.Child("RequireImageScreen").Anchor(0.5f, 1).At(0, -16).Size(620, 170).Box(kChannelPanel).Passive();
-  required.Child("Caption").Anchor(0.5f, 1).At(0, -22).Size(600, 30).Text(
+  required.Child("Caption").Anchor(0.5f, 1).At(0, -12).Size(600, 30).Text(
       text::StreamRemember, {22, TextAnchor::MiddleCenter, kChannelInkDim, FontStyle::Bold});
   for (int i = 0; i < 4; ++i) {
     process.RequireShowImages.push_back(&required.Child("Required" + std::to_string(i))
                                              .Anchor(0.5f, 0)
-                                             .At(-195 + 130 * static_cast<float>(i), 66)
+                                             .At(-195 + 130 * static_cast<float>(i), 10)
                                              .Size(110, 110)
                                              .Icon(assets::kSmileys[0])
                                              .Passive()
@@ -198,6 +199,43 @@ void BuildCardArea(Ui screen, DarEzidoStreamingProcess& process) {
     c.text = &line;
   });
   process.CardGameScreen = &area.object();
+}
+
+// A stream under way can be left: the button asks first, and keeping on is the choice at hand.
+void BuildLeave(Ui screen, DarEzidoStreamingProcess& process) {
+  SceneObject& self = screen.object();
+  process.LeaveButton = &screen.Child("LeaveStream")
+                             .Anchor(0, 1)
+                             .Pivot(0, 1)
+                             .At(24, -126)
+                             .Size(300, 60)
+                             .Button(kChannelPanel)
+                             .Caption(text::StreamLeave, {26, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+                             .Calls(self, "AskLeave")
+                             .object();
+  Ui confirm = screen.Child("LeaveConfirm").Stretch().Box(kStreamShade);
+  Ui panel = confirm.Child("LeavePanel").Anchor(0.5f, 0.5f).Size(760, 320).Box(kChannelPanel);
+  panel.Child("Question")
+      .Anchor(0.5f, 1)
+      .At(0, -90)
+      .Size(700, 110)
+      .Text(text::StreamLeaveQuestion, {30, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  panel.Child("LeaveNo")
+      .Anchor(0.5f, 0)
+      .At(-175, 70)
+      .Size(320, 80)
+      .Button(kChannelAccent)
+      .Caption(text::StreamLeaveNo, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Calls(self, "KeepStreaming");
+  panel.Child("LeaveYes")
+      .Anchor(0.5f, 0)
+      .At(175, 70)
+      .Size(320, 80)
+      .Button(kStreamRed)
+      .Caption(text::StreamLeaveYes, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Calls(self, "LeaveStream");
+  confirm.Active(false);
+  process.LeaveConfirm = &confirm.object();
 }
 
 Ui Overlay(Ui screen, const char* name, const LocalText& title, const Color& shade) {
@@ -253,6 +291,7 @@ void BuildCategoryTiles(Ui page) {
 
 DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, AudioSource* player) {
   Ui screen = view.Child("StreamingScreen").Stretch().Box(kChannelDark);
+  screen.Add<TimedTask>();
   DarEzidoStreamingProcess& process = screen.Add<DarEzidoStreamingProcess>([](DarEzidoStreamingProcess& p) {
     p.PositiveValueColor = kChannelInk;
     p.NegativeValueColor = kStreamNegative;
@@ -293,6 +332,7 @@ DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, Audi
       .Caption(text::StreamRulesClose, {32, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
       .Calls(screen.object(), "HowToPlayReaded");
   process.HowToPlay = &rules.object();
+  BuildLeave(screen, process);
   BuildFinish(screen, process);
   AudioSource& source = speakers.AddComponent<AudioSource>([](AudioSource& s) {
     s.SetPlayOnAwake(false);

@@ -84,6 +84,9 @@ void DarEzidoStreamingProcess::OnEnable() {
   const int streams = channel ? channel->StreamCount : 0;
   SetShown(HowToPlay, !Prefs().HasKey(keys::HowToPlay));
   RequiredSprites.clear();
+  applied_ = false;
+  Hide(LeaveConfirm);
+  Show(LeaveButton);
   views = 0;
   subs = 0;
   rep = 0;
@@ -98,10 +101,8 @@ void DarEzidoStreamingProcess::OnEnable() {
   const StreamSize size = StreamSizeFor(streams);
   MaxCardCount = size.cards;
   RequiredLenght = size.required;
-  for (size_t i = 0; i < RequireShowImages.size(); ++i) {
-    if (RequireShowImages[i]) SetShown(&RequireShowImages[i]->object(), static_cast<int>(i) < RequiredLenght);
-  }
   for (int i = 0; i < RequiredLenght; ++i) RandomizeSmileys(i);
+  ShowRequired();
   CardCount = 0;
   SetCurrentCardCount(0);
   if (repState == 3) {
@@ -154,15 +155,23 @@ void DarEzidoStreamingProcess::SetRevenue(float _value) {
   ShowTotal(revenueText, revenue, FormatPlain(revenue));
 }
 
-void DarEzidoStreamingProcess::RandomizeSmileys(int _value) {
+// A smiley drawn twice is wanted once: the set may come out smaller than the draws.
+void DarEzidoStreamingProcess::RandomizeSmileys(int /*_value*/) {
   const size_t pool = Pool();
   if (pool == 0) return;
   Sprite* drawn = SmileImages[static_cast<size_t>(world().random().Range(0, static_cast<int>(pool)))];
   if (Required(drawn)) return;
   RequiredSprites.push_back(drawn);
-  if (_value >= 0 && static_cast<size_t>(_value) < RequireShowImages.size() &&
-      RequireShowImages[static_cast<size_t>(_value)]) {
-    RequireShowImages[static_cast<size_t>(_value)]->sprite = drawn;
+}
+
+// The slots show the set, each smiley once, and no slot is left over from an earlier stream.
+void DarEzidoStreamingProcess::ShowRequired() {
+  for (size_t i = 0; i < RequireShowImages.size(); ++i) {
+    Image* slot = RequireShowImages[i];
+    if (!slot) continue;
+    const bool used = i < RequiredSprites.size();
+    if (used) slot->sprite = RequiredSprites[i];
+    SetShown(&slot->object(), used);
   }
 }
 
@@ -225,6 +234,8 @@ void DarEzidoStreamingProcess::SetCurrentCardCount(int _value) {
   if (CurrentCardCount) CurrentCardCount->text = PlainInt(CardCount) + " / " + PlainInt(MaxCardCount);
   if (_value > 0 && CardCount == MaxCardCount) {
     Hide(CardGameScreen);
+    Hide(LeaveButton);
+    Hide(LeaveConfirm);
     StartRoutine(Complete());
   }
 }
@@ -246,13 +257,41 @@ void DarEzidoStreamingProcess::SetTotal() {
 }
 
 void DarEzidoStreamingProcess::ApplyTotal() {
+  if (applied_) return;
+  Credit();
   Show(LoadingScreen);
   object().SetActive(false);
+}
+
+void DarEzidoStreamingProcess::Credit() {
+  applied_ = true;
   if (DarEzido* channel = DarEzido::Instance()) {
     channel->SetStatictic(views, subs);
     channel->AddRevenue(revenue);
   }
   if (Needs* needs = Needs::Instance()) needs->SetExp(rep);
+}
+
+// The window closing (its close button, escape, standing up) over a stream whose cards are all
+// judged keeps the stream: the banner and the totals only show what is already earned. Its
+// parent going inactive, the screen's own switch turns off without a second notice.
+void DarEzidoStreamingProcess::OnDisable() {
+  if (Finished() && !applied_) Credit();
+  // The stream ends with its window: opening the window again shows the channel, not a new stream.
+  object().SetActive(false);
+}
+
+void DarEzidoStreamingProcess::AskLeave() {
+  if (Finished()) return;
+  Show(LeaveConfirm);
+}
+
+void DarEzidoStreamingProcess::KeepStreaming() { Hide(LeaveConfirm); }
+
+void DarEzidoStreamingProcess::LeaveStream() {
+  if (Finished()) return;
+  Hide(LeaveConfirm);
+  object().SetActive(false);
 }
 
 void DarEzidoStreamingProcess::HowToPlayReaded() {
@@ -290,5 +329,10 @@ FL_REGISTER(DarEzidoStreamingProcess) {
   FL_OP(CardSelect);
   FL_OP(SetTotal);
   FL_OP(ApplyTotal);
+  FL_FIELD(LeaveButton);
+  FL_FIELD(LeaveConfirm);
+  FL_OP(AskLeave);
+  FL_OP(KeepStreaming);
+  FL_OP(LeaveStream);
   FL_OP(HowToPlayReaded);
 }

@@ -3,7 +3,8 @@
 // cards, each swiped to the green side (its smiley is required) or the red one (it is not).
 // Right answers bring views, subscribers and, for partners, revenue; wrong ones cut them. The
 // stream's reputation is set by its category at the start. Nothing reaches the channel until the
-// finish screen's totals are applied.
+// totals are applied: by the finish screen's button, or by closing the window once every card is
+// judged. A stream left before that (its leave button, confirmed) brings nothing.
 #include <vector>
 
 #include "platform/core/math.h"
@@ -76,8 +77,11 @@ class DarEzidoStreamingProcess : public Component {
   Label* totalRevenue = nullptr;
   SceneObject* LoadingScreen = nullptr;
   DarEzidoComments* comments = nullptr;
+  SceneObject* LeaveButton = nullptr;
+  SceneObject* LeaveConfirm = nullptr;
 
   void OnEnable() override;
+  void OnDisable() override;
 
   void SetCategoryState(int _view, int _subs, int _rep, int _revenue);
   void SetCategoryTiers(int _view, int _subs, int _rep, int _revenue);
@@ -95,12 +99,21 @@ class DarEzidoStreamingProcess : public Component {
   void SetTotal();
   void ApplyTotal();
   void HowToPlayReaded();
+  // The leave button asks first; the confirmation ends the stream with nothing credited.
+  void AskLeave();
+  void KeepStreaming();
+  void LeaveStream();
+  // Every card is judged: the totals are the stream's for good.
+  bool Finished() const { return MaxCardCount > 0 && CardCount >= MaxCardCount; }
 
  private:
   size_t Pool() const;
   bool Required(const Sprite* sprite) const;
   void ShowTotal(Label* label, float total, const std::string& text) const;
   void PopMark(bool right, bool green);
+  void ShowRequired();
+  void Credit();
+  bool applied_ = false;
 };
 
 }  // namespace fl

@@ -13,6 +13,7 @@
 #include "content/zorarezar_strings.h"
 #include "kit/builder.h"
 #include "kit/scene_parts.h"
+#include "kit/timed_task.h"
 #include "phone/phone_scene.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/button.h"
@@ -172,6 +173,7 @@ void BuildZoraRezarFilming(Ui content, ZoraRezar& zora) {
       .Anchor(0.5f, 0.5f)
       .Size(240, 90)
       .Text(text::ClipsTap, {64, TextAnchor::MiddleCenter, kClipsWhite, FontStyle::Bold});
+  screen.Add<TimedTask>();
   ZoraRezarClicker& clicker = screen.Add<ZoraRezarClicker>([&](ZoraRezarClicker& c) {
     c.ts = &zora;
     c.BlueCircle = &circle.object();

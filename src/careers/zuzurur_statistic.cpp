@@ -15,7 +15,7 @@ void ZuzUrurStatistic::OnEnable() {
   if (views) views->text = FormatN0(static_cast<float>(keys::ReadInt(store, keys::ZuzUrurViews, 0)));
   if (subs) subs->text = FormatN0(static_cast<float>(keys::ReadInt(store, keys::ZuzUrurSubs, 0)));
   if (videoCounts) videoCounts->text = std::to_string(content ? content->VideoCount() : 0);
-  if (revenue) revenue->text = FormatN0(keys::ReadFloat(store, keys::ZuzUrurRevenue, 0)) + " $";
+  if (revenue) revenue->text = FormatPaid(keys::ReadFloat(store, keys::ZuzUrurRevenue, 0));
 }
 
 }  // namespace fl

@@ -77,6 +77,11 @@ inline constexpr LocalText StreamRules{
 inline constexpr LocalText StreamRulesClose{"Got it", "Понятно"};
 inline constexpr LocalText StreamTotalsTitle{"Stream totals", "Итоги стрима"};
 inline constexpr LocalText StreamApply{"Finish the stream", "Завершить стрим"};
+inline constexpr LocalText StreamLeave{"Leave the stream", "Покинуть стрим"};
+inline constexpr LocalText StreamLeaveQuestion{"Leave the stream? Nothing it has earned is kept.",
+                                               "Покинуть стрим? Всё, что он принёс, пропадёт."};
+inline constexpr LocalText StreamLeaveYes{"Leave", "Покинуть"};
+inline constexpr LocalText StreamLeaveNo{"Keep streaming", "Продолжить"};
 
 // The rival teams page.
 inline constexpr LocalText TeamsHeading{"Rival teams", "Команды соперников"};

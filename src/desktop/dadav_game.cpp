@@ -22,8 +22,11 @@ bool DadavGame::LevelTooLow() const {
 
 void DadavGame::ShowOwned() const {
   Show(Owned);
+  Hide(LevelLocked);
   if (Button* button = BuyButton()) button->interactable = false;
 }
+
+void DadavGame::ShowLock() const { SetShown(LevelLocked, !Prefs().HasKey(object().name()) && LevelTooLow()); }
 
 void DadavGame::OnEnable() {
   if (Prefs().HasKey(object().name())) {
@@ -31,7 +34,7 @@ void DadavGame::OnEnable() {
   } else {
     Hide(Owned);
   }
-  SetShown(LevelLocked, LevelTooLow());
+  ShowLock();
 }
 
 void DadavGame::BuyNow() {

@@ -1,6 +1,7 @@
 #include "desktop/desktop_events.h"
 
 #include "desktop/desktop_manager.h"
+#include "desktop/hacking_process.h"
 #include "kit/show.h"
 #include "platform/core/random.h"
 #include "platform/core/reflection.h"
@@ -26,7 +27,10 @@ DesktopEvent RollDesktopEvent(Random& random, int computerLevel) {
 
 void DesktopEvents::BlueScreenEvent() { Show(BlueScreen); }
 
-void DesktopEvents::HackEvent() { Show(HackScreen); }
+void DesktopEvents::HackEvent() {
+  HackingProcess* hack = HackScreen ? HackScreen->GetComponent<HackingProcess>() : nullptr;
+  if (hack) hack->Begin();
+}
 
 bool DesktopEventInstead(World& world) {
   const DesktopManager* manager = DesktopManager::Instance();

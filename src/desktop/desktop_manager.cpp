@@ -42,6 +42,9 @@ void DesktopManager::Upgrade() {
   PlayUiSound(UpgradeClip, 1, 1);
   ShowModel();
   Prefs().SetInt(keys::DesktopLVL, DesktopLevel);
+  for (ComputerLevelListener* listener : world().FindObjectsOfType<ComputerLevelListener>()) {
+    listener->OnComputerLevelChanged();
+  }
 }
 
 void DesktopManager::ShowModel() const { ShowOnly(LevelDesktopsObjects, DesktopLevel); }

@@ -9,6 +9,14 @@ namespace fl {
 
 class AudioClip;
 
+// Something on screen that states the computer's level or what depends on it (a price, a lock):
+// the manager has it write that again when the level changes.
+class ComputerLevelListener {
+ public:
+  virtual ~ComputerLevelListener() = default;
+  virtual void OnComputerLevelChanged() = 0;
+};
+
 class DesktopManager : public Component, public Manager<DesktopManager> {
  public:
   int DesktopLevel = 1;

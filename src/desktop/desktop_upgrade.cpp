@@ -14,9 +14,11 @@
 
 namespace fl {
 
-void DesktopUpgrade::OnEnable() {
+void DesktopUpgrade::OnEnable() { Refresh(); }
+
+void DesktopUpgrade::Refresh() {
   const DesktopManager* manager = DesktopManager::Instance();
-  if (!manager) return;
+  if (!manager || !isActiveAndEnabled()) return;
   LEVEL = manager->DesktopLevel;
   WriteLabel(currentLevelText, std::to_string(LEVEL));
   const int language = CurrentLanguage();

@@ -7,8 +7,10 @@
 #include "desktop/desktop_events.h"
 #include "desktop/desktop_module.h"
 #include "desktop/desktop_scene.h"
+#include "desktop/desktop_system.h"
 #include "desktop/hacking_process.h"
 #include "kit/scene_parts.h"
+#include "kit/timed_task.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -41,6 +43,7 @@ Label& Count(Ui panel, const char* name, float x, const LocalText& caption) {
 
 SceneObject& BuildHackScreen(Ui screen) {
   Ui hack = screen.Child("HackScreen").Stretch().Box(kHackBack);
+  hack.Add<TimedTask>();
   HackingProcess& process = hack.Add<HackingProcess>([](HackingProcess& h) {
     h.LaunchClip = AudioClip::FindByName("HackingLaunch");
     h.EndClip = AudioClip::FindByName("HackingResults");
@@ -104,6 +107,7 @@ SceneObject& BuildBlueScreen(Ui screen) {
   Ui bar = crash.Child("RestartBar").Anchor(0, 1).Pivot(0, 1).At(200, -690).Size(800, 22);
   Slider& slider = ProgressBar(bar, "RestartSlider", kWhite, kRestartSeconds);
   Ui(slider.object()).Stretch();
+  crash.Add<TimedTask>();
   crash.Add<DeathScreen>([&](DeathScreen& d) {
     d._slider = &slider;
     d.clip = AudioClip::FindByName("Crash");
@@ -118,6 +122,8 @@ void BuildEvents(SceneParts& parts) {
   Ui desktop(*screen);
   SceneObject& hack = BuildHackScreen(desktop);
   SceneObject& crash = BuildBlueScreen(desktop);
+  // Standing up ends an attack as it closes the windows: the money is taken once at most.
+  if (auto* system = screen->GetComponent<DesktopSystem>()) system->DesktopApplications.push_back(&hack);
   parts.world().CreateObject("DesktopEvents").AddComponent<DesktopEvents>([&](DesktopEvents& e) {
     e.HackScreen = &hack;
     e.BlueScreen = &crash;

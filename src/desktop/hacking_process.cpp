@@ -21,7 +21,9 @@ constexpr float kBlockedPitch = 1.5f;
 
 }  // namespace
 
-void HackingProcess::OnEnable() {
+void HackingProcess::Begin() {
+  object().SetActive(false);  // a screen left up restarts rather than run two attacks
+  object().SetActive(true);
   Clicks = 0;
   ShowClicks();
   Time = kSeconds;
@@ -105,6 +107,7 @@ FL_REGISTER(HackingProcess) {
   FL_FIELD(EndClip);
   FL_FIELD(HackerSuccess);
   FL_FIELD(HackerFailure);
+  FL_OP(Begin);
   FL_OP(Click);
   FL_OP(SetSuccessHack);
   FL_OP(SetFailureHack);

@@ -1,7 +1,8 @@
 #pragma once
 // The hacker attack: a short launch, then ten seconds to press the counter. Exactly fifty presses
 // block the attack; any other count lets the hacker take a share of the money. The result stays
-// up for five seconds and the screen closes itself. All on real time.
+// up for five seconds and the screen closes itself. All on real time. An attack starts only when
+// an app opening calls it up (`Begin`): the screen coming back with the desktop starts none.
 #include <vector>
 
 #include "platform/core/component.h"
@@ -29,7 +30,8 @@ class HackingProcess : public Component {
   SceneObject* HackerSuccess = nullptr;
   SceneObject* HackerFailure = nullptr;
 
-  void OnEnable() override;
+  // Opens the screen on a fresh attack.
+  void Begin();
   void Click();
   Routine Launching();
   Routine Timer();

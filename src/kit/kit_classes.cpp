@@ -2,6 +2,7 @@
 // screen is built with.
 #include "kit/kit_module.h"
 #include "kit/screen_keyboard.h"
+#include "kit/timed_task.h"
 #include "platform/core/reflection.h"
 #include "settings/language_editor.h"
 #include "settings/language_manager.h"
@@ -26,6 +27,7 @@ void RegisterKitClasses() {
   FL_CLASS(LanguageEditor);
   FL_CLASS(LanguageManager);
   FL_CLASS(ScreenKeyboard);
+  FL_CLASS(TimedTask);
 }
 
 }  // namespace fl

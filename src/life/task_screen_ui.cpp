@@ -1,6 +1,7 @@
 #include "life/task_screen_ui.h"
 
 #include "kit/scene_parts.h"
+#include "kit/timed_task.h"
 #include "platform/core/world.h"
 #include "player/on_screen_controls_hider.h"
 
@@ -16,6 +17,7 @@ Ui TaskScreen(SceneParts& parts, const std::string& name, const Color& backdrop)
   Ui screen = canvas.Child(name).Stretch().Box(backdrop);
   // The player stays put while a task is under way.
   screen.Add<OnScreenControlsHider>();
+  screen.Add<TimedTask>();
   return screen;
 }
 

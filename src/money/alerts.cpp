@@ -1,5 +1,7 @@
 #include "money/alerts.h"
 
+#include <cmath>
+
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/label.h"
@@ -10,7 +12,8 @@ namespace fl {
 namespace {
 
 constexpr int kNoAlert = 999;
-constexpr double kRepeatSeconds = 1;  // game seconds
+constexpr double kRepeatSeconds = 1;            // game seconds
+constexpr float kSmallestShownAmount = 0.005f;  // what an amount needs to read as a cent
 
 std::string Amount(std::string_view prefix, float value, int language) {
   return std::string(prefix) + FormatN2(value, language) + "$";
@@ -29,11 +32,14 @@ void Alerts::SetAlert(int _value) {
   Show({alertTetxtEng[static_cast<size_t>(_value)], alertTextRus[static_cast<size_t>(_value)]});
 }
 
+// An amount that reads as 0.00 moved nothing the player could see: no notice for it.
 void Alerts::SetPaycheckAlert(float _value) {
+  if (std::fabs(_value) < kSmallestShownAmount) return;
   Show({Amount(text::PaycheckPrefix.en, _value, kEnglish), Amount(text::PaycheckPrefix.ru, _value, kRussian)});
 }
 
 void Alerts::SetRemoveBalanceAlert(float _value) {
+  if (std::fabs(_value) < kSmallestShownAmount) return;
   Show({Amount(text::PaymentPrefix.en, _value, kEnglish), Amount(text::PaymentPrefix.ru, _value, kRussian)});
 }
 

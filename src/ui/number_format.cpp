@@ -37,6 +37,8 @@ Separators SeparatorsOf(int language) {
   return {",", "."};
 }
 
+std::string Formatted(float value, int decimals, int language, bool rounded);
+
 std::string Grouped(const std::string& whole, std::string_view separator) {
   std::string out;
   const size_t n = whole.size();
@@ -59,7 +61,14 @@ std::string FormatPlain(float value) {
 
 std::string FormatN(float value, int decimals) { return FormatN(value, decimals, CurrentLanguage()); }
 
-std::string FormatN(float value, int decimals, int language) {
+std::string FormatN(float value, int decimals, int language) { return Formatted(value, decimals, language, true); }
+
+std::string FormatPaid(float value, int language) { return Formatted(value, 2, language, false) + " $"; }
+std::string FormatPaid(float value) { return FormatPaid(value, CurrentLanguage()); }
+
+namespace {
+
+std::string Formatted(float value, int decimals, int language, bool rounded) {
   if (!std::isfinite(value)) return NonFinite(value);
   decimals = decimals < 0 ? 0 : (decimals > 9 ? 9 : decimals);
   // Round the decimal text the player would read, not the binary value behind it: 2.675 shows
@@ -68,7 +77,7 @@ std::string FormatN(float value, int decimals, int language) {
   const size_t point = text.find('.');
   std::string whole = point == std::string::npos ? text : text.substr(0, point);
   std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-  const bool roundUp = fraction.size() > static_cast<size_t>(decimals) && fraction[decimals] >= '5';
+  const bool roundUp = rounded && fraction.size() > static_cast<size_t>(decimals) && fraction[decimals] >= '5';
   fraction.resize(decimals, '0');
   if (roundUp) {
     std::string digits = whole + fraction;
@@ -84,5 +93,7 @@ std::string FormatN(float value, int decimals, int language) {
   if (decimals > 0) out += std::string(separators.decimal) + fraction;
   return out;
 }
+
+}  // namespace
 
 }  // namespace fl

@@ -16,6 +16,11 @@ inline std::string FormatN1(float value) { return FormatN(value, 1); }
 inline std::string FormatN2(float value) { return FormatN(value, 2); }
 inline std::string FormatN2(float value, int language) { return FormatN(value, 2, language); }
 
+// An amount that is paid out as it stands: two decimals cut down to the cent, never rounded up,
+// and the dollar sign after it ("99.99 $" for 99.999): what is shown is no more than what comes.
+std::string FormatPaid(float value, int language);
+std::string FormatPaid(float value);
+
 // The plain and general forms: the shortest decimal text that reads back as the same 32-bit
 // float, without groups or exponent ("163.5", "0.25", "10").
 std::string FormatPlain(float value);

@@ -102,7 +102,7 @@ TEST_F(ChannelTest, AFreshChannelCountsNothing) {
   EXPECT_EQ(Text(Page("StatisticsPage/ChannelViews/Value")), "0");
   EXPECT_EQ(Text(Page("StatisticsPage/ChannelSubs/Value")), "0");
   EXPECT_EQ(Text(Page("StatisticsPage/ChannelStreams/Value")), "0");
-  EXPECT_EQ(Text(Page("StatisticsPage/ChannelRevenue/Value")), "0 $");
+  EXPECT_EQ(Text(Page("StatisticsPage/ChannelRevenue/Value")), "0.00 $");
   // Neither a partner nor in a team: no badges, no teams tab.
   EXPECT_FALSE(Shown(Tab("PartnerMark")));
   EXPECT_FALSE(Shown(Tab("TeamMark")));
@@ -165,15 +165,20 @@ TEST_P(PartnerJoins, TheJoinButtonPointsAtTheFirstUnmetRequirementOrJoins) {
 INSTANTIATE_TEST_SUITE_P(Channel, PartnerJoins, ::testing::ValuesIn(kJoins),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// The revenue shown is never more than what a payout would bring: 99.99 does not read as the
+// hundred that pays out.
 TEST_F(ChannelTest, BelowAHundredDollarsThereIsNoPayout) {
-  EnterRegistered({"setpref Partner string true", "setpref Revenue float 99.99"});
+  EnterRegistered({"setpref Partner string true", "setpref Revenue float 99.999"});
   OpenPartnerPage();
   const std::string connected = Page("PartnerPage/ConnectedPartnerScreen/");
+  EXPECT_EQ(Text(connected + "CurrentRevenue"), "99.99 $");
   EXPECT_FALSE(Shown(Page("PartnerPage/ConnectToPartnerScreen")));
   EXPECT_FALSE(Shown(connected + "WithdrawRevenueButton"));
-  EXPECT_TRUE(Is(connected + "RevenueGauge/SliderFill:Image.fillAmount", "0.9999", 1e-5));
+  EXPECT_TRUE(Is(connected + "RevenueGauge/SliderFill:Image.fillAmount", "0.99999", 1e-5));
   Do("call DarEzidoPartner.WithdrawRevenue");
-  EXPECT_TRUE(Is("DarEzido.Revenue", "99.99"));
+  EXPECT_TRUE(Is("DarEzido.Revenue", "99.999"));
+  ASSERT_EQ(Do("click " + Tab("ChannelTabStatistics")), "ok");
+  EXPECT_EQ(Text(Page("StatisticsPage/ChannelRevenue/Value")), "99.99 $");
   EXPECT_NEAR(Balance(), 10, 1e-4);
 }
 
@@ -183,13 +188,13 @@ TEST_F(ChannelTest, ThePayoutTakesTheWholeRevenueToTheBankAndTheRevenueSurvivesA
   EXPECT_TRUE(Is("DarEzido.Revenue", "137.5", 0));
   OpenPartnerPage();
   const std::string connected = Page("PartnerPage/ConnectedPartnerScreen/");
-  EXPECT_EQ(Text(connected + "CurrentRevenue"), "138 $");
+  EXPECT_EQ(Text(connected + "CurrentRevenue"), "137.50 $");
   EXPECT_TRUE(Is(connected + "RevenueGauge/SliderFill:Image.fillAmount", "1"));
   ASSERT_EQ(Do("click " + connected + "WithdrawRevenueButton"), "ok");
   EXPECT_NEAR(Balance(), 147.5, 1e-4);
   EXPECT_TRUE(Is("DarEzido.Revenue", "0", 0));
   EXPECT_EQ(Do("pref Revenue"), "0.0");
-  EXPECT_EQ(Text(connected + "CurrentRevenue"), "0 $");
+  EXPECT_EQ(Text(connected + "CurrentRevenue"), "0.00 $");
   EXPECT_FALSE(Shown(connected + "WithdrawRevenueButton"));
   EXPECT_TRUE(Shown(Tab("PartnerMark")));
 }

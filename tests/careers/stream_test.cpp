@@ -11,11 +11,13 @@
 #include "careers/darezido_streaming_process.h"
 #include "content/darezido_comments_strings.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
 #include "support/desktop_fixture.h"
+#include "support/ui_rects.h"
 
 namespace fl::test {
 namespace {
@@ -417,6 +419,122 @@ TEST_F(StreamTest, InRussianTheChatAndTheBannerSpeakRussian) {
   EXPECT_EQ(Text(Screen("CurrentCardCount")), "« Конец »");
   EXPECT_EQ(Text(Screen("StreamStats/StreamViews/Caption")), "Просмотры");
 }
+
+// However the draws fall, the slots show the stream's set of smileys to remember, each once, and
+// nothing from an earlier stream.
+TEST_F(StreamTest, TheSlotsShowTheSetToRememberEachOnce) {
+  EnterWith({"setpref StreamCount int 30"});
+  for (int stream = 0; stream < 12; ++stream) {
+    SCOPED_TRACE(stream);
+    ASSERT_NO_FATAL_FAILURE(StartStream());
+    const DarEzidoStreamingProcess* p = Process();
+    std::vector<const Sprite*> shown;
+    for (const Image* slot : p->RequireShowImages) {
+      if (slot->object().activeInHierarchy()) shown.push_back(slot->sprite);
+    }
+    EXPECT_EQ(shown, std::vector<const Sprite*>(p->RequiredSprites.begin(), p->RequiredSprites.end()));
+    world().Find(Screen(""))->SetActive(false);
+  }
+}
+
+// The caption over the smileys to remember stays readable at every screen shape.
+TEST_F(StreamTest, TheSmileysToRememberLeaveTheirCaptionClear) {
+  EnterWith({"setpref StreamCount int 30"});
+  StartStream();
+  for (const auto& [w, h] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}, {720, 1280}}) {
+    SetScreenSize(world(), w, h);
+    const UiFrame frame = LayOutUi(world());
+    const CanvasRect caption = OnCanvas(frame, world().Find(Cards("RequireImageScreen/Caption")));
+    const CanvasRect panel = OnCanvas(frame, world().Find(Cards("RequireImageScreen")));
+    for (int i = 0; i < 4; ++i) {
+      const CanvasRect slot = OnCanvas(frame, world().Find(Cards("RequireImageScreen/Required" + std::to_string(i))));
+      EXPECT_FALSE(Overlap(caption, slot)) << i << " at " << w << "x" << h;
+      EXPECT_GE(slot.min.y, panel.min.y - 0.5f) << i;
+      EXPECT_LE(slot.max.y, panel.max.y + 0.5f) << i;
+    }
+  }
+}
+
+// The last viewer's comment of a stream is gone when the next stream begins; the category tiles'
+// badges have their legend.
+TEST_F(StreamTest, ANewStreamStartsWithAnEmptyChatAndTheBadgesAreExplained) {
+  EnterWith({});
+  EXPECT_EQ(Text(In("ChannelBody/ChannelPages/CategoriesPage/Legend")),
+            "Badge colour: the higher the tier, the brighter. Dot: green pays best.");
+  const UiFrame frame = LayOutUi(world());
+  const CanvasRect legend = OnCanvas(frame, world().Find(In("ChannelBody/ChannelPages/CategoriesPage/Legend")));
+  EXPECT_FALSE(Overlap(legend, OnCanvas(frame, world().Find(Tile("JustChatting")))));
+  EXPECT_FALSE(Overlap(legend, OnCanvas(frame, world().Find(In("ChannelBody/ChannelPages/CategoriesPage/Heading")))));
+  StartStream();
+  Flip();
+  for (int i = 0; i < 4; ++i) Answer(true);
+  ASSERT_EQ(Do("click " + Cards(CardIsRequired() ? "GreenSide" : "RedSide")), "ok");
+  Do("step 0.4");
+  EXPECT_NE(Text(Cards("StreamChat")), "") << "the last card's comment";
+  FinishAndApply();
+  Do("step 1.5");
+  StartStream();
+  EXPECT_EQ(Text(Cards("StreamChat")), "");
+}
+
+// A stream under way is left through its leave button, after a question: nothing is credited and
+// the channel's pages are there again.
+TEST_F(StreamTest, AStreamIsLeftAfterAQuestionAndBringsNothing) {
+  EnterWith({});
+  StartStream();
+  Flip();
+  Answer(true);
+  ASSERT_EQ(Do("click " + Screen("LeaveStream")), "ok");
+  ASSERT_TRUE(Shown(Screen("LeaveConfirm")));
+  ASSERT_EQ(Do("click " + Screen("LeaveConfirm/LeavePanel/LeaveNo")), "ok");
+  EXPECT_FALSE(Shown(Screen("LeaveConfirm")));
+  EXPECT_TRUE(Shown(Screen(""))) << "keeping on keeps the stream";
+  EXPECT_EQ(Int("DarEzidoStreamingProcess.CardCount"), 1);
+  ASSERT_EQ(Do("click " + Screen("LeaveStream")), "ok");
+  ASSERT_EQ(Do("click " + Screen("LeaveConfirm/LeavePanel/LeaveYes")), "ok");
+  EXPECT_FALSE(Shown(Screen("")));
+  EXPECT_EQ(Do("pref StreamCount"), "null");
+  EXPECT_EQ(Do("click " + In("ChannelBody/ChannelTabs/ChannelTabStatistics")), "ok");
+  EXPECT_EQ(Text(In("ChannelBody/ChannelPages/StatisticsPage/ChannelStreams/Value")), "0");
+}
+
+struct WayOut {
+  const char* name;
+  double after;  // seconds after the last card
+  const char* line;
+};
+
+const WayOut kWaysOut[] = {
+    {"TheWindowClosedDuringTheBanner", 1, "click DarEzidoWindow/TitleBar/WindowClose"},
+    {"EscapeAtTheTotals", 6.5, "press esc"},
+    {"StandingUpAtTheTotals", 6.5, "click LeaveComputer"},
+};
+
+class FinishedStreams : public StreamTest, public ::testing::WithParamInterface<WayOut> {};
+
+// A stream whose every card is judged is the player's, however its window goes.
+TEST_P(FinishedStreams, AreNeverLost) {
+  EnterWith({});
+  StartStream();
+  Flip();
+  for (int i = 0; i < 5; ++i) Answer(true);
+  Do("step " + std::to_string(GetParam().after - 1.05));
+  EXPECT_FALSE(Shown(Screen("LeaveStream"))) << "nothing is left to leave";
+  const int views = Int("DarEzidoStreamingProcess.views");
+  ASSERT_EQ(Do(GetParam().line), "ok");
+  Do("frames 1");
+  Do("release esc");
+  Do("step 1");
+  EXPECT_EQ(Do("pref StreamCount"), "1");
+  EXPECT_EQ(Do("pref Views"), std::to_string(views));
+  if (!Seated()) Sit();
+  if (!Shown("DarEzidoWindow")) OpenWindow("DarEzidoLauncherIcon");
+  EXPECT_FALSE(Shown(Screen(""))) << "the window opens on the channel";
+  EXPECT_EQ(Do("pref StreamCount"), "1") << "counted once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, FinishedStreams, ::testing::ValuesIn(kWaysOut),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace fl::test

@@ -217,7 +217,7 @@ TEST_F(ZuzUrurTest, TheStatisticsPageShowsTheChannelsTotals) {
   EXPECT_EQ(Text("ZuzUrurStatViews/Value"), "1,500");
   EXPECT_EQ(Text("ZuzUrurStatSubs/Value"), "12,345");
   EXPECT_EQ(Text("ZuzUrurStatVideos/Value"), "2");
-  EXPECT_EQ(Text("ZuzUrurStatRevenue/Value"), "43 $");
+  EXPECT_EQ(Text("ZuzUrurStatRevenue/Value"), "42.60 $");
 }
 
 TEST_F(ZuzUrurTest, TheListComesBackInPublishingOrderAfterARestart) {

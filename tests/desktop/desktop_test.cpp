@@ -149,7 +149,8 @@ TEST_P(Upgrades, TakeThePriceRaiseTheLevelAndSwapTheModel) {
 INSTANTIATE_TEST_SUITE_P(Desktop, Upgrades, ::testing::ValuesIn(kUpgrades),
                          [](const auto& c) { return std::string(c.param.name); });
 
-TEST_F(DesktopTest, TheUpgradePanelReadsTheLevelOnlyWhenItIsShown) {
+// The panel states the level and the price the next press takes, also right after a press.
+TEST_F(DesktopTest, TheUpgradePanelShowsTheLevelAndThePriceOfTheNextPress) {
   EXPECT_TRUE(Shown("ComputerLevel1")) << "a new game has the office computer";
   EXPECT_FALSE(Shown("ComputerLevel0"));
   Sit();
@@ -159,8 +160,9 @@ TEST_F(DesktopTest, TheUpgradePanelReadsTheLevelOnlyWhenItIsShown) {
   EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 800.00");
   EXPECT_FALSE(Shown("TopLevelNote"));
   ASSERT_EQ(Do("click UpgradeButton"), "ok");
-  EXPECT_EQ(Text("currentLevelText"), "1");
-  EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 800.00");
+  Do("frames 1");
+  EXPECT_EQ(Text("currentLevelText"), "2");
+  EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 4,000.00");
   ASSERT_EQ(Do("click UpgradeWindow/TitleBar/WindowClose"), "ok");
   Do("step 0.2");
   EXPECT_FALSE(Shown("UpgradeWindow"));
@@ -169,6 +171,9 @@ TEST_F(DesktopTest, TheUpgradePanelReadsTheLevelOnlyWhenItIsShown) {
   EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 4,000.00");
   ASSERT_EQ(Do("click UpgradeButton"), "ok");
   ASSERT_EQ(Do("call LanguageManager.SetLanguage 1"), "ok");
+  Do("frames 1");
+  EXPECT_EQ(Text("currentLevelText"), "3");
+  EXPECT_EQ(Text("UpgradeCostText"), "Стоимость: 4\u00A0000,00") << "the language switched with the panel open";
   ASSERT_EQ(Do("click UpgradeWindow/TitleBar/WindowClose"), "ok");
   Do("step 0.2");
   OpenWindow("UpgradeIcon");

@@ -99,6 +99,36 @@ TEST_F(EventsTest, EveryAttackStartsAfresh) {
   EXPECT_FALSE(Shown("Part3Results"));
 }
 
+// A hack on an empty account takes nothing, and no notice of a 0.00 payment comes.
+TEST_F(EventsTest, AnAttackOnAnEmptyAccountRaisesNoPayment) {
+  Do("set BankPhone.Balance 0");
+  StartAttack();
+  StepTo(12);
+  ASSERT_TRUE(Shown("HackerSuccess"));
+  for (const std::string& shown : ShownAlerts()) EXPECT_EQ(shown.rfind("You paid", 0), std::string::npos) << shown;
+}
+
+// Standing up during the result and sitting down again brings no second attack: an attack runs
+// once per app opening that called it up.
+TEST_F(EventsTest, OneAttackTakesMoneyOnce) {
+  for (const double leaveAt : {4.0, 13.0}) {
+    SCOPED_TRACE(leaveAt);
+    Do("set BankPhone.Balance 1000");
+    StartAttack();
+    StepTo(leaveAt);
+    const float taken = Balance();
+    GameTest::Press("esc");
+    Do("step 0.5");
+    Sit();
+    Do("step 15");
+    EXPECT_FALSE(Shown("HackScreen")) << "the attack is over";
+    EXPECT_FLOAT_EQ(Balance(), taken) << "nothing more is taken";
+    GameTest::Press("esc");
+    Do("step 0.5");
+    Sit();
+  }
+}
+
 TEST_F(EventsTest, TheBlueScreenRestartsOnGameTimeAndClosesItself) {
   for (int crash = 0; crash < 2; ++crash) {
     SCOPED_TRACE(crash);

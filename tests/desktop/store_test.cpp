@@ -108,6 +108,23 @@ TEST_F(StoreTest, AGameBoughtStaysOwnedAcrossARestart) {
   EXPECT_TRUE(Interactable(Tile(kStoreGames[1])));
 }
 
+// An upgrade bought with the store open lifts the lock at once: the tile never shows a lock beside
+// "In your library".
+TEST_F(StoreTest, TheLocksFollowAnUpgradeMadeWithTheStoreOpen) {
+  const StoreGame& game = kStoreGames[2];
+  Do("setpref DadavRegister string Login");
+  Do("set BankPhone.Balance 5000");
+  OpenStore();
+  ASSERT_TRUE(Shown(Tile(game) + "/LevelLocked"));
+  ASSERT_EQ(Do("call DesktopManager.Upgrade"), "ok");
+  Do("frames 1");
+  EXPECT_FALSE(Shown(Tile(game) + "/LevelLocked"));
+  ASSERT_EQ(Do("click " + Tile(game)), "ok");
+  EXPECT_TRUE(Shown(Tile(game) + "/Owned"));
+  EXPECT_FALSE(Shown(Tile(game) + "/LevelLocked"));
+  EXPECT_TRUE(Shown(Tile(kStoreGames[4]) + "/LevelLocked")) << "a game for the top computer stays locked";
+}
+
 TEST_F(StoreTest, ATileLightsUpUnderThePointerAndSettlesABitLargerWhenItLeaves) {
   const std::string tile = Tile(kStoreGames[2]);
   Do("setpref DadavRegister string Login");

@@ -8,6 +8,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/ui_layout.h"
 #include "support/game_fixture.h"
+#include "support/ui_rects.h"
 
 namespace fl::test {
 namespace {
@@ -128,23 +129,6 @@ TEST_F(AlertPool, ABoxIsShownForItsTimeThenReused) {
   Do(Raise(alert::kDone));
   EXPECT_EQ(Do("active AlertBox0"), "true");
   EXPECT_EQ(Do("active AlertBox1"), "false");
-}
-
-// Where an element lies on the canvas, whatever its rotation or scale.
-CanvasRect OnCanvas(const UiNode& node) {
-  const Vec2 corners[] = {
-      node.rect.min, node.rect.max, {node.rect.min.x, node.rect.max.y}, {node.rect.max.x, node.rect.min.y}};
-  CanvasRect out{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-  for (const Vec2& c : corners) {
-    const Vec2 p = node.toCanvas.Apply(c);
-    out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
-    out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
-  }
-  return out;
-}
-
-bool Overlap(const CanvasRect& a, const CanvasRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 bool Below(const SceneObject* object, const SceneObject* ancestor) {

@@ -51,6 +51,19 @@ INSTANTIATE_TEST_SUITE_P(Labels, NumberFormatByLanguage,
                                            LanguageCase{999.995f, 2, 1, "1\u00A0000,00"},
                                            LanguageCase{10, 2, 1, "10,00"}, LanguageCase{1234.5f, 2, 7, "1,234.50"}));
 
+class PaidAmount : public ::testing::TestWithParam<LanguageCase> {};
+
+// What a payout would bring is cut down to the cent, never rounded up to a sum not there.
+TEST_P(PaidAmount, IsCutDownToTheCent) {
+  EXPECT_EQ(FormatPaid(GetParam().value, GetParam().language), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, PaidAmount,
+                         ::testing::Values(LanguageCase{99.999f, 2, 0, "99.99 $"}, LanguageCase{99.6f, 2, 0, "99.60 $"},
+                                           LanguageCase{137.5f, 2, 0, "137.50 $"}, LanguageCase{0, 2, 0, "0.00 $"},
+                                           LanguageCase{1999.999f, 2, 1, "1\u00A0999,99 $"},
+                                           LanguageCase{-0.001f, 2, 0, "0.00 $"}));
+
 TEST(PlainFormat, IsTheShortestTextThatReadsBackTheSameFloat) {
   EXPECT_EQ(FormatPlain(163.5f), "163.5");
   EXPECT_EQ(FormatPlain(0.25f), "0.25");
