@@ -12,7 +12,7 @@ constexpr double kContinueDelay = 3;  // real seconds
 
 }  // namespace
 
-void LaunchControl::Awake() { UseControllerPointer(world()); }
+void LaunchControl::Awake() { UseControllerPointer(world(), true); }
 
 void LaunchControl::Start() { StartRoutine(RevealContinue()); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen: the continue button appears after a short wait and leads to the loading
-// screen. A controller player points at the title's buttons with the right stick and presses
-// them with A, as on every screen of the game, until the loading screen is up.
+// screen. A controller player points at the title's buttons with either stick and presses them
+// with A, as on every screen of the game, until the loading screen is up.
 #include "platform/core/component.h"
 
 namespace fl {

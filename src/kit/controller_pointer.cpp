@@ -5,9 +5,9 @@
 
 namespace fl {
 
-void UseControllerPointer(World& world) {
-  SetVirtualPointerSource(world, [] {
-    const PadPointer pad = ReadPadPointer();
+void UseControllerPointer(World& world, bool eitherStick) {
+  SetVirtualPointerSource(world, [eitherStick] {
+    const PadPointer pad = ReadPadPointer(eitherStick ? PointerSticks::Either : PointerSticks::Right);
     return VirtualPointerInput{pad.stick, pad.pressed, pad.inUse};
   });
 }

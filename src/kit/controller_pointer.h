@@ -5,6 +5,7 @@ namespace fl {
 
 class World;
 
-void UseControllerPointer(World& world);
+// On a menu, where the left stick walks nobody, either stick steers.
+void UseControllerPointer(World& world, bool eitherStick = false);
 
 }  // namespace fl

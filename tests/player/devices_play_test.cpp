@@ -16,6 +16,7 @@
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_input.h"
 #include "platform/ui/ui_layout.h"
+#include "platform/ui/virtual_pointer.h"
 #include "support/game_fixture.h"
 
 namespace fl::test {
@@ -230,6 +231,18 @@ TEST_P(PlayWithOneDevice, FromTheLanguageChoiceToAStreamAMealAndANightsSleep) {
   }
   ASSERT_NO_FATAL_FAILURE(Press("EnglishButton"));
   EXPECT_EQ(Do("pref Lang"), "0");
+  if (device() == Device::Controller) {
+    // The title's settings open and close under the pointer too; the left stick steers it there.
+    const float x = VirtualPointerPosition(world()).x;
+    Do("pad leftStick 0.8 0");
+    Do("frames 3");
+    Do("pad leftStick 0 0");
+    EXPECT_GT(VirtualPointerPosition(world()).x, x) << "the left stick moved the pointer";
+    ASSERT_NO_FATAL_FAILURE(Press("SettingsButton"));
+    EXPECT_TRUE(Shown("SettingsScreen"));
+    ASSERT_NO_FATAL_FAILURE(Press("SettingsScreen/SettingsPanel/BackButton"));
+    EXPECT_FALSE(Shown("SettingsScreen"));
+  }
   Do("step 3.2");
   ASSERT_NO_FATAL_FAILURE(Press("ContinueButton"));
   RunUntilScene("Game");
