@@ -8,7 +8,7 @@
 #include <chrono>
 #include <string>
 
-#include "careers/darezido_streaming_process.h"
+#include "careers/streaming/darezido_streaming_process.h"
 #include "game_session.h"
 #include "platform/ui/image.h"
 

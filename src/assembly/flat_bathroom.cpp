@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "assembly/flat.h"
+#include "kit/action_process.h"
 #include "kit/flat_build.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
-#include "player/action_process.h"
 
 namespace fl::flat {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
-#include "player/door_handle.h"
-#include "player/doors.h"
+#include "player/things/door_handle.h"
+#include "player/things/doors.h"
 
 namespace fl::flat {
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "assembly/flat.h"
+#include "kit/action_process.h"
 #include "kit/flat_build.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
-#include "player/action_process.h"
-#include "player/play_sound_by_action.h"
+#include "player/things/play_sound_by_action.h"
 
 namespace fl::flat {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
-#include "player/light_switchers.h"
+#include "player/things/light_switchers.h"
 
 namespace fl::flat {
 namespace {

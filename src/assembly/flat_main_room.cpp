@@ -5,6 +5,7 @@
 
 #include "assembly/flat.h"
 #include "content/assets/names.h"
+#include "kit/action_process.h"
 #include "kit/flat_build.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -12,8 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
-#include "player/action_process.h"
-#include "player/guitar.h"
+#include "player/things/guitar.h"
 
 namespace fl::flat {
 namespace {

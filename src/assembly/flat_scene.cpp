@@ -66,6 +66,8 @@ void WireFlatPart(SceneParts& parts) {
   Clock* clock = parts.GetComponent<Clock>(key::kDayCycle);
   clock->PhoneClock = parts.GetComponent<Label>(key::kPhoneClock);
   clock->PhoneBlockClock = parts.GetComponent<Label>(key::kPhoneBlockClock);
+  clock->DesktopClock = parts.GetComponent<Label>(key::kDesktopClock);
+  clock->SleepScreenClock = parts.GetComponent<Label>(key::kSleepClock);
   KeepPlayerInside(parts);
 }
 

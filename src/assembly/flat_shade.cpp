@@ -10,7 +10,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
-#include "player/doors.h"
+#include "player/things/doors.h"
 
 namespace fl::flat {
 namespace {

@@ -1,6 +1,9 @@
 // Every component class of the kit: the interface helpers and the language labels that every
-// screen is built with.
+// screen is built with, and the small world components that several subsystems put on things.
+#include "kit/action_process.h"
 #include "kit/kit_module.h"
+#include "kit/on_screen_controls_hider.h"
+#include "kit/roller_collider_toggle.h"
 #include "kit/screen_keyboard.h"
 #include "kit/timed_task.h"
 #include "platform/core/reflection.h"
@@ -16,6 +19,7 @@
 namespace fl {
 
 void RegisterKitClasses() {
+  FL_CLASS(ActionProcess);
   FL_CLASS(AudioUISource);
   FL_CLASS(ButtonTween);
   FL_CLASS(BtnSounds);
@@ -27,6 +31,8 @@ void RegisterKitClasses() {
   FL_CLASS(LanguageEditor);
   FL_CLASS(LanguageManager);
   FL_CLASS(ScreenKeyboard);
+  FL_CLASS(OnScreenControlsHider);
+  FL_CLASS(RollerColliderToggle);
   FL_CLASS(TimedTask);
 }
 

@@ -44,6 +44,7 @@ inline constexpr SceneKey kFridgeScreen{"FridgeScreen"};
 inline constexpr SceneKey kToiletScreen{"ToiletScreen"};
 inline constexpr SceneKey kWashingScreen{"WashingScreen"};
 inline constexpr SceneKey kSleepScreen{"SleepScreen"};
+inline constexpr SceneKey kSleepClock{"SleepClock"};
 
 // The player.
 inline constexpr SceneKey kPlayer{"Player"};
@@ -69,6 +70,7 @@ inline constexpr SceneKey kClipsApp{"ClipsApp"};
 inline constexpr SceneKey kMusicIcon{"MusicIcon"};
 inline constexpr SceneKey kMusicApp{"MusicApp"};
 inline constexpr SceneKey kMusicPlayer{"MusicPlayer"};
+inline constexpr SceneKey kMusicSpeakers{"MusicSpeakers"};
 inline constexpr SceneKey kMusicWindow{"MusicWindow"};
 inline constexpr SceneKey kDialerIcon{"DialerIcon"};
 inline constexpr SceneKey kDialerApp{"DialerApp"};
@@ -83,6 +85,7 @@ inline constexpr SceneKey kBrowserIcon{"BrowserIcon"};
 inline constexpr SceneKey kDownloadedApps{"DownloadedApps"};
 inline constexpr SceneKey kCasinoWindow{"CasinoWindow"};
 inline constexpr SceneKey kVideoWindow{"VideoWindow"};
+inline constexpr SceneKey kDesktopClock{"DesktopClock"};
 
 // The bank.
 inline constexpr SceneKey kBank{"Bank"};

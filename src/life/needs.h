@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/services/player_stats.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
 
@@ -15,8 +16,10 @@ class Image;
 class Label;
 class Sprite;
 
-class Needs : public Component, public Manager<Needs> {
+class Needs : public Component, public Manager<Needs>, public PlayerStats {
  public:
+  using Manager<Needs>::Instance;
+
   Image* hungerFill = nullptr;
   Image* hungerImg = nullptr;
   Image* toiletFill = nullptr;
@@ -56,7 +59,11 @@ class Needs : public Component, public Manager<Needs> {
   void TakeShower(float _shower);
   void PositiveUpdate();
   void LevelUpdate();
-  void SetExp(int _value);
+  void SetExp(int _value) override;
+  float Mood() const override { return Positive; }
+  int Experience() const override { return Exp; }
+  int Level() const override { return LEVEL; }
+  std::array<float, 4> NeedLevels() const override { return {hunger, toilet, sleep, shower}; }
   // One pass a real second, whatever the time scale: paused or asleep, the body keeps going.
   Routine Tick();
 
@@ -79,6 +86,7 @@ class Needs : public Component, public Manager<Needs> {
   void ShowFace(size_t face) const;
   void LoadStored();
   void Keep() const;
+  void KeepAfterTask() const;
 
   // The running flash of each need's icon: dim, then bright again.
   uint64_t flash_[4][2] = {};

@@ -1,6 +1,6 @@
 #include "life/scale_open_close.h"
 
-#include "life/fridge_system.h"
+#include "life/fridge/fridge_system.h"
 #include "life/task_screen.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"

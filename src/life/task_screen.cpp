@@ -1,11 +1,11 @@
 #include "life/task_screen.h"
 
+#include "kit/services/player_input.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
-#include "player/input_manager.h"
 
 namespace fl {
 
@@ -25,11 +25,11 @@ uint64_t ShrinkTaskScreen(Component& owner, uint64_t running, Ease ease, float d
       .id();
 }
 
-void FollowPointer(SceneObject* picture, const InputManager* input) {
+void FollowPointer(SceneObject* picture, const PlayerInput* input) {
   if (!picture || !input) return;
   const float pixelsPerUnit = CurrentUiFrame(picture->world()).scale.pixelsPerUnit;
   if (pixelsPerUnit <= 0) return;
-  picture->EnsureRect().anchoredPosition = input->mousePosition / pixelsPerUnit;
+  picture->EnsureRect().anchoredPosition = input->PointerPosition() / pixelsPerUnit;
 }
 
 }  // namespace fl

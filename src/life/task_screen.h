@@ -10,7 +10,7 @@
 namespace fl {
 
 class Component;
-class InputManager;
+class PlayerInput;
 class SceneObject;
 
 inline constexpr float kTaskScreenTweenSeconds = 0.3f;
@@ -25,6 +25,6 @@ uint64_t ShrinkTaskScreen(Component& owner, uint64_t running, Ease ease, float d
 
 // Puts the picture where the player's pointer is: the input routing's pointer position, in screen
 // pixels, taken onto the canvas. The picture is anchored at the bottom left of a full-screen panel.
-void FollowPointer(SceneObject* picture, const InputManager* input);
+void FollowPointer(SceneObject* picture, const PlayerInput* input);
 
 }  // namespace fl

@@ -1,9 +1,9 @@
 #include "life/task_screen_ui.h"
 
+#include "kit/on_screen_controls_hider.h"
 #include "kit/scene_parts.h"
 #include "kit/timed_task.h"
 #include "platform/core/world.h"
-#include "player/on_screen_controls_hider.h"
 
 namespace fl {
 namespace {

@@ -84,10 +84,6 @@ void Alerts::OnLanguageChanged() {
   }
 }
 
-void RaiseAlert(int id) {
-  if (Alerts* alerts = Alerts::Instance()) alerts->SetAlert(id);
-}
-
 std::vector<std::string> Alerts::ShownTexts() const {
   std::vector<std::string> texts;
   if (!AlertContent) return texts;

@@ -5,23 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "content/alert_strings.h"
+#include "kit/services/notices.h"
 #include "platform/core/world.h"
 #include "settings/language_manager.h"
 
 namespace fl {
 
-class Alerts : public Component, public Manager<Alerts>, public LanguageListener {
+class Alerts : public Component, public Manager<Alerts>, public LanguageListener, public Notices {
  public:
+  using Manager<Alerts>::Instance;
+
   std::vector<SceneObject*> AlertBox;
   SceneObject* AlertContent = nullptr;
   int tempAlertValue = 999;  // id raised within the last second; 999: none
   std::vector<std::string> alertTextRus;
   std::vector<std::string> alertTetxtEng;
 
-  void SetAlert(int _value);
-  void SetPaycheckAlert(float _value);
-  void SetRemoveBalanceAlert(float _value);
+  void SetAlert(int _value) override;
+  void SetPaycheckAlert(float _value) override;
+  void SetRemoveBalanceAlert(float _value) override;
   Routine Rate();
 
   // The texts of the boxes now in the list, first to last.
@@ -39,8 +41,5 @@ class Alerts : public Component, public Manager<Alerts>, public LanguageListener
   void Write(SceneObject& box, const BoxTexts& texts) const;
   std::vector<BoxTexts> boxTexts_;  // what each box of the pool says, by the pool's order
 };
-
-// Raises numbered alert `id` on the live alert list; a scene without one shows nothing.
-void RaiseAlert(int id);
 
 }  // namespace fl

@@ -61,7 +61,8 @@ void BankPhone::Start() {
   ShowBalance();
   lastDepositOpen = keys::ReadTicks(Prefs(), keys::LastDeposit);
   RestartTermIfClockWentBack();
-  if (!isDepositReady()) {
+  // The start of a deposit without its amount is no deposit: nothing runs and nothing is paid.
+  if (DepositRunning() && !isDepositReady()) {
     ShowDepositRunning(true);
   } else {
     PayOut();
@@ -116,12 +117,6 @@ bool BankPhone::Spend(float price, Afford rule, PaySound sound) {
 }
 
 bool BankPhone::Affords(float price, Afford rule) const { return Covers(Balance, price, rule); }
-
-bool SpendAtBank(float price, Afford rule, PaySound sound) {
-  if (BankPhone* bank = BankPhone::Instance()) return bank->Spend(price, rule, sound);
-  RaiseAlert(alert::kNoMoney);
-  return false;
-}
 
 // A hacker takes between a fifth of the money and all of it.
 void BankPhone::ResetBalance() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/services/wallet.h"
 #include "platform/core/world.h"
 #include "settings/language_manager.h"
 
@@ -16,17 +17,10 @@ class AudioClip;
 class InputField;
 class Label;
 
-// How a shop decides that the balance covers a price.
-enum class Afford {
-  kPriceBelowBalance,  // the price must stay under the balance: food, computer upgrades
-  kPriceUpToBalance,   // the price may take all of it: fridge upgrades, paint, slot bets, games, music, deposits
-};
-
-// Whether a purchase rings the till.
-enum class PaySound { kBuy, kSilent };
-
-class BankPhone : public Component, public Manager<BankPhone>, public LanguageListener {
+class BankPhone : public Component, public Manager<BankPhone>, public LanguageListener, public Wallet {
  public:
+  using Manager<BankPhone>::Instance;
+
   Label* BalanceText = nullptr;
   Label* BalanceDesktopText = nullptr;
   float Balance = 10;
@@ -54,16 +48,16 @@ class BankPhone : public Component, public Manager<BankPhone>, public LanguageLi
   // The balance reads the way the new language writes numbers.
   void OnLanguageChanged() override { ShowBalance(); }
 
-  void AddBalance(float _value);
+  void AddBalance(float _value) override;
   void RemoveBalance(float _value);
   void RemoveBalanceWithSound(float _value);
-  void ResetBalance();
+  void ResetBalance() override;
   // A purchase: when the balance covers the price by the shop's rule, takes it (with the
   // purchase sound unless silent) and returns true; otherwise raises the no-money alert and
   // returns false.
-  bool Spend(float price, Afford rule, PaySound sound = PaySound::kBuy);
+  bool Spend(float price, Afford rule, PaySound sound = PaySound::kBuy) override;
   // Whether the balance covers the price by the shop's rule; takes nothing.
-  bool Affords(float price, Afford rule) const;
+  bool Affords(float price, Afford rule) const override;
   float GetCurrentBalance() const { return Balance; }
   void OpenDeposit();
   void Deposits();
@@ -85,8 +79,5 @@ class BankPhone : public Component, public Manager<BankPhone>, public LanguageLi
   bool ReadAmount();
   bool DepositRunning() const;
 };
-
-// A purchase at the live bank; with no bank in the scene there is no money to spend.
-bool SpendAtBank(float price, Afford rule, PaySound sound = PaySound::kBuy);
 
 }  // namespace fl

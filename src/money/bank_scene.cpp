@@ -2,10 +2,10 @@
 // bills on the desk that grow with the balance. The desktop's task bar brings its own balance.
 #include "content/bank_strings.h"
 #include "kit/builder.h"
+#include "kit/looks/phone_look.h"
 #include "kit/scene_parts.h"
 #include "money/bank_phone.h"
 #include "money/money_module.h"
-#include "phone/phone_scene.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
@@ -132,9 +132,11 @@ void BuildBank(SceneParts& parts) {
   parts.Put(key::kBank, bank.object());
 }
 
-// The stacks stand on the desk, smallest balance first.
+// The balance shows on the desktop's task bar too; the stacks stand on the desk, smallest
+// balance first.
 void WireBank(SceneParts& parts) {
   BankPhone* bank = parts.GetComponent<BankPhone>(key::kBank);
+  if (bank) bank->BalanceDesktopText = parts.GetComponent<Label>(key::kBalanceDesktopText);
   SceneObject* stacks = parts.Get(key::kDollarStacks);
   if (!bank || !stacks) return;
   for (const auto& stack : stacks->children()) bank->DOLLARs_Pack.push_back(stack.get());

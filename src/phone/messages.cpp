@@ -1,8 +1,8 @@
 #include "phone/messages.h"
 
 #include "kit/pref_keys.h"
+#include "kit/services/notices.h"
 #include "kit/show.h"
-#include "money/alerts.h"
 #include "phone/message_box.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/reflection.h"
@@ -48,7 +48,7 @@ void Messages::CheckNewMessages() {
   const PrefStore& store = Prefs();
   for (const SceneObject* box : messageBoxes) {
     if (!box || !store.HasKey(box->name())) continue;
-    SetShown(NewMessageIcon, store.GetString(box->name()) == keys::kFlagNewMessage);
+    SetShown(NewMessageIcon, keys::FlagIs(store, box->name(), keys::kFlagNewMessage));
   }
 }
 

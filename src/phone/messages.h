@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "kit/services/mail.h"
 #include "platform/core/world.h"
 
 namespace fl {
 
 class AudioClip;
 
-class Messages : public Component, public Manager<Messages> {
+class Messages : public Component, public Manager<Messages>, public Mail {
  public:
+  using Manager<Messages>::Instance;
+
   std::vector<SceneObject*> messageBoxes;  // each named by its id, "0" to "4"
   SceneObject* NewMessageIcon = nullptr;
   AudioClip* NewMsgClip = nullptr;
@@ -20,7 +23,7 @@ class Messages : public Component, public Manager<Messages> {
 
   void OnEnable() override;
 
-  void SetNewMessage(std::string _msg);
+  void SetNewMessage(std::string _msg) override;
   void CheckNewMessages();
   void ReadedFirstMessage();
 

@@ -30,7 +30,6 @@ constexpr float kIcon = 112;
 constexpr float kColumnStep = 148;
 constexpr float kRowStep = 196;
 constexpr float kFirstRow = -88;
-constexpr float kAppOpenSeconds = 0.18f;
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGlass = Color::FromBytes(255, 255, 255, 40);
@@ -169,19 +168,5 @@ void WirePhonePart(SceneParts& parts) {
 }  // namespace
 
 const ScenePart kPhonePart{"phone", BuildPhonePart, WirePhonePart};
-
-Ui AppScreen(Ui apps, const char* name, const LocalText& title, Color accent) {
-  Ui screen = apps.Child(name).Stretch().Box(kApp);
-  screen.Add<ScaleTween>([](ScaleTween& t) { t._duration = kAppOpenSeconds; });
-  Ui header =
-      screen.Child("Header").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kHeaderHeight).Box(accent).Passive();
-  header.Child("Title").Stretch().Text(title, {34, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
-  Ui back = screen.Child("BackButton").Anchor(0, 1).At(6, -8).Size(80, 80).Button(palette::kClear);
-  back.Caption(text::BackArrow, {60, TextAnchor::MiddleCenter, kWhite});
-  back.Calls(screen.object(), "OnClose");
-  Ui content = screen.Child("Content").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kHeaderHeight);
-  screen.Active(false);
-  return content;
-}
 
 }  // namespace fl::phone

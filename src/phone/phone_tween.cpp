@@ -1,10 +1,10 @@
 #include "phone/phone_tween.h"
 
+#include "kit/services/player_body.h"
+#include "kit/services/player_input.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/reflection.h"
 #include "platform/core/world.h"
-#include "player/controller.h"
-#include "player/input_manager.h"
 #include "ui/audio_ui_source.h"
 
 namespace fl {
@@ -15,7 +15,7 @@ constexpr Vec3 kSmall{0.75f, 0.75f, 0.75f};
 constexpr Vec3 kFullScale{1, 1, 1};
 
 void SetControllerEnabled(bool enabled) {
-  if (Controller* controller = Controller::Instance()) controller->SetEnabled(enabled);
+  if (PlayerBody* body = PlayerBody::Instance()) body->SetEnabled(enabled);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void PhoneTween::OnCloseMove() {
 // back when the player stands up.
 void PhoneTween::OnCompleteClose() {
   object().SetActive(false);
-  const InputManager* input = InputManager::Instance();
+  const PlayerInput* input = PlayerInput::Instance();
   if (!input || !input->AtTheComputer()) SetControllerEnabled(true);
 }
 

@@ -11,7 +11,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
 #include "player/animator.h"
-#include "player/desktop_controls.h"
+#include "player/input/desktop_controls.h"
 #include "ui/audio_ui_source.h"
 
 namespace fl {

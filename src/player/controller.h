@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "kit/services/player_body.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
 #include "platform/physics/layers.h"
@@ -22,8 +23,10 @@ class DesktopControls;
 class FixedTouchField;
 class Joystick;
 
-class Controller : public Component, public Manager<Controller> {
+class Controller : public PlayerBody, public Manager<Controller> {
  public:
+  using Manager<Controller>::Instance;
+
   FixedTouchField* TouchField = nullptr;
   Joystick* joystick = nullptr;
   DesktopControls* desktop = nullptr;  // keyboard, mouse and game controller, where there are any
@@ -81,7 +84,8 @@ class Controller : public Component, public Manager<Controller> {
   void Paint();
   void FootSteps();
   float AnimationSpeed();
-  void SetControllerSens(float _volume);
+  void SetControllerSens(float _volume) override;
+  void SetTouchSens(float sensitivity) override;
 
   // The interaction ray of this frame: from the camera centre along its view, RaycastLenght long.
   // Fills hit and returns whether it met something on ActionLayerMask.
@@ -89,7 +93,7 @@ class Controller : public Component, public Manager<Controller> {
   // Turns the view to a yaw and pitch in degrees at once (the pitch kept within the limits).
   void FaceTowards(float yaw, float pitch);
   // Brings the camera to its head-bob point at once, as after being put somewhere new.
-  void SettleCamera();
+  void SettleCamera() override;
   // The reach of the interaction ray for the camera's pitch now.
   void UpdateReach();
 

@@ -12,7 +12,7 @@
 #include "platform/render/camera.h"
 #include "player/animator.h"
 #include "player/controller.h"
-#include "player/desktop_controls.h"
+#include "player/input/desktop_controls.h"
 
 namespace fl {
 namespace {
@@ -71,6 +71,8 @@ void Controller::FootSteps() {
 float Controller::AnimationSpeed() { return _horizontal != 0 || _vertical != 0 ? 1.0f : 0.0f; }
 
 void Controller::SetControllerSens(float _volume) { MSensitivity = _volume; }
+
+void Controller::SetTouchSens(float sensitivity) { TouchSensitivity = sensitivity; }
 
 }  // namespace fl
 

@@ -5,6 +5,7 @@
 // walls (a fault, never a move of theirs) is put back at the start.
 #include <string>
 
+#include "kit/services/player_body.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
@@ -12,7 +13,7 @@ namespace fl {
 
 class CharacterController;
 
-class PlayerBounds : public Component {
+class PlayerBounds : public StandingRule {
  public:
   // The inside of the outer walls, floor (y) to ceiling.
   Vec3 insideMin{0, 0, 0};
@@ -27,7 +28,7 @@ class PlayerBounds : public Component {
   void LateUpdate() override;
 
   // Whether the player, its object at position, stands inside the flat; otherwise why not.
-  bool CanStandAt(Vec3 position, std::string& why) const;
+  bool CanStandAt(Vec3 position, std::string& why) const override;
   // Whether the player's object at position is below the floor or outside the walls.
   bool Astray(Vec3 position) const;
   // Puts the player back at the start pose.

@@ -16,11 +16,11 @@
 #include "platform/render/camera.h"
 #include "platform/ui/label.h"
 #include "player/controller.h"
-#include "player/desktop_controls.h"
 #include "player/head_bob.h"
-#include "player/input_manager.h"
+#include "player/input/desktop_controls.h"
+#include "player/input/input_manager.h"
+#include "player/input/touch_use.h"
 #include "player/player_module.h"
-#include "player/touch_use.h"
 
 namespace fl {
 namespace {

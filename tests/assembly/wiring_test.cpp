@@ -11,7 +11,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 #include "player/head_bob.h"
-#include "player/input_manager.h"
+#include "player/input/input_manager.h"
 #include "support/game_fixture.h"
 
 namespace fl::test {

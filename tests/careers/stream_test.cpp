@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "careers/card_selected.h"
-#include "careers/darezido_streaming_process.h"
+#include "careers/streaming/card_selected.h"
+#include "careers/streaming/darezido_streaming_process.h"
 #include "content/darezido_comments_strings.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/screen.h"
@@ -282,6 +282,23 @@ TEST_F(StreamTest, AStreamOfNothingStillCountsAndItsReputationBecomesExperience)
   EXPECT_EQ(Int("Needs.Exp"), 15);
   Do("step 0.5");
   EXPECT_FALSE(music->isPlaying());
+}
+
+// The channel's counts stop at the largest number they hold instead of wrapping round.
+TEST_F(StreamTest, AStreamOnAChannelAtItsLargestCountsKeepsThemThere) {
+  EnterWith({});
+  StartStream();
+  for (const char* count : {"Views", "Subs", "StreamCount"}) {
+    ASSERT_EQ(Do(std::string("set DarEzido.") + count + " 2147483647"), "ok");
+  }
+  Flip();
+  for (int i = 0; i < 5; ++i) Answer(true);
+  FinishAndApply();
+  for (const char* count : {"Views", "Subs", "StreamCount"}) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(Do(std::string("pref ") + count), "2147483647");
+    EXPECT_EQ(Int(std::string("DarEzido.") + count), 2147483647);
+  }
 }
 
 TEST_F(StreamTest, AFaceDownCardIgnoresSidesButTheirSecondStillCounts) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "careers/darezido_rivals.h"
+#include "careers/darezido/darezido_rivals.h"
 #include "support/desktop_fixture.h"
 
 namespace fl::test {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "content/alert_strings.h"
-#include "desktop/desktop_events.h"
+#include "desktop/events/desktop_events.h"
 #include "platform/render/camera.h"
-#include "player/desktop_controls.h"
+#include "player/input/desktop_controls.h"
 #include "support/desktop_fixture.h"
 
 namespace fl::test {

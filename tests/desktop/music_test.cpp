@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "desktop/zudarud_content.h"
-#include "desktop/zudarud_player.h"
+#include "desktop/zudarud/zudarud_content.h"
+#include "desktop/zudarud/zudarud_player.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/input_field.h"
@@ -156,6 +156,16 @@ TEST_F(MusicTest, ATwoHundredSecondSongReadsThreeTwentyAndEndsAt199) {
   Do("step 0.85");
   EXPECT_EQ(Current(), 0);
   Do("step 0.3");
+  EXPECT_EQ(Current(), 1);
+}
+
+// A length set from outside at the smallest int is no song to count down to: the player moves on
+// to the next song, and nothing overflows on the way.
+TEST_F(MusicTest, ALengthAtTheSmallestIntMovesOnWithoutOverflow) {
+  SignUpAndOpen();
+  PlayRow(0);
+  ASSERT_EQ(Do("set ZudarudPlayer._songLength -2147483648"), "ok");
+  Do("step 0.2");
   EXPECT_EQ(Current(), 1);
 }
 

@@ -3,7 +3,7 @@
 // that stays owned across a restart; a tile's hover.
 #include <string>
 
-#include "desktop/dadav_games.h"
+#include "content/dadav_games.h"
 #include "platform/ui/input_field.h"
 #include "support/desktop_fixture.h"
 

@@ -1,7 +1,7 @@
 // The position file lives in the data folder the game was started with.
 #include <filesystem>
 
-#include "frame/save_system.h"
+#include "frame/save/save_system.h"
 #include "support/game_fixture.h"
 
 namespace fl::test {

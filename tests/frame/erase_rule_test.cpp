@@ -1,5 +1,5 @@
 // Erasing progress keeps only the player's language, volume and sensitivity, each only if set.
-#include "frame/erase_rule.h"
+#include "frame/save/erase_rule.h"
 #include "platform/prefs/prefs_test_support.h"
 
 namespace fl::test {

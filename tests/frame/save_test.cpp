@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "frame/save_system.h"
+#include "frame/save/save_system.h"
 #include "support/game_fixture.h"
 
 namespace fl::test {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "life/dirtiness.h"
+#include "life/chores/dirtiness.h"
 #include "platform/render/renderer.h"
 #include "support/selector_fixture.h"
 

@@ -6,8 +6,8 @@
 
 #include "content/alert_strings.h"
 #include "content/fridge_strings.h"
-#include "life/food.h"
-#include "life/fridge_levels.h"
+#include "life/fridge/food.h"
+#include "life/fridge/fridge_levels.h"
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "support/selector_fixture.h"

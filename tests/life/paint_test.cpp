@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/paint_colors.h"
-#include "life/wall_paint.h"
+#include "life/chores/wall_paint.h"
 #include "support/selector_fixture.h"
 
 namespace fl::test {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "frame/clock.h"
-#include "life/sleeping.h"
-#include "life/sleepy.h"
+#include "life/chores/sleeping.h"
+#include "life/chores/sleepy.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "support/tasks_fixture.h"

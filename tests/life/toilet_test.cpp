@@ -3,7 +3,7 @@
 // in the flat once the screen has gone; the cursor follows the pointer.
 #include <string>
 
-#include "life/toilet.h"
+#include "life/chores/toilet.h"
 #include "platform/ui/image.h"
 #include "support/tasks_fixture.h"
 

@@ -3,7 +3,7 @@
 // clean and lets the dirt come back before rubbing counts.
 #include <string>
 
-#include "life/washing.h"
+#include "life/chores/washing.h"
 #include "platform/ui/image.h"
 #include "support/tasks_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "desktop/desktop_events.h"
-#include "desktop/desktop_manager.h"
+#include "desktop/events/desktop_events.h"
+#include "desktop/shell/desktop_manager.h"
 #include "kit/app_registration.h"
 #include "kit/screen_keyboard.h"
 #include "platform/app/driver_pad_pointer.h"

@@ -5,8 +5,8 @@
 
 #include "content/alert_strings.h"
 #include "platform/core/reflection.h"
-#include "player/desktop_controls.h"
-#include "player/input_manager.h"
+#include "player/input/desktop_controls.h"
+#include "player/input/input_manager.h"
 #include "support/flat_fixture.h"
 
 namespace fl::test {

@@ -11,9 +11,9 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
-#include "player/disable_by_message.h"
-#include "player/doors.h"
-#include "player/placement_object.h"
+#include "player/things/disable_by_message.h"
+#include "player/things/doors.h"
+#include "player/things/placement_object.h"
 #include "support/flat_fixture.h"
 
 namespace fl::test {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/paint_colors.h"
+#include "kit/on_screen_controls_hider.h"
 #include "player/controller.h"
-#include "player/on_screen_controls_hider.h"
 #include "support/selector_fixture.h"
 
 namespace fl::test {

@@ -3,8 +3,8 @@
 // random events held off or called up on purpose), reading labels, and the sounds it makes.
 #include <string>
 
-#include "desktop/desktop_events.h"
-#include "desktop/desktop_manager.h"
+#include "desktop/events/desktop_events.h"
+#include "desktop/shell/desktop_manager.h"
 #include "platform/core/random.h"
 #include "platform/ui/input_field.h"
 #include "player/controller.h"

@@ -189,7 +189,22 @@ bool Driver::AddOwnCommands() {
 
 std::string Driver::Error(std::string_view reason) { return "error: " + EscapeForReplyLine(reason); }
 
-std::string Driver::Json(const Value& value) { return value.dump(-1, ' ', false, Value::error_handler_t::replace); }
+// JSON lets DEL stand raw inside a string, but the reply line's net would turn it into an escape
+// that JSON does not know; written as \u007f it is the same string and stays JSON. DEL never
+// occurs outside a string, so every one can be replaced.
+std::string Driver::Json(const Value& value) {
+  const std::string dumped = value.dump(-1, ' ', false, Value::error_handler_t::replace);
+  std::string out;
+  out.reserve(dumped.size());
+  for (const char c : dumped) {
+    if (c == '\x7f') {
+      out += "\\u007f";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::optional<std::string> Driver::Execute(std::string_view line) {
   line = Trim(line);

@@ -1,0 +1,106 @@
+// The game store in the game scene: its sign-in and its shelf of games, each tile a buy button
+// named after its game, with the price, the computer it needs, and its lock and owned marks.
+#include <string>
+
+#include "content/assets/names.h"
+#include "content/dadav_games.h"
+#include "content/dadav_strings.h"
+#include "content/desktop_strings.h"
+#include "content/registration_strings.h"
+#include "desktop/dadav/dadav.h"
+#include "desktop/dadav/dadav_button.h"
+#include "desktop/dadav/dadav_game.h"
+#include "desktop/desktop_module.h"
+#include "desktop/shell/desktop_scene.h"
+#include "kit/scene_parts.h"
+#include "platform/ui/image.h"
+#include "ui/number_format.h"
+
+namespace fl {
+namespace desktop {
+namespace {
+
+constexpr Color kStoreAccent = Color::FromBytes(30, 120, 200);
+constexpr Color kStoreShelf = Color::FromBytes(226, 232, 242);
+constexpr Color kStoreTile = Color::FromBytes(255, 255, 255);
+constexpr Color kStoreHighlight = Color::FromBytes(150, 200, 250);
+constexpr Color kStoreOwned = Color::FromBytes(40, 160, 90);
+constexpr Color kStoreLock{0.1f, 0.12f, 0.16f, 0.78f};
+constexpr float kTileWidth = 420;
+constexpr float kTileHeight = 300;
+constexpr int kTilesPerRow = 3;
+
+void BuildStoreTile(Ui shelf, size_t index) {
+  const StoreGame& game = kStoreGames[index];
+  const float column = static_cast<float>(static_cast<int>(index) % kTilesPerRow) - 1;
+  const float row = static_cast<float>(static_cast<int>(index) / kTilesPerRow);
+  Ui tile = shelf.Child(std::string(game.name))
+                .Anchor(0.5f, 1)
+                .Pivot(0.5f, 1)
+                .At(column * (kTileWidth + 24), -row * (kTileHeight + 24))
+                .Size(kTileWidth, kTileHeight)
+                .Button(kStoreTile);
+  Image& highlight =
+      tile.Child("Highlight").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 8).Bar(kStoreHighlight).Passive().image();
+  highlight.SetFillAmount(0);
+  Ui cover =
+      tile.Child("Cover").Anchor(0, 1).Pivot(0, 1).At(20, -20).Size(150, 150).Icon(assets::kGameCovers[game.cover]);
+  cover.Passive();
+  const LocalText title{game.name, game.name};
+  tile.Child("Title").Anchor(0, 1).Pivot(0, 1).At(186, -24).Size(220, 44).Text(
+      title, {30, TextAnchor::MiddleLeft, kInk, FontStyle::Bold});
+  tile.Child("Blurb").Anchor(0, 1).Pivot(0, 1).At(186, -74).Size(220, 100).Text(text::kStoreGameBlurbs[index],
+                                                                                {20, TextAnchor::UpperLeft, kInkDim});
+  tile.Child("Price").Anchor(0, 0).Pivot(0, 0).At(20, 24).Size(180, 60).Text(
+      Filled(text::DadavPrice, {FormatPlain(game.price)}), {36, TextAnchor::MiddleLeft, kStoreAccent, FontStyle::Bold});
+  tile.Child("Needs").Anchor(1, 0).Pivot(1, 0).At(-20, 24).Size(220, 60).Text(
+      Filled(text::DadavComputerLevel, {std::to_string(game.desktopLevel)}), {20, TextAnchor::MiddleRight, kInkDim});
+  Ui owned = tile.Child("Owned").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 100).Box(kStoreOwned).Passive();
+  owned.Child("Caption").Stretch().Text(text::DadavOwned, {32, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  owned.Active(false);
+  // The lock lets the pointer through: a press still asks, and hears why not.
+  Ui locked = tile.Child("LevelLocked").Stretch().Box(kStoreLock).Passive();
+  locked.Child("Caption").Stretch(20).Text(Filled(text::DadavNeedsComputer, {std::to_string(game.desktopLevel)}),
+                                           {30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  locked.Active(false);
+  tile.Add<DadavGame>([&](DadavGame& g) {
+    g.DesktopLevelRequired = game.desktopLevel;
+    g.LevelLocked = &locked.object();
+    g.Owned = &owned.object();
+    g.Cost = game.price;
+  });
+  tile.Add<DadavButton>([&](DadavButton& b) {
+    b.img = &highlight;
+    b.main = &cover.object();
+  });
+  tile.Calls(tile.object(), "BuyNow");
+}
+
+void BuildStore(SceneParts& parts) {
+  SceneObject* window = parts.Get(key::kStoreWindow);
+  if (!window) return;
+  Ui view(*window);
+  Ui body = view.Child("StoreBody").Stretch().Box(kStoreShelf);
+  body.Child("Heading").Anchor(0.5f, 1).At(0, -30).Size(1200, 60).Text(
+      text::DadavShelf, {44, TextAnchor::MiddleCenter, kStoreAccent, FontStyle::Bold});
+  body.Child("Pitch").Anchor(0.5f, 1).At(0, -84).Size(1200, 40).Text(text::DadavPitch,
+                                                                     {24, TextAnchor::MiddleCenter, kInkDim});
+  Ui shelf = body.Child("Shelf").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -130).Size(0, -130);
+  for (size_t i = 0; i < kStoreGames.size(); ++i) BuildStoreTile(shelf, i);
+  Dadav& store = view.Add<Dadav>();
+  const SignInLook look{kWindowBody, kStoreAccent, kInkDim,          kInk,         kFieldFrame,
+                        kInk,        kInkDim,      palette::kDanger, kStoreAccent, kWhite};
+  const RegistrationScreen screen =
+      SignInScreen(view, text::DesktopDadav, text::DadavPitch, look, text::SignInButton, view.object(), "Register");
+  store.RegisterScreen = screen.registerScreen;
+  store.field = screen.field;
+  store.ErrorReg = screen.errorReg;
+  store.Loader = screen.loader;
+}
+
+}  // namespace
+}  // namespace desktop
+
+const ScenePart kDadavPart{"game store", desktop::BuildStore, nullptr};
+
+}  // namespace fl
