@@ -8,9 +8,11 @@
 #include <stdexcept>
 
 #include "platform/app/line_reader.h"
+#include "platform/core/float_chars.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_events.h"
 
 namespace fl {
 namespace {
@@ -46,7 +48,7 @@ namespace {
 
 bool ParseDouble(std::string_view text, double& out) {
   if (text.empty()) return false;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
@@ -211,6 +213,7 @@ std::optional<std::string> Driver::Execute(std::string_view line) {
   if (line.empty() || line.front() == '#') return std::nullopt;
   if (finished_) return Error("the game has been left");
   const auto [command, args] = SplitWord(line);
+  ForgetDrawnUi(world());  // a command may change the interface behind the last drawn frame's back
   try {
     // A command's own reply is JSON, "ok" or an error; the escape is the net under a command
     // that hands back raw text.
