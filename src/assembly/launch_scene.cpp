@@ -218,17 +218,17 @@ void BuildStoreNotice(Ui canvas) {
 // The title's settings: a button in the corner opens the same panel the pause screen carries.
 void BuildTitleSettings(Ui canvas) {
   Ui screen = canvas.Child("SettingsScreen").Stretch().Box({0, 0, 0, 0.55f});
-  Ui panel = screen.Child("SettingsPanel").Anchor(0.5f, 0.5f).Size(900, 860).Box(palette::kPanelSolid);
+  Ui panel = screen.Child("SettingsPanel").Anchor(0.5f, 0.5f).Size(900, 940).Box(palette::kPanelSolid);
   panel.Child("SettingsTitle")
       .Anchor(0.5f, 1)
       .At(0, -40)
       .Size(800, 90)
       .Text(text::Settings, {64, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
-  BuildSettingsPanel(panel, -640);
+  BuildSettingsPanel(panel, -720);
   SceneObject* shown = &screen.object();
   panel.Child("BackButton")
       .Anchor(0.5f, 1)
-      .At(0, -744)
+      .At(0, -824)
       .Size(460, 84)
       .Button(palette::kButton)
       .Caption(text::Back, {34, TextAnchor::MiddleCenter, palette::kText})

@@ -19,6 +19,7 @@ inline constexpr LocalText SettingQuality{"Graphics", "Графика"};
 inline constexpr LocalText SettingLanguage{"Language", "Язык"};
 inline constexpr LocalText SettingVolume{"Volume", "Громкость"};
 inline constexpr LocalText SettingSensitivity{"Look sensitivity", "Чувствительность"};
+inline constexpr LocalText SettingTouchSensitivity{"Touch look", "Обзор пальцем"};
 inline constexpr LocalText ApplySettings{"Apply", "Применить"};
 inline constexpr LocalText SettingsHint{
     "Volume and sensitivity are kept at once; the rest on Apply",

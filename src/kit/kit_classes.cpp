@@ -5,6 +5,7 @@
 #include "kit/kit_module.h"
 #include "kit/on_screen_controls_hider.h"
 #include "kit/roller_collider_toggle.h"
+#include "kit/screen_keyboard.h"
 #include "kit/timed_task.h"
 #include "platform/core/reflection.h"
 #include "settings/language_editor.h"
@@ -32,6 +33,7 @@ void RegisterKitClasses() {
   FL_CLASS(TabMark);
   FL_CLASS(LanguageEditor);
   FL_CLASS(LanguageManager);
+  FL_CLASS(ScreenKeyboard);
   FL_CLASS(OnScreenControlsHider);
   FL_CLASS(RollerColliderToggle);
   FL_CLASS(TimedTask);

@@ -85,6 +85,7 @@ InputField& BuildField(Ui form) {
     f.textComponent = &shown.label();
     f.placeholder = &placeholder.object();
     f.contentType = ContentType::Standard;
+    f.keyboardType = KeyboardType::Decimal;
   });
 }
 

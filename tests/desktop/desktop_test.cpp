@@ -152,6 +152,29 @@ TEST_P(SignInError, HidesWhenTheFieldIsPressed) {
 INSTANTIATE_TEST_SUITE_P(Desktop, SignInError, ::testing::ValuesIn(kSignInApps),
                          [](const auto& c) { return std::string(c.param.name); });
 
+// The desk keeps the player: the tool wheel (and the phone through it) stays shut, by the key and
+// by a controller's Y, and the needs go on showing on the task bar.
+TEST_F(DesktopTest, AtTheDeskTheWheelStaysShutAndTheNeedsShowOnTheTaskbar) {
+  Sit();
+  Press("Selector");
+  Do("pad buttonNorth 1");
+  Do("frames 1");
+  Do("pad buttonNorth 0");
+  Do("step 0.3");
+  EXPECT_FALSE(Shown("UserSelector"));
+  EXPECT_TRUE(Seated());
+  ASSERT_TRUE(Shown("TaskbarNeeds"));
+  Do("set Needs.hunger 25");
+  Do("frames 1");
+  EXPECT_TRUE(Is("TaskbarNeeds/NeedHungerTrack/NeedHungerBar:Image.fillAmount", "0.25"));
+  EXPECT_TRUE(Is("TaskbarNeeds/NeedShowerTrack/NeedShowerBar:Image.fillAmount", "1"));
+  Press("esc");
+  Do("step 0.5");
+  Press("Selector");
+  Do("step 0.3");
+  EXPECT_TRUE(Shown("UserSelector")) << "back on its feet the player has the wheel again";
+}
+
 struct UpgradeCase {
   const char* name;
   int level;      // stored before the game starts

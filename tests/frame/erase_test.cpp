@@ -18,6 +18,9 @@ const EraseCase kEraseCases[] = {
      {"Lang int 1", "Vol float 0.3", "Sens float 1.5", "NeedHunger float 50", "NeedExp int 40", "BankBalance float 99",
       "2WatchRegister string Login"},
      R"({"Lang":1,"Sens":1.5,"Vol":0.3})"},
+    {"KeepsTheTouchLookToo",
+     {"Lang int 0", "TouchSens float 0.4", "NeedHunger float 50"},
+     R"({"Lang":0,"TouchSens":0.4})"},
     {"KeepsOnlyWhatWasSet", {"Lang int 0", "NeedHunger float 50", "Views int 12"}, R"({"Lang":0})"},
 };
 

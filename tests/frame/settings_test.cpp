@@ -38,6 +38,7 @@ TEST_F(SettingsTest, AFreshInstallShowsHalfVolumeAndSensitivityTwo) {
   OpenSettings();
   EXPECT_EQ(Shown("Volume"), "\"50 %\"");
   EXPECT_EQ(Shown("Sensitivity"), "\"2.0\"");
+  EXPECT_EQ(Shown("TouchSensitivity"), "\"0.25\"");
   EXPECT_EQ(Shown("Resolution"), "\"1280x720\"");
   EXPECT_EQ(Shown("FullScreen"), "\"Off\"");
   EXPECT_EQ(Shown("Quality"), "\"Medium\"");
@@ -72,6 +73,8 @@ const Stop kStops[] = {
     {"VolumeDown", "Volume", "Back", 7, "\"0 %\"", "0.0", "Vol"},
     {"SensUp", "Sensitivity", "On", 20, "\"10.0\"", "10.0", "Sens"},
     {"SensDown", "Sensitivity", "Back", 6, "\"0.0\"", "0.0", "Sens"},
+    {"TouchSensUp", "TouchSensitivity", "On", 40, "\"2.00\"", "2.0", "TouchSens"},
+    {"TouchSensDown", "TouchSensitivity", "Back", 6, "\"0.00\"", "0.0", "TouchSens"},
     {"QualityUp", "Quality", "On", 3, "\"High\"", "null", "Quality"},
     {"QualityDown", "Quality", "Back", 3, "\"Low\"", "null", "Quality"},
     {"ResolutionUp", "Resolution", "On", 9, "\"1920x1080\"", "null", "Resolution"},
@@ -123,12 +126,14 @@ TEST_F(SettingsTest, ApplyTakesEveryChoice) {
   Step("Quality", "On");
   Step("Language", "On");
   Step("Sensitivity", "On", 3);
+  Step("TouchSensitivity", "On", 2);
   Apply();
   EXPECT_EQ(Shown("Resolution"), "\"1600x900\"");
   EXPECT_EQ(Do("get LanguageManager.Language"), "1");
   EXPECT_EQ(Do("pref Lang"), "1");
   EXPECT_TRUE(Is("Controller.MSensitivity", "3.5"));
   EXPECT_EQ(Shown("Sensitivity"), "\"3,5\"") << "numbers follow the language too";
+  EXPECT_TRUE(Is("Controller.TouchSensitivity", "0.35"));
   // The named values follow the language just applied.
   EXPECT_EQ(Shown("Quality"), "\"Высокие\"");
   EXPECT_EQ(Shown("FullScreen"), "\"Вкл.\"");
@@ -158,8 +163,9 @@ TEST_F(SettingsTest, ApplyChangesOnlyWhatWasChanged) {
 // the title on.
 TEST_F(SettingsTest, TheNextRunStartsWithTheStoredSensitivityAndVolume) {
   EnterGameAfter({LanguageLine(0), "setpref FirstMessage string readed", "setpref 0 string readed",
-                  "setpref Sens float 6.5", "setpref Vol float 1.2"});
+                  "setpref Sens float 6.5", "setpref TouchSens float 0.6", "setpref Vol float 1.2"});
   EXPECT_TRUE(Is("Controller.MSensitivity", "6.5"));
+  EXPECT_TRUE(Is("Controller.TouchSensitivity", "0.6"));
   EXPECT_NEAR(Audio::Instance().masterVolume(), 1.2f, 1e-5);
 }
 

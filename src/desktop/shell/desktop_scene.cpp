@@ -15,6 +15,7 @@
 #include "desktop/shell/desktop_manager.h"
 #include "desktop/shell/desktop_system.h"
 #include "desktop/shell/desktop_upgrade.h"
+#include "desktop/shell/taskbar_needs.h"
 #include "desktop/shell/typing_sound.h"
 #include "desktop/shell/upgrade_effect.h"
 #include "desktop/shell/wallpapers.h"
@@ -206,6 +207,21 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
       .Calls(wallpapers.object(), "SaveSelectedImage");
 }
 
+// Four small meters with the needs' icons, beside the leave button.
+void BuildTaskbarNeeds(Ui bar) {
+  constexpr Color kColors[] = {palette::kHunger, palette::kToilet, palette::kSleep, palette::kShower};
+  Ui needs = bar.Child("TaskbarNeeds").Anchor(0, 0.5f).Pivot(0, 0.5f).At(340, 0).Size(560, kTaskbarHeight);
+  TaskbarNeeds& shown = needs.Add<TaskbarNeeds>();
+  for (size_t i = 0; i < assets::kNeedIcons.size(); ++i) {
+    const float x = 140 * static_cast<float>(i);
+    const std::string name(assets::kNeedIcons[i]);
+    needs.Child(name + "Icon").Anchor(0, 0.5f).Pivot(0, 0.5f).At(x, 0).Size(44, 44).Icon(assets::kNeedIcons[i]);
+    Ui track = needs.Child(name + "Track").Anchor(0, 0.5f).Pivot(0, 0.5f).At(x + 50, 0).Size(76, 14);
+    track.Box(palette::kTrack).Passive();
+    shown.bars[i] = &track.Child(name + "Bar").Stretch().Bar(kColors[i]).image();
+  }
+}
+
 void BuildTaskbar(Ui screen, DesktopSystem& system, SceneParts& parts) {
   Ui bar = screen.Child("Taskbar").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, kTaskbarHeight);
   bar.Box(palette::kPanelSolid);
@@ -226,6 +242,7 @@ void BuildTaskbar(Ui screen, DesktopSystem& system, SceneParts& parts) {
                  .At(-90, 0)
                  .Size(140, kTaskbarHeight)
                  .Words("00:00", {28, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  BuildTaskbarNeeds(bar);
   parts.Put(key::kBalanceDesktopText, balance.object());
   parts.Put(key::kDesktopClock, clock.object());
 }

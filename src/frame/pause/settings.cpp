@@ -65,6 +65,8 @@ void Settings::Start() {
   Audio::Instance().SetMasterVolume(Volume);
   Sens = keys::ReadFloat(store, keys::Sens, keys::kDefaultSensitivity);
   ShowSens();
+  TouchSens = keys::ReadFloat(store, keys::TouchSens, keys::kDefaultTouchSensitivity);
+  ShowTouchSens();
 }
 
 void Settings::OnLanguageChanged() {
@@ -112,12 +114,21 @@ void Settings::SelectSens(float _vol) {
   Prefs().SetFloat(keys::Sens, Sens);
 }
 
+void Settings::SelectTouchSens(float _vol) {
+  TouchSens = std::clamp(TouchSens + _vol, 0.0f, keys::kLargestTouchSensitivity);
+  ShowTouchSens();
+  Prefs().SetFloat(keys::TouchSens, TouchSens);
+}
+
 void Settings::ApplySettings() {
   SetResolution();
   SetFullScreen();
   SetQuality();
   if (LanguageManager* language = LanguageManager::Instance()) language->SetLanguage(languageIndex);
-  if (PlayerBody* body = PlayerBody::Instance()) body->SetControllerSens(Sens);
+  if (PlayerBody* body = PlayerBody::Instance()) {
+    body->SetControllerSens(Sens);
+    body->SetTouchSens(TouchSens);
+  }
 }
 
 void Settings::SetResolution() {
@@ -158,6 +169,8 @@ void Settings::ShowVolume() const { WriteLabel(volumeText, FormatN0(Volume * 100
 
 void Settings::ShowSens() const { WriteLabel(sensText, FormatN1(Sens)); }
 
+void Settings::ShowTouchSens() const { WriteLabel(touchSensText, FormatN2(TouchSens)); }
+
 }  // namespace fl
 
 using fl::Settings;
@@ -175,12 +188,14 @@ FL_REGISTER(Settings) {
   FL_FIELD(isFullScreen);
   FL_FIELD(Volume);
   FL_FIELD(Sens);
+  FL_FIELD(TouchSens);
   FL_OP(SelectResolution);
   FL_OP(SelectFullScreen);
   FL_OP(SelectQuality);
   FL_OP(SelectLanguage);
   FL_OP(SelectVolume);
   FL_OP(SelectSens);
+  FL_OP(SelectTouchSens);
   FL_OP(ApplySettings);
   FL_OP(SetResolution);
   FL_OP(SetFullScreen);

@@ -24,12 +24,14 @@ class Settings : public Component, public LanguageListener {
   Label* languageText = nullptr;
   Label* volumeText = nullptr;
   Label* sensText = nullptr;
+  Label* touchSensText = nullptr;
   int resolutionIndex = 0;
   int qualityIndex = 0;
   int languageIndex = 0;
   bool isFullScreen = false;
   float Volume = keys::kDefaultVolume;
   float Sens = keys::kDefaultSensitivity;
+  float TouchSens = keys::kDefaultTouchSensitivity;  // a finger's look, apart from the mouse's
 
   void OnEnable() override;
   void Start() override;
@@ -42,6 +44,7 @@ class Settings : public Component, public LanguageListener {
   void SelectLanguage(int _index);
   void SelectVolume(float _vol);
   void SelectSens(float _vol);
+  void SelectTouchSens(float _vol);
   void ApplySettings();
   void SetResolution();
   void SetFullScreen();
@@ -55,6 +58,7 @@ class Settings : public Component, public LanguageListener {
   void ShowLanguage() const;
   void ShowVolume() const;
   void ShowSens() const;
+  void ShowTouchSens() const;
 };
 
 // The stored volume, heard from the start of a scene, before anyone opens the settings.

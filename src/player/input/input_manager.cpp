@@ -1,5 +1,6 @@
 #include "player/input/input_manager.h"
 
+#include "kit/controller_pointer.h"
 #include "kit/messages.h"
 #include "kit/services/notices.h"
 #include "kit/services/pause_menu.h"
@@ -9,7 +10,6 @@
 #include "platform/input/input_action_asset.h"
 #include "platform/input/input_devices.h"
 #include "platform/input/input_system.h"
-#include "platform/input/pad_pointer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
@@ -38,10 +38,7 @@ void InputManager::WithController(F&& f) const {
 void InputManager::Awake() {
   inputAction = MakeInputActions();
   ListenToActions();
-  SetVirtualPointerSource(world(), [] {
-    const PadPointer pad = ReadPadPointer();
-    return VirtualPointerInput{pad.stick, pad.pressed, pad.inUse};
-  });
+  UseControllerPointer(world());
 }
 
 void InputManager::OnEnable() {
@@ -118,8 +115,9 @@ const InputAction* InputManager::FindAction(std::string_view name) const {
   return inputAction ? inputAction->FindAction(name) : nullptr;
 }
 
+// The tool wheel belongs to the flat: seated at the computer the desk's screens have the player.
 void InputManager::SelectorOpen() {
-  if (!UserSelector || UserSelector->activeSelf() || TimeStopped()) return;
+  if (!UserSelector || UserSelector->activeSelf() || TimeStopped() || AtTheComputer()) return;
   UserSelector->SetActive(true);
   Hide(JoySticks);
 }
