@@ -28,9 +28,9 @@ function(fl_sources_of out)
   set(sources "")
   foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    # The browser's back end (a browser/ folder of an engine module) builds only into the page.
+    # The web page's back end (a browser/ folder of an engine module) builds only into the page.
     if(NOT EMSCRIPTEN)
-      list(FILTER found EXCLUDE REGEX "/browser/")
+      list(FILTER found EXCLUDE REGEX "/src/platform/[^/]+/browser/")
     endif()
     list(APPEND sources ${found})
   endforeach()
