@@ -1,9 +1,13 @@
 # Helpers that keep the top-level list short: each library is every .cpp of its folders.
 include(${CMAKE_CURRENT_LIST_DIR}/BuildSpeed.cmake)
 
+# Warnings as errors in the presets and CI, where the compiler is known; a plain configure on
+# another compiler only warns, so a new false positive never stops someone building the game.
+option(FLATLIFE_WERROR "Treat compiler warnings as errors" OFF)
+
 function(fl_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror
-    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<BOOL:${FLATLIFE_WERROR}>:-Werror>)
   # The web build's clang 14 has only the experimental coroutine library, takes a routine that
   # starts its own next pass for endless recursion, and reads the page's inline JavaScript ($0)
   # as an extension.

@@ -65,6 +65,10 @@ void Clock::Keep() {
   Prefs().SetFloat(keys::Clock, time);
 }
 
+void Clock::OnApplicationPause(bool paused) {
+  if (paused) OnDisable();
+}
+
 void Clock::KeepNowAndThen() {
   sinceKept_ += world().time().unscaledDeltaTime;
   if (sinceKept_ < kKeepEvery) return;

@@ -48,6 +48,8 @@ class Needs : public Component, public Manager<Needs>, public PlayerStats {
 
   void Start() override;
   void OnDisable() override;
+  // In the background the needs are kept as on leaving.
+  void OnApplicationPause(bool paused) override;
 
   void ReduceHunger(float _hunger);
   void ReduceToilet(float _toilet);

@@ -21,9 +21,9 @@ PAGE = os.environ.get("FLATLIFE_PAGE", "build/web/page")
 
 async def where(b, target):
     reply = await b.command("where " + target)
-    if not reply.startswith("["):
+    if not reply.startswith("{"):
         raise AssertionError(f"where {target}: {reply}")
-    x, y = json.loads(reply)
+    x, y = json.loads(reply)["at"]
     return x * b.width, y * b.height
 
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/tasks_strings.h"
-#include "frame/clock.h"
 #include "kit/label_text.h"
+#include "kit/services/game_clock.h"
 #include "kit/show.h"
 #include "life/chores/clock_alarm.h"
 #include "life/needs.h"
@@ -57,7 +57,7 @@ Routine Sleeping::Sleep() {
   if (alarm) alarm->PlayAlarm();
   WakeUp();
   // The hours slept and the rest they gave are kept together.
-  if (Clock* clock = world().FindObjectOfType<Clock>()) clock->Keep();
+  if (GameClock* clock = GameClock::Instance()) clock->Keep();
   if (Needs* needs = Needs::Instance()) needs->TakeSleep(hours * kRestPerHour);
   OnClose();
 }

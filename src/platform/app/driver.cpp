@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_events.h"
 
 namespace fl {
 namespace {
@@ -212,6 +213,7 @@ std::optional<std::string> Driver::Execute(std::string_view line) {
   if (line.empty() || line.front() == '#') return std::nullopt;
   if (finished_) return Error("the game has been left");
   const auto [command, args] = SplitWord(line);
+  ForgetDrawnUi(world());  // a command may change the interface behind the last drawn frame's back
   try {
     // A command's own reply is JSON, "ok" or an error; the escape is the net under a command
     // that hands back raw text.

@@ -79,6 +79,10 @@ int RunApplication(int argc, char** argv, const GameHooks& game) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (options->version) {
+    std::printf("flatlife %s\n", kGameVersion);
+    return 0;
+  }
   if (options->mode == RunMode::ExportAssets) return ExportAssets(*options, game);
 #ifdef __EMSCRIPTEN__
   // The page plays in the browser's frames, started from here.

@@ -175,6 +175,12 @@ nlohmann::json FloatJson(float value) {
   return d;
 }
 
+std::string detail::WholeNumberRange(const std::string& lo, const std::string& hi) {
+  std::string text = "expected a whole number from ";
+  text.append(lo).append(" to ").append(hi);
+  return text;
+}
+
 std::string detail::FloatsFrom(const nlohmann::json& j, float* out, size_t count) {
   if (!j.is_array() || j.size() != count) return "expected an array of " + std::to_string(count) + " numbers";
   for (size_t i = 0; i < count; ++i) {

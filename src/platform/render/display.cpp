@@ -48,6 +48,16 @@ std::string LocalStamp() {
   return buffer;
 }
 
+void SetIcon(SDL_Window* window, const ImageData& icon) {
+  if (!CheckImage(icon).empty()) return;
+  auto* pixels = const_cast<uint8_t*>(icon.rgba.data());  // SDL only reads them
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 Display::~Display() { Close(); }
@@ -77,6 +87,7 @@ std::string Display::Open(const DisplayOptions& options) {
     return problem;
   }
   offscreen_ = options.offscreen;
+  SetIcon(window_, options.icon);
   quality_ = std::clamp(options.quality, 0, 2);
   vsync_ = !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
   // Text input runs only while an input field has the focus.
