@@ -18,8 +18,8 @@ class Ui;
 Settings& BuildSettingsPanel(Ui panel, float applyY);
 // Where the panels that carry it put the apply button and their back button, and how tall they
 // are: within a landscape screen's height, with buttons a thumb can hit.
-inline constexpr float kSettingsApplyY = -740;
-inline constexpr float kSettingsBackY = -844;
-inline constexpr float kSettingsPanelHeight = 970;
+inline constexpr float kSettingsApplyY = -778;
+inline constexpr float kSettingsBackY = -878;
+inline constexpr float kSettingsPanelHeight = 1000;
 
 }  // namespace fl

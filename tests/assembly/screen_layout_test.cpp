@@ -56,7 +56,9 @@ class ScreenLayout : public GameTest {
     }
     // The display's own buttons: HUD/<holder>/<button>.
     for (const std::string& button : Paths("with Button")) {
-      if (button.rfind("HUD/", 0) == 0 && std::count(button.begin(), button.end(), '/') == 2) {
+      // (The touch controls' own buttons show with the joystick: the touch screen's opening has them.)
+      if (button.rfind("HUD/", 0) == 0 && std::count(button.begin(), button.end(), '/') == 2 &&
+          Do("active " + button) == "true") {
         screens.push_back({button, true, {"click " + button, "step 1"}});
       }
     }

@@ -13,10 +13,11 @@ namespace fl {
 namespace {
 
 constexpr float kRowsTop = -130;
-constexpr float kRowStep = 88;
+constexpr float kRowStep = 82;
 constexpr float kStepButton = 76;
 constexpr float kVolumeStep = 0.1f;
 constexpr float kSensStep = 0.5f;
+constexpr float kTouchSensStep = 0.05f;
 
 const TextStyle kRowCaption{30, TextAnchor::MiddleLeft, palette::kText};
 const TextStyle kRowValue{30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
@@ -40,6 +41,7 @@ const Row kRows[] = {
     {"Language", &text::SettingLanguage, "SelectLanguage", Step::Index, 1},
     {"Volume", &text::SettingVolume, "SelectVolume", Step::Amount, kVolumeStep},
     {"Sensitivity", &text::SettingSensitivity, "SelectSens", Step::Amount, kSensStep},
+    {"TouchSensitivity", &text::SettingTouchSensitivity, "SelectTouchSens", Step::Amount, kTouchSensStep},
 };
 
 std::optional<Value> StepArgument(const Row& row, int direction) {
@@ -64,11 +66,11 @@ Label& BuildRow(Ui panel, const Row& row, int index, SceneObject& target) {
   Ui line = panel.Child(std::string(row.name) + "Row")
                 .Anchor(0.5f, 1)
                 .At(0, kRowsTop - kRowStep * static_cast<float>(index))
-                .Size(800, 80);
-  line.Child("Caption").Anchor(0, 0.5f).Pivot(0, 0.5f).At(10, 0).Size(380, 76).Text(*row.caption, kRowCaption);
+                .Size(800, 76);
+  line.Child("Caption").Anchor(0, 0.5f).Pivot(0, 0.5f).At(10, 0).Size(380, 72).Text(*row.caption, kRowCaption);
   StepButton(line, "Back", text::StepBack, 400).Calls(target, row.operation, StepArgument(row, -1));
   StepButton(line, "On", text::StepOn, 800 - kStepButton).Calls(target, row.operation, StepArgument(row, 1));
-  return line.Child("Value").Anchor(0, 0.5f).At(482, 0).Size(236, 76).Words("", kRowValue).label();
+  return line.Child("Value").Anchor(0, 0.5f).At(482, 0).Size(236, 72).Words("", kRowValue).label();
 }
 
 }  // namespace
@@ -84,6 +86,7 @@ Settings& BuildSettingsPanel(Ui panel, float applyY) {
   settings.languageText = labels[3];
   settings.volumeText = labels[4];
   settings.sensText = labels[5];
+  settings.touchSensText = labels[6];
   panel.Child("Hint")
       .Anchor(0.5f, 1)
       .At(0, applyY + 76)
