@@ -16,6 +16,13 @@
 #include "player/player_module.h"
 
 namespace fl {
+
+const std::vector<Module>& GameModules() {
+  static const std::vector<Module> modules = {FrameModule(), PlayerModule(), LifeModule(),    MoneyModule(),
+                                              PhoneModule(), AdsModule(),    DesktopModule(), CareersModule()};
+  return modules;
+}
+
 namespace {
 
 // Clips longer than this are rendered piece by piece while they play, not made whole up front.
@@ -57,24 +64,22 @@ std::string ExportAssets(const std::filesystem::path& folder) {
 }
 
 // Each subsystem in the order it stands in the layers: the kit first, then the subsystems,
-// then the scenes assembled from them.
+// then the scenes assembled from them. Every module's hooks run before any class is registered,
+// so the classes may read what they registered (the modal screens).
 void RegisterGame() {
   static bool registered = false;
   if (registered) return;
   registered = true;
   RegisterKitClasses();
-  RegisterFrameClasses();
-  RegisterPlayerClasses();
-  RegisterLifeClasses();
-  RegisterMoneyClasses();
-  RegisterPhoneClasses();
-  RegisterAdsClasses();
-  RegisterDesktopClasses();
-  RegisterCareersClasses();
-  AddMoneyDriverCommands();
-  AddPlayerDriverCommands();
-  AddAdsDriverCommands();
-  InstallHouseAdverts();
+  for (const Module& module : GameModules()) {
+    if (module.hooks) module.hooks();
+  }
+  for (const Module& module : GameModules()) {
+    if (module.classes) module.classes();
+  }
+  for (const Module& module : GameModules()) {
+    if (module.commands) module.commands();
+  }
   RegisterLaunchScene();
   RegisterGameScene();
 }

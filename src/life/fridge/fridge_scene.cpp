@@ -130,7 +130,7 @@ void BuildButtons(Ui panel, SceneObject& screen, FridgeLevels& levels) {
   Ui upgrade = panel.Child("FridgeUpgradeButton").Anchor(0, 0).At(40, 40).Size(560, 96).Button(kUpgrade);
   upgrade.Child("Label").Anchor(0, 0.5f).At(28, 0).Size(360, 70).Text(
       text::FridgeUpgrade, {32, TextAnchor::MiddleLeft, kWhiteText, FontStyle::Bold});
-  upgrade.Calls(levels.object(), "UpgradeLevel");
+  upgrade.Calls(levels, &FridgeLevels::UpgradeLevel);
   levels.f250 = &PriceTag(upgrade, "f250", FridgeLevels::kUpgradeCost[0]);
   levels.f500 = &PriceTag(upgrade, "f500", FridgeLevels::kUpgradeCost[1]);
   Ui close = panel.Child("FridgeCloseButton").Anchor(1, 0).At(-40, 40).Size(280, 96).Button(palette::kButton);
