@@ -8,6 +8,7 @@
 #include "desktop/browser/browser.h"
 #include "desktop/browser/browser_app_download.h"
 #include "desktop/browser/browser_app_downloader.h"
+#include "desktop/desktop_apps.h"
 #include "desktop/desktop_module.h"
 #include "desktop/shell/desktop_scene.h"
 #include "kit/pref_keys.h"
@@ -33,16 +34,16 @@ struct SiteEntry {
   std::string_view flag;
 };
 
-const std::array<SiteEntry, 8> kSites = {{
-    {&text::kDarEzidoSite, Color::FromBytes(120, 60, 220), "AppStream", keys::TwoWatch_Downloaded},
-    {&text::kDadavSite, Color::FromBytes(30, 120, 200), "AppStore", keys::DAdav_Downloaded},
-    {&text::kZudarudSite, Color::FromBytes(208, 0, 111), "AppMusic", keys::Zudarud_Downloaded},
-    {&text::kCasinoSite, Color::FromBytes(200, 150, 20), "AppCasino", keys::Casino_Downloaded},
-    {&text::kZuzUrurSite, Color::FromBytes(220, 40, 40), "AppVideo", keys::ZuzUrur_Downloaded},
-    {&text::kNewsSite, Color::FromBytes(60, 64, 76), {}, {}},
-    {&text::kWeatherSite, Color::FromBytes(40, 160, 210), {}, {}},
-    {&text::kForumSite, Color::FromBytes(90, 140, 70), {}, {}},
-}};
+// The apps' sites, from the app table, then the sites that offer none.
+const std::array<SiteEntry, kDesktopApps.size() + 3> kSites = [] {
+  std::array<SiteEntry, kDesktopApps.size() + 3> sites{};
+  size_t i = 0;
+  for (const DesktopApp& app : kDesktopApps) sites[i++] = {app.site, app.accent, app.icon, app.downloaded};
+  sites[i++] = {&text::kNewsSite, Color::FromBytes(60, 64, 76), {}, {}};
+  sites[i++] = {&text::kWeatherSite, Color::FromBytes(40, 160, 210), {}, {}};
+  sites[i++] = {&text::kForumSite, Color::FromBytes(90, 140, 70), {}, {}};
+  return sites;
+}();
 
 LocalText Address(const text::WebSite& site) { return {site.address, site.address}; }
 
