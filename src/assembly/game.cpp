@@ -25,6 +25,9 @@ const std::vector<Module>& GameModules() {
 
 namespace {
 
+// Big enough for a task bar on a dense screen; the desktop scales it for the smaller places.
+constexpr int kWindowIconSize = 64;
+
 // Clips longer than this are rendered piece by piece while they play, not made whole up front.
 std::optional<AudioClipData> ClipFromAssets(std::string_view name) {
   const auto info = assets::Info(name);
@@ -40,10 +43,8 @@ std::optional<AudioClipData> ClipFromAssets(std::string_view name) {
   return AudioClipData::Borrow(sound->sampleRate, sound->channels, sound->samples);
 }
 
-const assets::ImageData* PictureFromAssets(std::string_view name) {
-  if (const auto* sprite = assets::Sprite(name)) return sprite;
-  return assets::Texture(name);
-}
+// Made for the engine alone: its pictures keep their own pixels, so the library keeps none.
+std::optional<assets::ImageData> PictureFromAssets(std::string_view name) { return assets::DrawnPicture(name); }
 
 // The same names in the same order as PictureFromAssets, without drawing anything: pictures are
 // made when they are first drawn, so a run that draws nothing makes none.
@@ -92,6 +93,10 @@ GameHooks FlatlifeGame() {
   game.installAssets = InstallAssets;
   game.exportAssets = ExportAssets;
   game.launchScene = "Launch";
+  game.windowIcon = [] {
+    assets::ImageData icon = assets::GameIcon(kWindowIconSize);
+    return ImageData{icon.width, icon.height, std::move(icon.rgba)};
+  };
   return game;
 }
 

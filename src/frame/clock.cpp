@@ -59,11 +59,20 @@ void Clock::OnDisable() {
   if (loaded_) Prefs().SetFloat(keys::Clock, time);
 }
 
+void Clock::Keep() {
+  if (!loaded_) return;
+  sinceKept_ = 0;
+  Prefs().SetFloat(keys::Clock, time);
+}
+
+void Clock::OnApplicationPause(bool paused) {
+  if (paused) OnDisable();
+}
+
 void Clock::KeepNowAndThen() {
   sinceKept_ += world().time().unscaledDeltaTime;
   if (sinceKept_ < kKeepEvery) return;
-  sinceKept_ = 0;
-  Prefs().SetFloat(keys::Clock, time);
+  Keep();
 }
 
 // A frame moves a float near 0.5 by a few hundred of its last bits: rounded each frame, a day

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/services/game_clock.h"
 #include "platform/core/component.h"
 #include "platform/render/material.h"
 
@@ -16,7 +17,7 @@ class LightingManager;
 class MeshRenderer;
 class TextMesh;
 
-class Clock : public Component {
+class Clock : public Component, public GameClock {
  public:
   static constexpr float REAL_SECONDS_PER_INGAME_DAY = 1440.0f;
 
@@ -38,9 +39,13 @@ class Clock : public Component {
   void Start() override;
   void Update() override;
   void OnDisable() override;
+  // In the background the time of day is kept as on leaving.
+  void OnApplicationPause(bool paused) override;
 
   // "HH:MM" of the current hours and minutes.
   std::string Text() const;
+  // Writes the time now, as a task that moved it (a sleep) ends, rather than a few seconds later.
+  void Keep() override;
 
  private:
   void Advance();

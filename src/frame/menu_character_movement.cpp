@@ -8,7 +8,7 @@ namespace fl {
 
 // The turn follows the drag in screen pixels, as the finger moves over the glass.
 void MenuCharacterMovement::OnDrag(const PointerEvent& event) {
-  const float pixels = event.delta.x * CurrentUiFrame(world()).scale.pixelsPerUnit;
+  const float pixels = event.delta.x * CurrentUiScale(world()).pixelsPerUnit;
   _rotationVelocity = pixels * rotationSpeed;
   if (rotateObject) rotateObject->Rotate({0, -_rotationVelocity, 0});
 }

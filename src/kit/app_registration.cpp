@@ -11,7 +11,7 @@ namespace fl {
 
 bool AppRegistered(std::string_view key) {
   const PrefStore& store = Prefs();
-  return store.HasKey(key) && store.GetString(key) == keys::kFlagLogin;
+  return keys::FlagIs(store, key, keys::kFlagLogin);
 }
 
 void ShowRegistrationUnlessRegistered(const RegistrationScreen& screen, std::string_view key) {

@@ -1,10 +1,13 @@
 #pragma once
 // Every fixed preference key of the game, the prefixes of the indexed lists, the defaults readers
 // apply when a key is absent, and the helpers that apply them.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -168,6 +171,7 @@ struct StoredRange {
 };
 
 inline constexpr StoredRange kStoredRanges[] = {
+    {Lang, 0, 1},
     {Vol, 0, kLargestVolume},
     {Sens, 0, kLargestSensitivity},
     {NeedHunger, kLowestNeed, kHighestNeed},
@@ -191,10 +195,20 @@ inline constexpr StoredRange kStoredRanges[] = {
     {TTcontentCount, 0, kHighestCount},
 };
 
+// The views of one video or one clip are a count like the totals.
+inline constexpr StoredRange kListViewsRange{"", 0, kHighestCount};
+
+// True when key is prefix followed by an index in decimal digits.
+inline bool IsIndexedKey(std::string_view key, std::string_view prefix) {
+  return key.size() > prefix.size() && key.starts_with(prefix) &&
+         key.substr(prefix.size()).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 inline const StoredRange* RangeOf(std::string_view key) {
   for (const StoredRange& range : kStoredRanges) {
     if (range.key == key) return &range;
   }
+  if (IsIndexedKey(key, ZuzUrurViewsPrefix) || IsIndexedKey(key, TTcontentViewsPrefix)) return &kListViewsRange;
   return nullptr;
 }
 
@@ -210,8 +224,28 @@ inline void LogUnfitNumber(std::string_view key, const std::string& value, const
       fallback);
 }
 
+inline const char* TypeName(PrefType type) {
+  switch (type) {
+    case PrefType::Int: return "a whole number";
+    case PrefType::Float: return "a number";
+    case PrefType::String: return "a text";
+  }
+  return "a value";
+}
+
+// True when key holds a value of `type`. A value of another type is a fault (every key has one
+// type for all its writers), logged; its reader then uses its default as if the key were absent.
+inline bool StoredAs(const PrefStore& store, std::string_view key, PrefType type) {
+  const std::optional<PrefEntry> entry = store.Entry(key);
+  if (!entry) return false;
+  if (entry->type == type) return true;
+  Log("Preferences: \"" + std::string(key) + "\" holds " + TypeName(entry->type) + " where the game keeps " +
+      TypeName(type) + "; reading it as absent");
+  return false;
+}
+
 inline int ReadInt(const PrefStore& store, std::string_view key, int fallback) {
-  if (!store.HasKey(key)) return fallback;
+  if (!StoredAs(store, key, PrefType::Int)) return fallback;
   const int value = store.GetInt(key);
   if (StoredNumberFits(key, value)) return value;
   LogUnfitNumber(key, std::to_string(value), std::to_string(fallback));
@@ -219,17 +253,54 @@ inline int ReadInt(const PrefStore& store, std::string_view key, int fallback) {
 }
 
 inline float ReadFloat(const PrefStore& store, std::string_view key, float fallback) {
-  if (!store.HasKey(key)) return fallback;
+  if (!StoredAs(store, key, PrefType::Float)) return fallback;
   const float value = store.GetFloat(key);
   if (StoredNumberFits(key, value)) return value;
   LogUnfitNumber(key, ShortestFloat(value), ShortestFloat(fallback));
   return fallback;
 }
 
+// A text, or "" when absent or of another type (logged).
+inline std::string ReadString(const PrefStore& store, std::string_view key) {
+  return StoredAs(store, key, PrefType::String) ? store.GetString(key) : std::string();
+}
+
+// A flag tested by its exact value.
+inline bool FlagIs(const PrefStore& store, std::string_view key, std::string_view value) {
+  return ReadString(store, key) == value;
+}
+
+// The most entries an indexed list holds: far more videos or clips than anyone makes, and few
+// enough that a list of them all still opens at once.
+inline constexpr int kLargestList = 10000;
+
+// How many entries of an indexed list to read: its stored count, but never past the last index
+// that has an entry under one of the list's prefixes, nor past kLargestList. A count is written
+// with its entries, so only a fault makes it larger; that is logged, once.
+inline int ReadListCount(const PrefStore& store, std::string_view countKey,
+                         std::initializer_list<std::string_view> prefixes) {
+  const int stored = ReadInt(store, countKey, 0);
+  const int looked = std::min(stored, kLargestList);
+  int count = 0;
+  for (int i = 0; i < looked; ++i) {
+    for (const std::string_view prefix : prefixes) {
+      if (store.HasKey(IndexedKey(prefix, i))) {
+        count = i + 1;
+        break;
+      }
+    }
+  }
+  if (count < stored) {
+    Log("Preferences: \"" + std::string(countKey) + "\" holds " + std::to_string(stored) + ", but the list stores " +
+        std::to_string(count) + "; reading " + std::to_string(count));
+  }
+  return count;
+}
+
 // A moment kept as decimal 100-nanosecond ticks. Absent reads as 0; so does text that is not such a
 // number, which is logged because only a fault can have written it.
 inline uint64_t ReadTicks(const PrefStore& store, std::string_view key) {
-  if (!store.HasKey(key)) {
+  if (!StoredAs(store, key, PrefType::String)) {
     return 0;
   }
   const std::string text = store.GetString(key);

@@ -58,6 +58,10 @@ void Needs::LoadStored() {
 
 void Needs::OnDisable() { Keep(); }
 
+void Needs::OnApplicationPause(bool paused) {
+  if (paused) Keep();
+}
+
 // Written on every pass as well as on leaving, so a game that is killed loses one pass at most.
 void Needs::Keep() const {
   PrefStore& store = Prefs();
@@ -89,19 +93,34 @@ void Needs::ReduceSleep(float _sleep) { Lower(kSleep, _sleep); }
 
 void Needs::ReduceShower(float _shower) { Lower(kShower, _shower); }
 
+// A task's effect is kept in the frame of the task itself, with whatever else the task changed
+// (the emptied fridge cell, the hours slept): a game killed between the two loses neither alone.
 void Needs::TakeHunger(float _hunger) {
   Raise(kHunger, _hunger);
   ReduceToilet(_hunger * kToiletPerHungerEaten);
+  KeepAfterTask();
 }
 
 void Needs::TakeToilet(float _toilet) {
   Raise(kToilet, _toilet);
   ReduceShower(kShowerLostOnToilet);
+  KeepAfterTask();
 }
 
-void Needs::TakeSleep(float _sleep) { Raise(kSleep, _sleep); }
+void Needs::TakeSleep(float _sleep) {
+  Raise(kSleep, _sleep);
+  KeepAfterTask();
+}
 
-void Needs::TakeShower(float _shower) { Raise(kShower, _shower); }
+void Needs::TakeShower(float _shower) {
+  Raise(kShower, _shower);
+  KeepAfterTask();
+}
+
+// Before the stored needs are read there is nothing of the player's to keep.
+void Needs::KeepAfterTask() const {
+  if (loaded_) Keep();
+}
 
 // Values are not clamped on the way down: a need may end a pass a little below zero, and only the
 // next lowering finds it at zero.

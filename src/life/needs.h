@@ -48,6 +48,8 @@ class Needs : public Component, public Manager<Needs>, public PlayerStats {
 
   void Start() override;
   void OnDisable() override;
+  // In the background the needs are kept as on leaving.
+  void OnApplicationPause(bool paused) override;
 
   void ReduceHunger(float _hunger);
   void ReduceToilet(float _toilet);
@@ -85,6 +87,7 @@ class Needs : public Component, public Manager<Needs>, public PlayerStats {
   void ShowFace(size_t face) const;
   void LoadStored();
   void Keep() const;
+  void KeepAfterTask() const;
 
   // The running flash of each need's icon: dim, then bright again.
   uint64_t flash_[4][2] = {};

@@ -27,7 +27,7 @@ uint64_t ShrinkTaskScreen(Component& owner, uint64_t running, Ease ease, float d
 
 void FollowPointer(SceneObject* picture, const PlayerInput* input) {
   if (!picture || !input) return;
-  const float pixelsPerUnit = CurrentUiFrame(picture->world()).scale.pixelsPerUnit;
+  const float pixelsPerUnit = CurrentUiScale(picture->world()).pixelsPerUnit;
   if (pixelsPerUnit <= 0) return;
   picture->EnsureRect().anchoredPosition = input->PointerPosition() / pixelsPerUnit;
 }

@@ -11,6 +11,7 @@
 #include "kit/show.h"
 #include "money/alerts.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/float_chars.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/input_field.h"
@@ -61,7 +62,8 @@ void BankPhone::Start() {
   ShowBalance();
   lastDepositOpen = keys::ReadTicks(Prefs(), keys::LastDeposit);
   RestartTermIfClockWentBack();
-  if (!isDepositReady()) {
+  // The start of a deposit without its amount is no deposit: nothing runs and nothing is paid.
+  if (DepositRunning() && !isDepositReady()) {
     ShowDepositRunning(true);
   } else {
     PayOut();
@@ -195,7 +197,7 @@ bool BankPhone::ReadAmount() {
   }
   if (digits == 0 || separators > 1) return false;
   float amount = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
+  const auto [end, error] = FloatFromChars(number.data(), number.data() + number.size(), amount);
   if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(amount)) return false;
   DepositAmount = amount;
   return true;

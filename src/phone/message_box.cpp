@@ -17,7 +17,7 @@ void MessageBox::ReadMessage() {
 void MessageBox::CheckRead() {
   const PrefStore& store = Prefs();
   if (store.HasKey(object().name())) {
-    SetBold(store.GetString(object().name()) != keys::kFlagReaded);
+    SetBold(!keys::FlagIs(store, object().name(), keys::kFlagReaded));
     return;
   }
   SetBold(true);

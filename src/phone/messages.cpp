@@ -48,7 +48,7 @@ void Messages::CheckNewMessages() {
   const PrefStore& store = Prefs();
   for (const SceneObject* box : messageBoxes) {
     if (!box || !store.HasKey(box->name())) continue;
-    SetShown(NewMessageIcon, store.GetString(box->name()) == keys::kFlagNewMessage);
+    SetShown(NewMessageIcon, keys::FlagIs(store, box->name(), keys::kFlagNewMessage));
   }
 }
 

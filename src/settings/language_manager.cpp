@@ -9,7 +9,7 @@ namespace fl {
 
 void LanguageManager::Awake() {
   const bool chosen = Prefs().HasKey(keys::Lang);
-  if (chosen) Language = Prefs().GetInt(keys::Lang);
+  if (chosen) Language = keys::ReadInt(Prefs(), keys::Lang, Language);
   ShowChooser(!chosen);
   RefreshActiveLabels();
 }

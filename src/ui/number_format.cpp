@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/float_chars.h"
 #include "settings/language_manager.h"
 
 namespace fl {
@@ -55,7 +56,7 @@ std::string FormatPlain(float value) {
   if (!std::isfinite(value)) return NonFinite(value);
   if (value == 0) return "0";  // also for -0
   char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto r = FixedFloatToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, r.ptr);
 }
 

@@ -284,6 +284,23 @@ TEST_F(StreamTest, AStreamOfNothingStillCountsAndItsReputationBecomesExperience)
   EXPECT_FALSE(music->isPlaying());
 }
 
+// The channel's counts stop at the largest number they hold instead of wrapping round.
+TEST_F(StreamTest, AStreamOnAChannelAtItsLargestCountsKeepsThemThere) {
+  EnterWith({});
+  StartStream();
+  for (const char* count : {"Views", "Subs", "StreamCount"}) {
+    ASSERT_EQ(Do(std::string("set DarEzido.") + count + " 2147483647"), "ok");
+  }
+  Flip();
+  for (int i = 0; i < 5; ++i) Answer(true);
+  FinishAndApply();
+  for (const char* count : {"Views", "Subs", "StreamCount"}) {
+    SCOPED_TRACE(count);
+    EXPECT_EQ(Do(std::string("pref ") + count), "2147483647");
+    EXPECT_EQ(Int(std::string("DarEzido.") + count), 2147483647);
+  }
+}
+
 TEST_F(StreamTest, AFaceDownCardIgnoresSidesButTheirSecondStillCounts) {
   EnterWith({});
   StartStream();

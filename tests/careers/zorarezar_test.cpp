@@ -335,6 +335,26 @@ TEST_F(ClipsTest, TheListAndTheFollowersComeBackAfterARestart) {
   EXPECT_EQ(Do("pref TTcontentNames1"), "\"Monetization\"");
 }
 
+// A count past the clips stored reads as the clips there are, said once; the followers stop at the
+// largest count instead of wrapping round to a negative one.
+TEST_F(ClipsTest, AHugeStoredCountAndTheMostFollowersStayInRange) {
+  ASSERT_NO_FATAL_FAILURE(
+      EnterGameAfter({LanguageLine(0), "setpref FirstMessage string readed", "setpref 0 string readed",
+                      "setpref TTcontentCount int 2147483647", "setpref TTcontentNames0 string Animals",
+                      "setpref TTcontentViews0 int 40", "setpref TTfollowers int 2147483640"}));
+  Do("frames 1");
+  EXPECT_EQ(Do("get ZoraRezarUnits.contentNames"), R"(["Animals"])");
+  const std::string log = Do("log");
+  EXPECT_NE(log.find("TTcontentCount\\\" holds 2147483647, but the list stores 1"), std::string::npos) << log;
+  EXPECT_EQ(log.find("has no category"), std::string::npos) << log;
+  ASSERT_EQ(Do("call ZoraRezar.AddFollowers 100"), "ok");
+  EXPECT_EQ(Followers(), 2147483647);
+  ASSERT_EQ(Do("call ZoraRezar.AddFollowers -2147483647"), "ok");
+  EXPECT_EQ(Followers(), 0);
+  ASSERT_EQ(Do("call ZoraRezar.AddFollowers -5"), "ok");
+  EXPECT_EQ(Followers(), 0);
+}
+
 // Cancelling the category screen closes the minigame with it and publishes nothing.
 TEST_F(ClipsTest, CancellingClosesBothScreensAndPublishesNothing) {
   ASSERT_NO_FATAL_FAILURE(Choose("Cooking"));

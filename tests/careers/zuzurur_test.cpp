@@ -242,6 +242,30 @@ TEST_F(ZuzUrurTest, TheListComesBackInPublishingOrderAfterARestart) {
   EXPECT_EQ(Text(Row(3) + "/VideoName"), "Fourth");
 }
 
+// A count larger than the videos stored (only a fault writes one) lists the videos there are, at
+// once, and says so once; a negative count of views is refused as well.
+TEST_F(ZuzUrurTest, AStoredCountPastTheStoredVideosListsOnlyTheVideos) {
+  for (const char* count : {"1000", "2147483647"}) {
+    SCOPED_TRACE(count);
+    std::vector<std::string> lines = Channel(2);
+    lines.push_back(std::string("setpref ZuzUrurCount int ") + count);
+    lines.push_back("setpref ZuzUrurViews1 int -2147483648");
+    ASSERT_NO_FATAL_FAILURE(EnterRegistered(lines));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(Text(Row(0) + "/VideoName"), "Video 0");
+    EXPECT_EQ(Text(Row(1) + "/Views"), "0");
+    EXPECT_EQ(world().Find(Row(2)), nullptr) << "no blank rows";
+    const std::string log = Do("log");
+    EXPECT_NE(log.find(std::string("ZuzUrurCount\\\" holds ") + count + ", but the list stores 2"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("ZuzUrurViews1"), std::string::npos) << log;
+  }
+  // The next video joins the two and the count is whole again.
+  ASSERT_NO_FATAL_FAILURE(MakeVideo("Third"));
+  EXPECT_EQ(IntPref("ZuzUrurCount"), 3);
+  EXPECT_EQ(StringPref("ZuzUrurNames2"), "Third");
+}
+
 TEST_F(ZuzUrurTest, TwoVideosOfOneNameStayTwoVideos) {
   ASSERT_NO_FATAL_FAILURE(EnterRegistered());
   ASSERT_NO_FATAL_FAILURE(Open());

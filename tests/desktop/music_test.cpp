@@ -159,6 +159,16 @@ TEST_F(MusicTest, ATwoHundredSecondSongReadsThreeTwentyAndEndsAt199) {
   EXPECT_EQ(Current(), 1);
 }
 
+// A length set from outside at the smallest int is no song to count down to: the player moves on
+// to the next song, and nothing overflows on the way.
+TEST_F(MusicTest, ALengthAtTheSmallestIntMovesOnWithoutOverflow) {
+  SignUpAndOpen();
+  PlayRow(0);
+  ASSERT_EQ(Do("set ZudarudPlayer._songLength -2147483648"), "ok");
+  Do("step 0.2");
+  EXPECT_EQ(Current(), 1);
+}
+
 TEST_F(MusicTest, PreviousAndNextGoRoundTheList) {
   SignUpAndOpen();
   PlayRow(0);

@@ -387,12 +387,31 @@ TEST_F(BankTest, AClockPutBackWhileClosedNeitherPaysNorLosesTheDeposit) {
   EXPECT_FLOAT_EQ(Balance(), 1019);
 }
 
-// With no deposit running, a start time ahead of the clock is nothing to wait for.
+// With no deposit running, a start time ahead of the clock, or one inside the last hour, is
+// nothing to wait for: the form is there, no panel counts down, and nothing is paid.
 TEST_F(BankTest, NoDepositMeansNoPanelWhateverTheLastStart) {
-  Do("setpref LastDeposit string " + std::to_string(world().WallTicks() + 100 * kTicksPerSecond));
-  ComeBackAfter(0);
-  EXPECT_TRUE(Set("BankPhone.DepositButton"));
-  EXPECT_FALSE(Set("BankPhone.ActiveDepositScreen"));
+  const struct {
+    const char* name;
+    int64_t startSeconds;  // from now
+    const char* deposit;   // the setpref value of Deposit, or nothing (left absent)
+  } cases[] = {
+      {"AheadOfTheClock", 100, nullptr},
+      {"AMinuteAgo", -60, nullptr},
+      {"AMinuteAgoWithANoughtDeposit", -60, "float 0"},
+      {"AMinuteAgoWithADepositOfText", -60, "string 100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int64_t start =
+        static_cast<int64_t>(world().WallTicks()) + c.startSeconds * static_cast<int64_t>(kTicksPerSecond);
+    Do("setpref LastDeposit string " + std::to_string(start));
+    if (c.deposit) Do(std::string("setpref Deposit ") + c.deposit);
+    ComeBackAfter(0);
+    Do("step 1.1");
+    EXPECT_TRUE(Set("BankPhone.DepositButton"));
+    EXPECT_FALSE(Set("BankPhone.ActiveDepositScreen"));
+    EXPECT_FLOAT_EQ(Balance(), 10);
+  }
 }
 
 // A stored balance or deposit the game could never have written is logged and replaced by its

@@ -56,8 +56,8 @@ TEST_P(FirstRunFlow, ChooseContinuePlayAndComeBack) {
 INSTANTIATE_TEST_SUITE_P(Language, FirstRunFlow, ::testing::ValuesIn(kRuns),
                          [](const auto& c) { return std::string(c.param.name); });
 
-// A language index no version of the game writes: the game keeps its English texts and plays on
-// until the settings put it right.
+// A language index no version of the game writes reads as English: the game keeps its English
+// texts, writes new ones in English too, and plays on until the settings put it right.
 TEST_F(GameTest, UnknownLanguageIndexLeavesTextsAsTheyAre) {
   Do("setpref Lang int 7");
   Do("setpref FirstMessage string readed");
@@ -69,7 +69,7 @@ TEST_F(GameTest, UnknownLanguageIndexLeavesTextsAsTheyAre) {
   RunUntilScene("Game");
   Do("set Needs.Exp 300");
   Do("step 1");
-  EXPECT_EQ(Do("text LevelText"), "\"0 LVL\"");
+  EXPECT_EQ(Do("text LevelText"), "\"3 LVL\"");
   EXPECT_EQ(Do("text HungerName"), "\"Hunger\"");
   Do("call Alerts.SetAlert " + std::to_string(alert::kNoMoney));
   EXPECT_EQ(ShownAlerts().size(), 1u);

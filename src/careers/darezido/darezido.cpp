@@ -7,6 +7,7 @@
 #include "kit/services/wallet.h"
 #include "kit/show.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/pref_store.h"
 
 namespace fl {
@@ -19,7 +20,7 @@ constexpr const char* kPartnerMessage = "2";
 
 void DarEzido::Start() {
   const PrefStore& store = Prefs();
-  isPartner = store.HasKey(keys::Partner) && store.GetString(keys::Partner) == keys::kFlagTrue;
+  isPartner = keys::FlagIs(store, keys::Partner, keys::kFlagTrue);
   SetShown(PartnerMark, isPartner);
   SetShown(TeamsCategoryButton, isPartner);
   SetShown(TeamMark, inTeam);
@@ -30,9 +31,9 @@ void DarEzido::Start() {
 }
 
 void DarEzido::SetStatictic(int _view, int _sub) {
-  Views += _view;
-  Subs += _sub;
-  StreamCount += 1;
+  Views = AddToCount(Views, _view);
+  Subs = AddToCount(Subs, _sub);
+  StreamCount = AddToCount(StreamCount, 1);
   PrefStore& store = Prefs();
   store.SetInt(keys::Views, Views);
   store.SetInt(keys::Subs, Subs);

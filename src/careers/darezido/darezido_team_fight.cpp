@@ -34,7 +34,7 @@ constexpr Color kRestColor{1, 1, 1, 1};
 void DarEzidoTeamFight::OnEnable() {
   const PrefStore& store = Prefs();
   const std::string& name = object().name();
-  if (store.HasKey(name) && store.GetString(name) == keys::kFlagDefeated) {
+  if (keys::FlagIs(store, name, keys::kFlagDefeated)) {
     Show(Defeated);
     if (heart) heart->SetFillAmount(0);
     if (buttons) buttons->interactable = false;

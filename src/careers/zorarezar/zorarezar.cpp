@@ -8,6 +8,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/label.h"
 #include "ui/audio_ui_source.h"
@@ -56,7 +57,7 @@ void ZoraRezar::CreateContent(std::string _name) {
 void ZoraRezar::Create() {
   Hide(CreateContentScreen);
   Hide(CreatingProcessScreen);
-  const std::string name = Prefs().GetString(keys::TTCreatingName);
+  const std::string name = keys::ReadString(Prefs(), keys::TTCreatingName);
   const ZoraRezarCategory* category = FindZoraRezarCategory(name);
   // Only the category buttons choose, so any other name is a fault: no clip is made of it.
   if (!category) {
@@ -80,7 +81,7 @@ void ZoraRezar::Create() {
 }
 
 void ZoraRezar::AddFollowers(int _value) {
-  followers += _value;
+  followers = AddToCount(followers, _value);
   ShowFollowers();
   Prefs().SetInt(keys::TTfollowers, followers);
 }

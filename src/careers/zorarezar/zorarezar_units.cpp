@@ -33,10 +33,11 @@ SceneObject* ZoraRezarUnits::MakeItem(const std::string& name, int views) const 
 // left out, and the next publish stores the list without it.
 void ZoraRezarUnits::Start() {
   const PrefStore& store = Prefs();
-  const int count = keys::ReadInt(store, keys::TTcontentCount, 0);
+  const int count =
+      keys::ReadListCount(store, keys::TTcontentCount, {keys::TTcontentNamesPrefix, keys::TTcontentViewsPrefix});
   for (int i = 0; i < count; ++i) {
-    const std::string name = store.GetString(keys::IndexedKey(keys::TTcontentNamesPrefix, i));
-    const int views = store.GetInt(keys::IndexedKey(keys::TTcontentViewsPrefix, i));
+    const std::string name = keys::ReadString(store, keys::IndexedKey(keys::TTcontentNamesPrefix, i));
+    const int views = keys::ReadInt(store, keys::IndexedKey(keys::TTcontentViewsPrefix, i), 0);
     SceneObject* item = MakeItem(name, views);
     if (!item) {
       Log("ZoraRezar: clip " + std::to_string(i) + " has no category \"" + name + "\"; it is left out");

@@ -16,11 +16,11 @@ constexpr int kZuzUrurExpPerVideo = 5;
 
 void ZuzUrurContent::Start() {
   const PrefStore& store = Prefs();
-  const int count = keys::ReadInt(store, keys::ZuzUrurCount, 0);
+  const int count =
+      keys::ReadListCount(store, keys::ZuzUrurCount, {keys::ZuzUrurViewsPrefix, keys::ZuzUrurNamesPrefix});
   for (int i = 0; i < count; ++i) {
-    const std::string viewsKey = keys::IndexedKey(keys::ZuzUrurViewsPrefix, i);
-    const std::string nameKey = keys::IndexedKey(keys::ZuzUrurNamesPrefix, i);
-    Append(store.HasKey(viewsKey) ? store.GetInt(viewsKey) : 0, store.HasKey(nameKey) ? store.GetString(nameKey) : "");
+    Append(keys::ReadInt(store, keys::IndexedKey(keys::ZuzUrurViewsPrefix, i), 0),
+           keys::ReadString(store, keys::IndexedKey(keys::ZuzUrurNamesPrefix, i)));
   }
   SetShown(EmptyScreen, count <= 0);
 }

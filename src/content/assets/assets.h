@@ -59,9 +59,17 @@ const SoundData* Sound(std::string_view name);
 const ImageData* Sprite(std::string_view name);
 const ImageData* Texture(std::string_view name);
 
+// A sprite's (or else a texture's) pixels made anew for the caller and kept nowhere, for one that
+// keeps its own copy (the engine's pictures): nullopt if the name is unknown.
+std::optional<ImageData> DrawnPicture(std::string_view name);
+
 // The size a sprite or texture is drawn at, without drawing it; nullopt if the name is unknown.
 std::optional<ImageSize> SpriteSize(std::string_view name);
 std::optional<ImageSize> TextureSize(std::string_view name);
+
+// The game's icon, square, `size` pixels wide (the window's icon and the installed ones). Drawn
+// anew on every call and not counted below: it is no sprite of the scenes.
+ImageData GameIcon(int size);
 
 // How many sprites and textures have had their pixels made since the start (ClearCache does not
 // reset it).

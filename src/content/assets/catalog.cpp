@@ -203,6 +203,14 @@ const ImageData* Texture(std::string_view name) {
   return Cached(TheCache().textures, name, [&] { return Drawn(*r); });
 }
 
+std::optional<ImageData> DrawnPicture(std::string_view name) {
+  const Recipes& r = AllRecipes();
+  const ImageRecipe* recipe = ImageRecipeOf(r.sprites, name);
+  if (recipe == nullptr) recipe = ImageRecipeOf(r.textures, name);
+  if (recipe == nullptr) return std::nullopt;
+  return Drawn(*recipe);
+}
+
 std::optional<ImageSize> SpriteSize(std::string_view name) { return SizeOf(AllRecipes().sprites, name, Sprite); }
 std::optional<ImageSize> TextureSize(std::string_view name) { return SizeOf(AllRecipes().textures, name, Texture); }
 

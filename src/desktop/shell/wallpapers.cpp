@@ -14,7 +14,7 @@ namespace fl {
 
 // A stored index past the wallpapers there are (a damaged store) keeps the scene's choice.
 void Wallpapers::Start() {
-  if (Prefs().HasKey(keys::DesktopWallpaper)) {
+  if (keys::StoredAs(Prefs(), keys::DesktopWallpaper, PrefType::Int)) {
     const int stored = Prefs().GetInt(keys::DesktopWallpaper);
     if (At(stored)) {
       ImageState = stored;

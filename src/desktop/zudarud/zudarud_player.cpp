@@ -113,7 +113,8 @@ void ZudarudPlayer::SongTimeUpdate() {
     return;
   }
   _PlayTime = aSource ? static_cast<int>(aSource->playbackTime()) : 0;
-  if (_PlayTime >= _songLength - 1) {
+  // In wide numbers: a length set from outside may be the smallest int.
+  if (int64_t{_PlayTime} >= int64_t{_songLength} - 1) {
     NextSong(1);
     _PlayTime = aSource ? static_cast<int>(aSource->playbackTime()) : 0;
   }

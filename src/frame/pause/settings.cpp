@@ -9,6 +9,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/label.h"
 #include "settings/language_manager.h"
@@ -46,7 +47,7 @@ void Settings::Start() {
   ShowFullScreen();
   const PrefStore& store = Prefs();
   if (store.HasKey(keys::Lang)) {
-    languageIndex = store.GetInt(keys::Lang);
+    languageIndex = keys::ReadInt(store, keys::Lang, kEnglish);
     ShowLanguage();
   }
   Volume = keys::ReadFloat(store, keys::Vol, keys::kDefaultVolume);
@@ -63,7 +64,7 @@ void Settings::OnLanguageChanged() {
 
 void Settings::SelectResolution(int _index) {
   if (resolutions.empty()) return;
-  resolutionIndex = std::clamp(resolutionIndex + _index, 0, static_cast<int>(resolutions.size()) - 1);
+  resolutionIndex = std::clamp(SaturatingAdd(resolutionIndex, _index), 0, static_cast<int>(resolutions.size()) - 1);
   ShowResolution(resolutions[static_cast<size_t>(resolutionIndex)]);
 }
 
@@ -73,14 +74,14 @@ void Settings::SelectFullScreen() {
 }
 
 void Settings::SelectQuality(int _index) {
-  qualityIndex += _index;
+  qualityIndex = SaturatingAdd(qualityIndex, _index);
   if (qualityIndex > 1) qualityIndex = 2;
   if (qualityIndex < 1) qualityIndex = 0;
   ShowQuality();
 }
 
 void Settings::SelectLanguage(int _index) {
-  languageIndex += _index;
+  languageIndex = SaturatingAdd(languageIndex, _index);
   if (languageIndex < 0) languageIndex = 1;
   if (languageIndex >= 2) languageIndex = 0;
   ShowLanguage();

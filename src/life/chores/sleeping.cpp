@@ -4,6 +4,7 @@
 
 #include "content/tasks_strings.h"
 #include "kit/label_text.h"
+#include "kit/services/game_clock.h"
 #include "kit/show.h"
 #include "life/chores/clock_alarm.h"
 #include "life/needs.h"
@@ -55,6 +56,8 @@ Routine Sleeping::Sleep() {
   co_await WaitRealSeconds(hours);
   if (alarm) alarm->PlayAlarm();
   WakeUp();
+  // The hours slept and the rest they gave are kept together.
+  if (GameClock* clock = GameClock::Instance()) clock->Keep();
   if (Needs* needs = Needs::Instance()) needs->TakeSleep(hours * kRestPerHour);
   OnClose();
 }

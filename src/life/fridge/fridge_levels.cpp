@@ -24,7 +24,7 @@ void FridgeLevels::Start() {
 // so a fridge bought bigger stays big and none is smaller than the first.
 void FridgeLevels::ReadStoredLevel() {
   const PrefStore& store = Prefs();
-  const int stored = store.HasKey(keys::FridgeLevel) ? store.GetInt(keys::FridgeLevel) : 0;
+  const int stored = keys::StoredAs(store, keys::FridgeLevel, PrefType::Int) ? store.GetInt(keys::FridgeLevel) : 0;
   FridgeLevel = std::clamp(stored, 0, kTopLevel);
   if (stored != FridgeLevel) {
     Log("FridgeLevels: \"" + std::string(keys::FridgeLevel) + "\" holds " + std::to_string(stored) +

@@ -71,8 +71,17 @@ void Application::Leave() {
   SetPrefs(nullptr);  // the store commits as it closes
 }
 
+void Application::SetFocused(bool focused) {
+  if (left_) return;
+  world_->ApplicationPause(!focused);
+  if (focused) return;
+  Prefs().EndFrame();
+  Prefs().Flush();
+}
+
 void Application::Restart() {
   Leave();
+  world_->CancelQuit();
   ResetEngineForRestart();
   OpenStore();
   left_ = false;

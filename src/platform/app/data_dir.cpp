@@ -8,6 +8,9 @@
 namespace fl {
 
 std::filesystem::path DefaultDataDir() {
+#ifdef __EMSCRIPTEN__
+  return "/data";  // the page's storage, mounted there by page_setup.js
+#else
   if (char* pref = SDL_GetPrefPath("", "flatlife")) {
     std::filesystem::path p(pref);
     SDL_free(pref);
@@ -15,6 +18,7 @@ std::filesystem::path DefaultDataDir() {
   }
   if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".local/share/flatlife";
   return std::filesystem::current_path() / "flatlife-data";
+#endif
 }
 
 namespace {

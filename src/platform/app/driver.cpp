@@ -8,9 +8,11 @@
 #include <stdexcept>
 
 #include "platform/app/line_reader.h"
+#include "platform/core/float_chars.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_events.h"
 
 namespace fl {
 namespace {
@@ -46,7 +48,7 @@ namespace {
 
 bool ParseDouble(std::string_view text, double& out) {
   if (text.empty()) return false;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
@@ -189,13 +191,29 @@ bool Driver::AddOwnCommands() {
 
 std::string Driver::Error(std::string_view reason) { return "error: " + EscapeForReplyLine(reason); }
 
-std::string Driver::Json(const Value& value) { return value.dump(-1, ' ', false, Value::error_handler_t::replace); }
+// JSON lets DEL stand raw inside a string, but the reply line's net would turn it into an escape
+// that JSON does not know; written as \u007f it is the same string and stays JSON. DEL never
+// occurs outside a string, so every one can be replaced.
+std::string Driver::Json(const Value& value) {
+  const std::string dumped = value.dump(-1, ' ', false, Value::error_handler_t::replace);
+  std::string out;
+  out.reserve(dumped.size());
+  for (const char c : dumped) {
+    if (c == '\x7f') {
+      out += "\\u007f";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::optional<std::string> Driver::Execute(std::string_view line) {
   line = Trim(line);
   if (line.empty() || line.front() == '#') return std::nullopt;
   if (finished_) return Error("the game has been left");
   const auto [command, args] = SplitWord(line);
+  ForgetDrawnUi(world());  // a command may change the interface behind the last drawn frame's back
   try {
     // A command's own reply is JSON, "ok" or an error; the escape is the net under a command
     // that hands back raw text.

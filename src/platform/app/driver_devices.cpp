@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "platform/app/driver.h"
+#include "platform/app/mouse_capture.h"
+#include "platform/core/float_chars.h"
 #include "platform/input/input_driver.h"
 #include "platform/render/display.h"
+#include "platform/render/screen.h"
 #include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_events.h"
+#include "platform/ui/ui_layout.h"
 
 namespace fl {
 namespace {
@@ -22,7 +27,7 @@ std::optional<std::vector<float>> Numbers(std::string_view text) {
     size_t j = i;
     while (j < text.size() && text[j] != ' ' && text[j] != '\t') ++j;
     float v = 0;
-    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + j, v);
+    const auto [end, ec] = FloatFromChars(text.data() + i, text.data() + j, v);
     if (ec != std::errc() || end != text.data() + j || !std::isfinite(v)) return std::nullopt;
     out.push_back(v);
     i = j;
@@ -119,6 +124,40 @@ std::string Screenshot(Driver& d, std::string_view args) {
   return Reply(display->SaveScreenshot(std::filesystem::path(std::string(args))));
 }
 
+std::string Focus(Driver& d, std::string_view args) {
+  if (args != "on" && args != "off") return Driver::Error("focus needs on or off");
+  d.app().SetFocused(args == "on");
+  return Driver::Ok();
+}
+
+std::string Cursor(Driver&, std::string_view) {
+  return Driver::Json(Value{{"captured", MouseCaptured()}, {"shown", SystemCursorShown()}});
+}
+
+// Where a UI element stands in the window, in pixels from the window's top left (what a real
+// pointer has to aim at), and as fractions of the window ("at": what a page's touch aims at). An
+// element that is hidden, covered at its centre or off every canvas is an error.
+std::string Where(Driver& d, std::string_view args) {
+  std::string error;
+  SceneObject* o = d.ResolveObject(args, &error);
+  if (!o) return Driver::Error(error);
+  const std::optional<Vec2> at = DriverWhere(d.world(), *o, &error);
+  if (!at) return Driver::Error(error);
+  const UiFrame& frame = CurrentUiFrame(d.world());
+  const UiNode* node = frame.Find(o);
+  const Screen& screen = ScreenOf(d.world());
+  const Vec2 perUnit(static_cast<float>(screen.width) / frame.scale.size.x,
+                     static_cast<float>(screen.height) / frame.scale.size.y);
+  const Vec2 low = node->toCanvas.Apply(node->rect.min) * perUnit;
+  const Vec2 high = node->toCanvas.Apply(node->rect.max) * perUnit;
+  const Vec2 centre = node->CentreOnCanvas() * perUnit;
+  return Driver::Json(Value{{"x", std::lround(centre.x)},
+                            {"y", std::lround(static_cast<float>(screen.height) - centre.y)},
+                            {"width", std::lround(std::fabs(high.x - low.x))},
+                            {"height", std::lround(std::fabs(high.y - low.y))},
+                            {"at", Value::array({at->x, at->y})}});
+}
+
 Driver::Command PointerCommand(PointerAction action) {
   return [action](Driver& d, std::string_view target) { return Pointer(d, action, target); };
 }
@@ -133,6 +172,9 @@ void AddDeviceCommands() {
   Driver::AddCommand("enter", PointerCommand(PointerAction::Enter),
                      "T: the pointer enters UI object T, then one frame");
   Driver::AddCommand("exit", PointerCommand(PointerAction::Exit), "T: the pointer leaves UI object T, then one frame");
+  Driver::AddCommand("where", Where,
+                     "T: where a real touch or click lands on UI object T: its centre and size in window pixels from "
+                     "the top left, and the centre as fractions of the window (\"at\")");
   Driver::AddCommand("pointer", MovePointer, "X Y: moves the pointer to (X, Y) on the 1920 x 1080 canvas");
   Driver::AddCommand("type", Type, "T TEXT: replaces the text of input field T with TEXT, as typing would");
   Driver::AddCommand("slide", Slide, "T V: sets slider T to V, as dragging it would");
@@ -142,6 +184,8 @@ void AddDeviceCommands() {
   Driver::AddCommand("pad", Pad, "CONTROL [X [Y]]: holds a game controller's stick, trigger or button, until changed");
   Driver::AddCommand("drag", Drag, "DX DY: the touch field reports a drag of (DX, DY) pixels in the next frame");
   Driver::AddCommand("screenshot", Screenshot, "FILE: writes the frame last drawn as a PNG file");
+  Driver::AddCommand("focus", Focus, "on|off: the window gains or loses the focus, as switching programs does");
+  Driver::AddCommand("cursor", Cursor, "whether the game holds the mouse and whether the system's cursor shows");
 }
 
 }  // namespace fl

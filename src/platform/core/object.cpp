@@ -34,8 +34,10 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
   } else {
     world_.OnDeactivated(*this);
   }
-  // Children may be added while components react; go by index.
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(now);
+  // Children may be added while components react; go by index. A component may also switch this
+  // object again as it reacts (hide it in its own OnEnable): the children follow the state it has
+  // now, not the one it had when the walk began.
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 SceneObject& SceneObject::AddChild(std::string name) { return world_.CreateObject(std::move(name), this); }

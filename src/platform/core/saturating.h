@@ -13,4 +13,7 @@ constexpr int SaturatingAdd(int a, int b) {
   return static_cast<int>(std::clamp(static_cast<int64_t>(a) + static_cast<int64_t>(b), lo, hi));
 }
 
+// A count (followers, views, streams) after a change: never below zero, never past the largest int.
+constexpr int AddToCount(int count, int change) { return std::max(0, SaturatingAdd(count, change)); }
+
 }  // namespace fl

@@ -245,6 +245,7 @@ void World::TakeMovedObjects(std::vector<SceneObject*>& out) {
 
 // Deactivates, tells OnDestroy and frees an object with its subtree.
 void World::DestroyNow(SceneObject& object) {
+  ++objectsFreed_;
   if (object.activeInHierarchy_) {
     // Deactivation callbacks run as if the object were switched off.
     const bool self = object.activeSelf_;
@@ -551,6 +552,15 @@ void World::RunUpdates(bool late) {
     } else {
       c->Update();
     }
+  }
+}
+
+void World::ApplicationPause(bool paused) {
+  // By index: a component made by a handler joins the end of the list and is not told.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->enableCalled_ && !c->destroyed_) c->OnApplicationPause(paused);
   }
 }
 

@@ -80,6 +80,9 @@ class World {
   // and FindObjectsOfType). A frame makes none: what it needs to find every frame keeps a list
   // that its members join and leave.
   uint64_t sceneScans() const { return sceneScans_; }
+  // How many objects have been freed so far: a pointer to an object kept from before a change of
+  // this count may point at nothing.
+  uint64_t objectsFreed() const { return objectsFreed_; }
 
   // The topmost objects whose pose changed since the last call: everything at or below them may
   // stand elsewhere now. The collision world reads them to move only the colliders that moved.
@@ -114,6 +117,10 @@ class World {
   // Commit systems run once more.
   void Shutdown();
   void Quit() { quitRequested_ = true; }
+  void CancelQuit() { quitRequested_ = false; }
+  // Tells every active, enabled component that the game goes to the background or comes back
+  // (Component::OnApplicationPause), in the order they were made.
+  void ApplicationPause(bool paused);
   bool quitRequested() const { return quitRequested_; }
 
   // Called by objects and components.
@@ -179,6 +186,7 @@ class World {
   std::vector<SceneObject*> moved_;  // null where a listed object has gone
   std::unordered_set<const SceneObject*> live_;
   mutable uint64_t sceneScans_ = 0;
+  uint64_t objectsFreed_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingActivation_;
   std::vector<SceneObject*> pendingDestroy_;

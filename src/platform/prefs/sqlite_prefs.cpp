@@ -10,7 +10,8 @@ constexpr int kBusyTimeoutMs = 100;
 
 std::string JournalMode(sqlite3* db) {
   SqliteStatement statement;
-  if (!Prepare(db, "PRAGMA journal_mode = WAL", statement).ok() || sqlite3_step(statement.get()) != SQLITE_ROW) {
+  const std::string pragma = std::string("PRAGMA journal_mode = ") + kStoreJournalMode;
+  if (!Prepare(db, pragma.c_str(), statement).ok() || sqlite3_step(statement.get()) != SQLITE_ROW) {
     return {};
   }
   const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
@@ -20,7 +21,7 @@ std::string JournalMode(sqlite3* db) {
 SqliteResult Configure(sqlite3* db, const std::filesystem::path& file) {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // Without WAL (a file system with no shared memory) every commit waits for the disk; still correct.
-  if (JournalMode(db) != "wal") {
+  if (JournalMode(db) != kStoreJournalMode) {
     Log("Preferences: " + file.string() + " cannot use write-ahead logging; saving will be slower");
   }
   return Exec(db, "PRAGMA synchronous = NORMAL");

@@ -1,7 +1,6 @@
 #include "platform/prefs/detail/store_format.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -20,6 +19,15 @@ LoadedStore Failure(Status status, std::string reason) { return LoadedStore{stat
 
 LoadedStore Failure(const SqliteResult& result, const std::string& what) {
   return Failure(result.damaged() ? Status::Damaged : Status::Unreadable, what + ": " + result.message);
+}
+
+// A float is stored as its bits, so it reads back exactly.
+template <typename To, typename From>
+To BitsAs(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
 }
 
 uint32_t BigEndian32(const unsigned char* bytes) {
@@ -127,7 +135,7 @@ bool ReadValue(sqlite3_stmt* rows, PrefEntry& entry) {
     return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
   }
   entry.type = PrefType::Float;
-  entry.floatValue = std::bit_cast<float>(static_cast<uint32_t>(number));
+  entry.floatValue = BitsAs<float>(static_cast<uint32_t>(number));
   return type == kStoredFloat && number >= 0 && number <= std::numeric_limits<uint32_t>::max();
 }
 
@@ -163,7 +171,7 @@ SqliteResult CreateStoreFile(const std::filesystem::path& file) {
   }
   const std::string create = "BEGIN; PRAGMA application_id = " + std::to_string(kStoreApplicationId) +
                              "; PRAGMA user_version = " + std::to_string(kStoreLayoutVersion) + "; " + kCreateTableSql +
-                             "; COMMIT; PRAGMA journal_mode = WAL;";
+                             "; COMMIT; PRAGMA journal_mode = " + kStoreJournalMode + ";";
   return Exec(db.get(), create.c_str());
 }
 
@@ -192,7 +200,7 @@ void BindEntry(sqlite3_stmt* statement, const PrefEntry& entry) {
       break;
     case PrefType::Float:
       sqlite3_bind_int(statement, 2, kStoredFloat);
-      sqlite3_bind_int64(statement, 3, std::bit_cast<uint32_t>(entry.floatValue));
+      sqlite3_bind_int64(statement, 3, BitsAs<uint32_t>(entry.floatValue));
       break;
     case PrefType::String:
       sqlite3_bind_int(statement, 2, kStoredString);

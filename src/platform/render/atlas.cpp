@@ -127,17 +127,6 @@ void Atlas::Upload(int x, int y, int w, int h, const uint8_t* rgba) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void Atlas::WriteCoverage(int x, int y, int w, int h, const uint8_t* rows, int pitch) {
-  if (!gl_.Valid()) return;
-  std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  for (int row = 0; row < h; ++row) {
-    const uint8_t* src = rows + static_cast<ptrdiff_t>(row) * pitch;
-    uint8_t* dst = &rgba[static_cast<size_t>(row) * static_cast<size_t>(w) * 4];
-    for (int col = 0; col < w; ++col) std::fill_n(dst + col * 4, 4, src[col]);
-  }
-  Upload(x, y, w, h, rgba.data());
-}
-
 void Atlas::WritePicture(int x, int y, const ImageData& image) {
   if (!gl_.Valid()) return;
   const int w = image.width + 2, h = image.height + 2;

@@ -1,10 +1,10 @@
 #pragma once
-// One RGBA texture shared by the interface and 3D text: glyphs, small sprites and a patch of
-// white for plain colour, so that a whole canvas draws with one texture and usually one call.
-// Pixels are premultiplied. When it fills up it doubles in size, keeping everything where it was
-// (texel places stay valid, so labels never compose again for it); only when even the largest
-// size is full does it start over: epoch() changes and everything placed before must be placed
-// again (glyphs, labels and sprites do so on their next use).
+// The interface's pictures: one RGBA texture with the small sprites and a patch of white for plain
+// colour, so that pictures draw with one texture and usually one call (text has its own atlas of
+// one channel, glyph_atlas.h). Pixels are premultiplied. The sprites are a fixed set, so it
+// rarely fills; when it does it doubles in size, keeping everything where it was; only when even
+// the largest size is full does it start over: epoch() changes and every sprite placed before
+// is placed again on its next use.
 #include <cstdint>
 
 #include "platform/core/math.h"
@@ -33,8 +33,6 @@ class Atlas {
 
   // Room for a w x h block; false when even an empty atlas could not hold it.
   bool Place(int w, int h, int& x, int& y);
-  // Glyph coverage: white with that alpha.
-  void WriteCoverage(int x, int y, int w, int h, const uint8_t* rows, int pitch);
   // A picture with a one-pixel border repeating its edge (so filtering never bleeds in its
   // neighbours); the block must be two pixels larger than the picture each way.
   void WritePicture(int x, int y, const ImageData& image);

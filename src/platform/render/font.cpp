@@ -109,12 +109,14 @@ Glyph* Fonts::GlyphFor(FontStyle style, int pixelSize, char32_t codePoint) {
 }
 
 bool Fonts::InAtlas(Glyph& glyph) {
-  Atlas& atlas = Atlas::Get();
+  GlyphAtlas& atlas = GlyphAtlas::Get();
   if (glyph.width <= 0 || glyph.height <= 0) return false;
-  if (glyph.atlasEpoch == atlas.epoch()) return true;
-  if (!atlas.Place(glyph.width, glyph.height, glyph.atlasX, glyph.atlasY)) return false;
-  atlas.WriteCoverage(glyph.atlasX, glyph.atlasY, glyph.width, glyph.height, glyph.coverage.data(), glyph.width);
-  glyph.atlasEpoch = atlas.epoch();
+  if (atlas.Holds(glyph.slot)) {
+    atlas.Use(glyph.slot);
+    return true;
+  }
+  if (!atlas.Place(glyph.width, glyph.height, glyph.slot)) return false;
+  atlas.Write(glyph.slot, glyph.width, glyph.height, glyph.coverage.data(), glyph.width);
   return true;
 }
 

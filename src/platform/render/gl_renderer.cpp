@@ -1,6 +1,7 @@
 #include "platform/render/gl_renderer.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -9,6 +10,7 @@
 #include "platform/render/detail/shader.h"
 #include "platform/render/detail/shader_sources.h"
 #include "platform/render/display.h"
+#include "platform/render/glyph_atlas.h"
 #include "platform/render/screen.h"
 #include "platform/render/ui_pass.h"
 #include "platform/render/world_slot.h"
@@ -73,7 +75,9 @@ GlRenderer::~GlRenderer() { ReleaseGl(); }
 
 void GlRenderer::ReleaseGl() {
   targets_.Release();
+  GLsync lastFrame = std::exchange(previousFrame_, nullptr);  // gone with its context, if that is gone
   if (generation_ != GlContextGeneration() || !GlContextAlive()) return;
+  if (lastFrame) glDeleteSync(lastFrame);
   for (SurfaceProgram& p : surfaces_) {
     if (p.id) glDeleteProgram(p.id);
     p = {};
@@ -93,10 +97,24 @@ void GlRenderer::ReleaseGl() {
   generation_ = 0;
 }
 
+void GlRenderer::WaitForPreviousFrame() {
+  if (!previousFrame_) return;
+  constexpr GLuint64 kPatience = 2'000'000'000;  // nanoseconds; a frame never takes this long
+  glClientWaitSync(previousFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, kPatience);
+  glDeleteSync(previousFrame_);
+  previousFrame_ = nullptr;
+}
+
+void GlRenderer::MarkFrameHandedOver() {
+  if (previousFrame_) glDeleteSync(previousFrame_);
+  previousFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
 bool GlRenderer::Prepare() {
   if (alive_.expired() || !display_.isOpen() || !GlContextAlive()) return false;
   if (generation_ == GlContextGeneration()) return !broken_;
   generation_ = GlContextGeneration();
+  previousFrame_ = nullptr;  // a fence of an earlier context went with it
   for (SurfaceProgram& p : surfaces_) p = {};
   sunShadow_.Release();
   lampShadowMaps_.clear();
@@ -193,7 +211,10 @@ bool GlRenderer::Draw(World& world) {
   const int w = display_.width(), h = display_.height();
   if (w <= 0 || h <= 0) return false;
   SetScreenSize(world, w, h);
+  WaitForPreviousFrame();
   Atlas::Get().Prepare();
+  GlyphAtlas::Get().Prepare();
+  GlyphAtlas::Get().BeginFrame();
   if (!targets_.Ensure(w, h, display_.quality())) {
     if (!targetsRefused_) {
       Log("The frame cannot be drawn: GL refused a framebuffer of " + std::to_string(w) + " x " + std::to_string(h));
@@ -204,16 +225,17 @@ bool GlRenderer::Draw(World& world) {
   targetsRefused_ = false;
   // The interface is laid out first: its glyph and sprite uploads then never wait for the scene.
   BuildUiPass(world, uiList_);
-  const uint64_t stamp = Atlas::Get().layoutStamp();
+  const uint64_t glyphEpoch = GlyphAtlas::Get().epoch();
   DrawScene(world);
-  // 3D text grew the atlas or made it start over: the interface takes its new texture coordinates.
-  if (Atlas::Get().layoutStamp() != stamp) BuildUiPass(world, uiList_);
+  // 3D text made the glyph atlas start over: the interface takes its new places.
+  if (GlyphAtlas::Get().epoch() != glyphEpoch) BuildUiPass(world, uiList_);
   Resolve();
   // A software renderer starts drawing only when flushed: the scene is drawn while the interface
   // is still being handed over.
   glFlush();
   DrawUi();
   Show();
+  MarkFrameHandedOver();
   return true;
 }
 

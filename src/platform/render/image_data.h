@@ -40,16 +40,21 @@ using ImageSizeSource = std::function<bool(std::string_view name, ImageSize& out
 // Makes one picture's pixels when they are first needed; false when they cannot be had.
 using PixelSource = std::function<bool(ImageData& out)>;
 
-// Adapts any function returning a pointer to a picture with width, height and rgba (such as the
-// generated asset library's) into an ImageSource.
+// Adapts any function returning a picture with width, height and rgba (such as the generated
+// asset library's) into an ImageSource: a pointer to one that its provider keeps (the pixels are
+// copied), or an optional one made for the caller alone (the pixels are moved, never held twice).
 template <class F>
 ImageSource MakeImageSource(F provider) {
   return [provider = std::move(provider)](std::string_view name, ImageData& out) {
-    const auto* image = provider(name);
+    auto image = provider(name);
     if (!image) return false;
     out.width = image->width;
     out.height = image->height;
-    out.rgba.assign(image->rgba.begin(), image->rgba.end());
+    if constexpr (std::is_pointer_v<decltype(image)>) {
+      out.rgba.assign(image->rgba.begin(), image->rgba.end());
+    } else {
+      out.rgba = std::move(image->rgba);
+    }
     return true;
   };
 }

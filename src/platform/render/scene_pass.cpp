@@ -7,10 +7,10 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/world.h"
-#include "platform/render/atlas.h"
 #include "platform/render/camera.h"
 #include "platform/render/detail/render_pipeline.h"
 #include "platform/render/display.h"
+#include "platform/render/glyph_atlas.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -397,12 +397,11 @@ void GlRenderer::DrawText(const DrawItem& item, const Mat4& viewProjection) {
       textVertices_.insert(textVertices_.end(), {p.x, p.y, p.z, texels[corner].x, texels[corner].y});
     }
   }
-  const GLuint atlasId = Atlas::Get().GlId();
   glUseProgram(text_.id);
   current_ = nullptr;
   const Mat4 mvp = viewProjection * item.model;
   glUniformMatrix4fv(text_.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-  const float scale = 1.0f / static_cast<float>(Atlas::Get().size());
+  const float scale = GlyphAtlas::TexelSize();
   glUniform2f(text_.atlasScale, scale, scale);
   Color c = item.text->color;
   if (!item.text->emissive) {
@@ -415,13 +414,23 @@ void GlRenderer::DrawText(const DrawItem& item, const Mat4& viewProjection) {
   glUniform4f(text_.color, c.r, c.g, c.b, c.a);
   glUniform1i(text_.atlas, 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, atlasId);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(textVao_);
   glBindBuffer(GL_ARRAY_BUFFER, textVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textVertices_.size() * sizeof(float)), textVertices_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(textVertices_.size() / 5));
+  // One call for each run of glyphs on the same page of the glyph atlas (usually the whole text).
+  constexpr GLint kVerticesPerQuad = 6;
+  for (size_t first = 0; first < quads.size();) {
+    size_t end = first + 1;
+    while (end < quads.size() && quads[end].page == quads[first].page) ++end;
+    if (const GLuint page = GlyphAtlas::Get().GlId(quads[first].page)) {
+      glBindTexture(GL_TEXTURE_2D, page);
+      glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first) * kVerticesPerQuad,
+                   static_cast<GLsizei>(end - first) * kVerticesPerQuad);
+    }
+    first = end;
+  }
   glEnable(GL_CULL_FACE);
 }
 

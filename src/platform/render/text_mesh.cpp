@@ -4,6 +4,7 @@
 
 #include "platform/core/enabled_list.h"
 #include "platform/core/reflection.h"
+#include "platform/render/glyph_atlas.h"
 
 namespace fl {
 namespace {
@@ -23,11 +24,20 @@ void TextMesh::OnDisable() { EnabledTextMeshes().Leave(*this); }
 
 const std::vector<TextMesh*>& TextMesh::Enabled() { return EnabledTextMeshes().members(); }
 
+bool TextMesh::StillPlaced() const {
+  GlyphAtlas& atlas = GlyphAtlas::Get();
+  for (const GlyphSlot& slot : slots_) {
+    if (!atlas.Holds(slot)) return false;
+  }
+  for (const GlyphSlot& slot : slots_) atlas.Use(slot);
+  return true;
+}
+
 const std::vector<TextMesh::Quad>& TextMesh::Quads() {
-  Atlas& atlas = Atlas::Get();
+  GlyphAtlas& atlas = GlyphAtlas::Get();
   const int pixels = std::clamp(fontSize, 4, 256);
-  Key now{text, characterSize, pixels, fontStyle, anchor, alignment, atlas.epoch()};
-  if (built_ && now == key_) return quads_;
+  Key now{text, characterSize, pixels, fontStyle, anchor, alignment};
+  if (built_ && now == key_ && StillPlaced()) return quads_;
   TextSettings settings;
   settings.style = fontStyle;
   settings.pixelSize = pixels;
@@ -43,18 +53,20 @@ const std::vector<TextMesh::Quad>& TextMesh::Quads() {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const uint64_t epoch = atlas.epoch();
     quads_.clear();
+    slots_.clear();
     for (const PlacedGlyph& placed : layout.glyphs) {
       Glyph& g = *placed.glyph;
       if (!Fonts::Get().InAtlas(g)) continue;
       const float x0 = (left + placed.x) * unit, x1 = x0 + static_cast<float>(g.width) * unit;
       const float y0 = (top - placed.y) * unit, y1 = y0 - static_cast<float>(g.height) * unit;
       quads_.push_back({{{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}},
-                        {static_cast<float>(g.atlasX), static_cast<float>(g.atlasY)},
-                        {static_cast<float>(g.width), static_cast<float>(g.height)}});
+                        {static_cast<float>(g.slot.x), static_cast<float>(g.slot.y)},
+                        {static_cast<float>(g.width), static_cast<float>(g.height)},
+                        g.slot.page});
+      slots_.push_back(g.slot);
     }
     if (atlas.epoch() == epoch) break;
   }
-  now.epoch = atlas.epoch();
   key_ = std::move(now);
   built_ = true;
   return quads_;

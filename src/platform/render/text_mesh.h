@@ -23,10 +23,12 @@ class TextMesh : public Component {
 
   struct Quad {
     Vec3 corners[4];  // top-left, top-right, bottom-right, bottom-left, object space
-    Vec2 texel;       // atlas position of the top-left corner
+    Vec2 texel;       // glyph atlas position of the top-left corner
     Vec2 size;        // atlas size in texels
+    int page = 0;     // the glyph atlas's page
   };
-  // The glyph quads, laid out again when the text or its settings changed.
+  // The glyph quads, laid out again when the text or its settings changed or the atlas let a
+  // glyph's page go; their glyphs count as drawn this frame.
   const std::vector<Quad>& Quads();
 
   ~TextMesh() override;
@@ -43,12 +45,13 @@ class TextMesh : public Component {
     FontStyle style{};
     TextAnchor anchor{};
     TextAlign alignment{};
-    uint64_t epoch = 0;
     bool operator==(const Key&) const = default;
   };
+  bool StillPlaced() const;
   Key key_;
   bool built_ = false;
   std::vector<Quad> quads_;
+  std::vector<GlyphSlot> slots_;  // each quad's glyph's place when the quads were made
 };
 
 }  // namespace fl

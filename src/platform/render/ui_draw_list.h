@@ -1,7 +1,7 @@
 #pragma once
 // The interface of one frame as triangles, in canvas units (origin bottom left), ready for the
-// renderer: one vertex list, few commands. A command draws from the shared atlas, or from a large
-// sprite's own texture.
+// renderer: one vertex list, few commands. A command draws from the picture atlas, a page of the
+// glyph atlas, or a large sprite's own texture.
 #include <cstdint>
 #include <vector>
 
@@ -25,7 +25,8 @@ struct PixelRect {
 struct UiDrawCommand {
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
-  Texture* texture = nullptr;  // nullptr: the atlas
+  Texture* texture = nullptr;  // nullptr: the picture atlas, or the glyph atlas's page below
+  int glyphPage = -1;          // the glyph atlas's page drawn from, when one is
   bool smooth = false;         // filtered (scaled pictures, turned text) or exact texels
   bool clipped = false;
   PixelRect scissor;

@@ -3,6 +3,7 @@
 
 #include "platform/render/atlas.h"
 #include "platform/render/detail/render_pipeline.h"
+#include "platform/render/glyph_atlas.h"
 #include "platform/render/texture.h"
 
 namespace fl {
@@ -22,6 +23,7 @@ void BuildUiPass(World& world, UiDrawList& out) {
 void GlRenderer::DrawUi() {
   if (uiList_.indices.empty()) return;
   const GLuint atlas = Atlas::Get().GlId();
+  const GlyphAtlas& glyphs = GlyphAtlas::Get();
 
   glBindFramebuffer(GL_FRAMEBUFFER, targets_.frame());
   glViewport(0, 0, targets_.width(), targets_.height());
@@ -46,7 +48,7 @@ void GlRenderer::DrawUi() {
   GLuint bound = 0, sampling = 0;
   for (const UiDrawCommand& cmd : uiList_.commands) {
     if (cmd.indexCount == 0) continue;
-    const GLuint texture = cmd.texture ? cmd.texture->GlId() : atlas;
+    const GLuint texture = cmd.texture ? cmd.texture->GlId() : cmd.glyphPage >= 0 ? glyphs.GlId(cmd.glyphPage) : atlas;
     if (texture == 0) continue;
     if (texture != bound) {
       glBindTexture(GL_TEXTURE_2D, texture);

@@ -50,6 +50,8 @@ std::string Shortened(const std::string& text, const TextSettings& s) {
 
 uint64_t Label::CompositionCount() { return compositions; }
 
+Label::~Label() { GlyphAtlas::Get().Release(slot_); }
+
 TextSettings Label::SettingsFor(const Key& key, int pixels) const {
   TextSettings s;
   s.style = key.style;
@@ -118,10 +120,10 @@ const TextLayout& Label::Layout(float boxWidthPixels, float boxHeightPixels, flo
 
 bool Label::AtlasBlock(Block& out) {
   if (oversized_) return false;
-  if (!composed_ || blockEpoch_ != Atlas::Get().epoch()) {
-    composed_ = Compose();
-    if (!composed_ && !oversized_) composed_ = Compose();  // the atlas started over while placing
-  }
+  GlyphAtlas& atlas = GlyphAtlas::Get();
+  const bool inked = block_.size.x > 0;
+  if (!composed_ || (inked && !atlas.Holds(slot_))) composed_ = Compose();
+  if (composed_ && block_.size.x > 0) atlas.Use(slot_);
   out = block_;
   return composed_;
 }
@@ -131,7 +133,7 @@ bool Label::AtlasBlock(Block& out) {
 bool Label::Compose() {
   constexpr int kLargestBlock = 1024;
   ++compositions;
-  Atlas& atlas = Atlas::Get();
+  GlyphAtlas& atlas = GlyphAtlas::Get();
   Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
   for (const PlacedGlyph& g : layout_.glyphs) {
     if (g.line >= visibleLines_) continue;
@@ -139,25 +141,18 @@ bool Label::Compose() {
     hi = glm::max(hi, Vec2(g.x + static_cast<float>(g.glyph->width), g.y + static_cast<float>(g.glyph->height)));
   }
   block_ = {};
-  if (hi.x <= lo.x || hi.y <= lo.y) {
-    blockEpoch_ = atlas.epoch();
-    return true;  // nothing to show: spaces, or every line cut off
-  }
+  if (hi.x <= lo.x || hi.y <= lo.y) return true;  // nothing to show: spaces, or every line cut off
   const int w = static_cast<int>(hi.x - lo.x), h = static_cast<int>(hi.y - lo.y);
   if (w > kLargestBlock || h > kLargestBlock) {
+    atlas.Release(slot_);
     oversized_ = true;
     return false;
   }
-  const uint64_t epoch = atlas.epoch();
-  if (blockEpoch_ != epoch || w > blockWidth_ || h > blockHeight_) {
+  if (!atlas.Holds(slot_) || w > blockWidth_ || h > blockHeight_) {
     // Some room to grow, so that a longer number next time fits in the same place.
     blockWidth_ = std::min(kLargestBlock, (w + 15) / 16 * 16);
     blockHeight_ = h;
-    if (!atlas.Place(blockWidth_, blockHeight_, blockX_, blockY_)) return false;
-    if (atlas.epoch() != epoch) {
-      blockEpoch_ = 0;
-      return false;
-    }
+    if (!atlas.Place(blockWidth_, blockHeight_, slot_)) return false;
   }
   std::vector<uint8_t> ink(static_cast<size_t>(blockWidth_) * static_cast<size_t>(blockHeight_), 0);
   for (const PlacedGlyph& g : layout_.glyphs) {
@@ -170,10 +165,11 @@ bool Label::Compose() {
       for (int col = 0; col < glyph.width; ++col) dst[col] = static_cast<uint8_t>(std::min(255, dst[col] + src[col]));
     }
   }
-  atlas.WriteCoverage(blockX_, blockY_, blockWidth_, blockHeight_, ink.data(), blockWidth_);
-  blockEpoch_ = epoch;
-  block_ = {
-      {static_cast<float>(blockX_), static_cast<float>(blockY_)}, {static_cast<float>(w), static_cast<float>(h)}, lo};
+  atlas.Write(slot_, blockWidth_, blockHeight_, ink.data(), blockWidth_);
+  block_ = {slot_.page,
+            {static_cast<float>(slot_.x), static_cast<float>(slot_.y)},
+            {static_cast<float>(w), static_cast<float>(h)},
+            lo};
   return true;
 }
 

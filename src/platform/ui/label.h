@@ -19,6 +19,7 @@ enum class VerticalOverflow { Truncate, Overflow };
 class Label : public Graphic {
  public:
   Label() { raycastTarget = false; }
+  ~Label() override;
 
   std::string text;
   float fontSize = 32;  // canvas units
@@ -44,11 +45,13 @@ class Label : public Graphic {
   float VerticalOffset() const { return offset_; }
   int VisibleLines() const { return visibleLines_; }
 
-  // The visible lines as one block of the atlas, composed again when the layout changed, so the
-  // whole label draws as one quad. False when it is too large for a block: then each glyph is
-  // drawn on its own. Call after Layout().
+  // The visible lines as one block of the glyph atlas, composed again when the layout changed or
+  // the atlas let its page go, so the whole label draws as one quad; it counts as drawn this
+  // frame. False when it is too large for a block: then each glyph is drawn on its own. Call
+  // after Layout().
   struct Block {
-    Vec2 texel{0, 0};   // top-left in the atlas
+    int page = -1;      // the glyph atlas's page
+    Vec2 texel{0, 0};   // top-left on the page
     Vec2 size{0, 0};    // pixels (0 when there is no ink)
     Vec2 origin{0, 0};  // where its top-left lies in the layout, pixels
   };
@@ -89,8 +92,8 @@ class Label : public Graphic {
   int visibleLines_ = 0;
   bool composed_ = false;
   bool oversized_ = false;
-  uint64_t blockEpoch_ = 0;
-  int blockX_ = 0, blockY_ = 0, blockWidth_ = 0, blockHeight_ = 0;  // room held in the atlas
+  GlyphSlot slot_;                        // room held in the glyph atlas
+  int blockWidth_ = 0, blockHeight_ = 0;  // its size
   Block block_;
   int fittedPixelSize_ = 0;
   bool cached_ = false;

@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/render/atlas.h"
 #include "platform/render/font.h"
+#include "platform/render/glyph_atlas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_events.h"
@@ -25,13 +26,27 @@ class Batcher {
  public:
   Batcher(UiDrawList& out, const UiFrame& frame) : out_(out), frame_(frame) {}
 
-  // Later triangles draw with this clip and texture (nullptr: the atlas), filtered or not.
-  void Use(int clip, Texture* texture, bool smooth) {
-    if (command_ >= 0 && clip == clip_ && texture == texture_ && smooth == smooth_) return;
+  // Later triangles draw with this clip and texture (nullptr: the picture atlas, or the glyph
+  // atlas's page when page is one), filtered or not.
+  void Use(int clip, Texture* texture, int page, bool smooth) {
+    if (command_ >= 0 && clip == clip_ && texture == texture_ && page == page_ && smooth == smooth_) return;
     clip_ = clip;
     texture_ = texture;
+    page_ = page;
     smooth_ = smooth;
     Open();
+  }
+
+  // Later triangles are plain colour: any atlas has its patch of white, and its middle is white
+  // filtered or not, so the current command goes on unless its clip differs. Returns the white
+  // texel in the texture coordinates of the atlas drawn from.
+  Vec2 UsePlain(int clip) {
+    if (command_ < 0 || clip != clip_ || texture_) Use(clip, nullptr, -1, false);
+    if (page_ >= 0) {
+      GlyphAtlas::Get().UsePage(page_);
+      return GlyphAtlas::WhiteTexel() * GlyphAtlas::TexelSize();
+    }
+    return Atlas::WhiteTexel() / static_cast<float>(Atlas::Get().size());
   }
 
   void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
@@ -54,6 +69,7 @@ class Batcher {
     UiDrawCommand cmd;
     cmd.firstIndex = static_cast<uint32_t>(out_.indices.size());
     cmd.texture = texture_;
+    cmd.glyphPage = page_;
     cmd.smooth = smooth_;
     if (clip_ >= 0) {
       const CanvasRect& c = frame_.clips[static_cast<size_t>(clip_)];
@@ -75,6 +91,7 @@ class Batcher {
   const UiFrame& frame_;
   int clip_ = -2;
   Texture* texture_ = nullptr;
+  int page_ = -1;
   bool smooth_ = false;
   int command_ = -1;
 };
@@ -126,7 +143,6 @@ class UiPainter {
 
   // The virtual pointer's cursor over everything: a white arrow with a dark rim, tip on the spot.
   void Cursor(const Vec2& tip) {
-    batch_.Use(-1, nullptr, false);
     Arrow(tip + Vec2(-3, 4), 1.25f, kCursorRim);
     Arrow(tip, 1, kCursorFace);
   }
@@ -137,13 +153,13 @@ class UiPainter {
     const Color color = Shade(image, node.alpha);
     if (color.a <= 0) return;
     // Texel corners of the picture in the atlas; a large sprite uses its own texture instead.
-    Vec2 topLeft = Atlas::WhiteTexel() * texel_, bottomRight = topLeft;
-    Texture* texture = nullptr;
+    Vec2 topLeft, bottomRight;
     if (Sprite* sprite = image.sprite) {
       if (!sprite->usable()) {
         image.ReportOnce("its sprite " + sprite->name() + " cannot be shown");
         return;
       }
+      Texture* texture = nullptr;
       if (!sprite->AtlasTexels(topLeft, bottomRight)) {
         texture = &sprite->texture();
         topLeft = {0, 0};
@@ -152,10 +168,12 @@ class UiPainter {
         topLeft *= texel_;
         bottomRight *= texel_;
       }
+      batch_.Use(node.clip, texture, -1, true);
+    } else {
+      // Plain colour samples a patch of white: exact texels do, and cost a software renderer less.
+      topLeft = bottomRight = batch_.UsePlain(node.clip);
     }
     image.Geometry(node.rect, geometry_);
-    // Plain colour samples a patch of white: exact texels do, and cost a software renderer less.
-    batch_.Use(node.clip, texture, image.sprite != nullptr);
     auto vertex = [&](size_t i) {
       UiVertex out;
       out.position = node.toCanvas.Apply(geometry_.positions[i]);
@@ -197,57 +215,60 @@ class UiPainter {
     const Vec2 across = m.x / ppu, down = -m.y / ppu;
     auto at = [&](float px, float py) { return origin + across * px + down * py; };
 
-    batch_.Use(node.clip, nullptr, !upright);
     Label::Block block;
     if (label.AtlasBlock(block)) {
       if (block.size.x > 0) {
+        batch_.Use(node.clip, nullptr, block.page, !upright);
         const Vec2 p0{block.origin.x, block.origin.y + offset}, p1 = p0 + block.size;
         Quad(at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y), at(p0.x, p1.y), block.texel, block.texel + block.size,
              color);
       }
     } else {
-      DrawGlyphs(label, layout, offset, at, color);
+      DrawGlyphs(label, layout, offset, at, color, node.clip, !upright);
     }
-    if (label.caretVisible()) DrawCaret(label, layout, offset, at);
+    if (label.caretVisible()) DrawCaret(label, layout, offset, at, node.clip);
   }
 
   void Arrow(const Vec2& tip, float scale, const Color& color) {
-    const Vec2 white = Atlas::WhiteTexel() * texel_;
+    const Vec2 white = batch_.UsePlain(-1);
     UiVertex v[3] = {{tip, white}, {tip + Vec2(0, -38) * scale, white}, {tip + Vec2(26, -28) * scale, white}};
     for (UiVertex& corner : v) SetColor(corner, color);
     batch_.Triangle(v[0], v[1], v[2]);
   }
 
-  // Corners clockwise from the top left, texel corners of the picture in the atlas.
+  // Corners clockwise from the top left, texel corners of the ink on its page of the glyph atlas.
   void Quad(const Vec2& tl, const Vec2& tr, const Vec2& br, const Vec2& bl, const Vec2& t0, const Vec2& t1,
             const Color& color) {
+    const float texel = GlyphAtlas::TexelSize();
     UiVertex q[4] = {
-        {tl, t0 * texel_}, {tr, Vec2(t1.x, t0.y) * texel_}, {br, t1 * texel_}, {bl, Vec2(t0.x, t1.y) * texel_}};
+        {tl, t0 * texel}, {tr, Vec2(t1.x, t0.y) * texel}, {br, t1 * texel}, {bl, Vec2(t0.x, t1.y) * texel}};
     for (UiVertex& v : q) SetColor(v, color);
     batch_.Quad(q[0], q[1], q[2], q[3]);
   }
 
   // Text too large for one block: each glyph from its own place in the atlas.
   template <class At>
-  void DrawGlyphs(const Label& label, const TextLayout& layout, float offset, const At& at, const Color& color) {
+  void DrawGlyphs(const Label& label, const TextLayout& layout, float offset, const At& at, const Color& color,
+                  int clip, bool smooth) {
     for (const PlacedGlyph& g : layout.glyphs) {
       if (g.line >= label.VisibleLines() || !Fonts::Get().InAtlas(*g.glyph)) continue;
+      batch_.Use(clip, nullptr, g.glyph->slot.page, smooth);
       const Vec2 size{static_cast<float>(g.glyph->width), static_cast<float>(g.glyph->height)};
       const Vec2 p0{g.x, g.y + offset}, p1 = p0 + size;
-      const Vec2 t0{static_cast<float>(g.glyph->atlasX), static_cast<float>(g.glyph->atlasY)};
+      const Vec2 t0{static_cast<float>(g.glyph->slot.x), static_cast<float>(g.glyph->slot.y)};
       Quad(at(p0.x, p0.y), at(p1.x, p0.y), at(p1.x, p1.y), at(p0.x, p1.y), t0, t0 + size, color);
     }
   }
 
   template <class At>
-  void DrawCaret(const Label& label, const TextLayout& layout, float offset, const At& at) {
+  void DrawCaret(const Label& label, const TextLayout& layout, float offset, const At& at, int clip) {
     if (layout.carets.empty()) return;
     const auto index =
         static_cast<size_t>(std::clamp(label.caretIndex(), 0, static_cast<int>(layout.carets.size()) - 1));
     const CaretStop stop = layout.carets[index];
     const float width = std::max(1.0f, std::round(static_cast<float>(label.pixelSize()) / 16));
     const float top = static_cast<float>(stop.line) * layout.lineHeight + offset;
-    const Vec2 white = Atlas::WhiteTexel() * texel_;
+    const Vec2 white = batch_.UsePlain(clip);
     UiVertex q[4] = {{at(stop.x, top), white},
                      {at(stop.x + width, top), white},
                      {at(stop.x + width, top + layout.lineHeight), white},
@@ -260,7 +281,7 @@ class UiPainter {
 
   Batcher batch_;
   const UiFrame& frame_;
-  const float texel_;  // one atlas texel in texture coordinates
+  const float texel_;  // one texel of the picture atlas in texture coordinates
   ImageGeometry geometry_;
 };
 
@@ -275,14 +296,15 @@ void Paint(const UiFrame& frame, const std::optional<Vec2>& cursor, UiDrawList& 
 }  // namespace
 
 void BuildUiDrawList(World& world, UiDrawList& out) {
-  const UiFrame& frame = CurrentUiFrame(world);
-  const uint64_t stamp = Fonts::Get().atlas().layoutStamp();
+  const UiFrame& frame = DrawnUiFrame(world);
+  const uint64_t stamp = Atlas::Get().layoutStamp(), glyphEpoch = GlyphAtlas::Get().epoch();
   const std::optional<Vec2> cursor =
       VirtualPointerShown(world) ? std::optional<Vec2>(VirtualPointerPosition(world)) : std::nullopt;
   Paint(frame, cursor, out);
-  // The atlas grew or started over while painting: paint again with the new texture coordinates
-  // (labels keep their blocks when it grew, so this composes nothing again).
-  if (Fonts::Get().atlas().layoutStamp() != stamp) Paint(frame, cursor, out);
+  // The picture atlas grew or started over, or the glyph atlas started over, while painting: paint
+  // again with the new texture coordinates (pictures keep their places when it grew, so this
+  // places nothing again).
+  if (Atlas::Get().layoutStamp() != stamp || GlyphAtlas::Get().epoch() != glyphEpoch) Paint(frame, cursor, out);
 }
 
 }  // namespace fl

@@ -213,10 +213,25 @@ void InstallUi(World& world) {
   world.AddSystem(Phase::Pointer, "ui", [](World& w) { ProcessUiInput(w); });
 }
 
+namespace {
+
+// Whether the layout the last frame was drawn with still stands for what is on screen: nothing
+// freed since (no pointer in it dangles), the screen the same size, nothing done from outside.
+bool DrawnLayoutStands(World& world, const UiState& state) {
+  if (!state.drawnLayoutCurrent || state.drawnFreed != world.objectsFreed()) return false;
+  const Screen& screen = ScreenOf(world);
+  const CanvasScale now = CanvasScaleFor(screen.width, screen.height);
+  return now.pixelsPerUnit == state.frame.scale.pixelsPerUnit && now.size == state.frame.scale.size;
+}
+
+}  // namespace
+
 void ProcessUiInput(World& world) {
   UiState& state = UiStateOf(world);
-  // Laid out every frame, headless too: layout groups arrange and lists keep in range here.
-  LayOutUi(world, state.frame);
+  // Laid out every frame, headless too (layout groups arrange and lists keep in range in it): here,
+  // unless the last frame's drawing laid it out and it still stands.
+  if (!DrawnLayoutStands(world, state)) LayOutUi(world, state.frame);
+  state.drawnLayoutCurrent = false;
   state.frameStamp = world.time().frameCount;
   DropVanished(state);
   StepVirtualPointer(world);
@@ -269,6 +284,22 @@ const UiFrame& CurrentUiFrame(World& world) {
   }
   return state.frame;
 }
+
+CanvasScale CurrentUiScale(World& world) {
+  const Screen& screen = ScreenOf(world);
+  return CanvasScaleFor(screen.width, screen.height);
+}
+
+const UiFrame& DrawnUiFrame(World& world) {
+  UiState& state = UiStateOf(world);
+  if (state.dispatching == 0) LayOutUi(world, state.frame);
+  state.frameStamp = world.time().frameCount;
+  state.drawnFreed = world.objectsFreed();
+  state.drawnLayoutCurrent = true;
+  return state.frame;
+}
+
+void ForgetDrawnUi(World& world) { UiStateOf(world).drawnLayoutCurrent = false; }
 
 bool PointerOverUi(World& world, const Vec2& p) {
   UiState& state = UiStateOf(world);

@@ -7,6 +7,7 @@
 
 #include "platform/core/math.h"
 #include "platform/core/pointer_event.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 
 namespace fl {
@@ -46,6 +47,16 @@ void SetFocusedField(World& world, InputField* field);
 
 // The layout this frame's pointer events use; laid out afresh outside event handling.
 const UiFrame& CurrentUiFrame(World& world);
+// The canvases' scale for the screen as it is now (pixels per canvas unit), without laying
+// anything out.
+CanvasScale CurrentUiScale(World& world);
+// The layout the interface is drawn with, laid out afresh: the next frame's pointer events use it
+// too (they point at what was drawn) unless something outside the frame may have changed the
+// interface since.
+const UiFrame& DrawnUiFrame(World& world);
+// Something outside the frame (a driver command) may have changed the interface: the next pointer
+// events lay it out afresh.
+void ForgetDrawnUi(World& world);
 
 enum class PointerKind { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag };
 // Hands one event to every enabled component of the object.

@@ -182,7 +182,16 @@ void ResolveRect(const SceneObject& o, const CanvasRect& parent, Affine2& local,
   local = {Vec2(q * Vec3(s.x, 0, 0)), Vec2(q * Vec3(0, s.y, 0)), pivotAt};
 }
 
+namespace {
+
+uint64_t layoutsMade = 0;
+
+}  // namespace
+
+uint64_t UiLayoutsMade() { return layoutsMade; }
+
 void LayOutUi(World& world, UiFrame& frame) {
+  ++layoutsMade;
   frame.nodes.clear();
   frame.clips.clear();
   const Screen& screen = ScreenOf(world);

@@ -2,6 +2,7 @@
 // Where every UI element of a world is this frame: rect transforms resolved against their
 // parents down from each canvas, in drawing order (canvases by sort order, then the tree:
 // parents before children, siblings in order).
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -69,5 +70,7 @@ void ResolveRect(const SceneObject& object, const CanvasRect& parent, Affine2& l
 // keeping scroll views in range on the way).
 void LayOutUi(World& world, UiFrame& frame);
 UiFrame LayOutUi(World& world);
+// How many layouts have been made so far, in every world: a drawn frame adds one.
+uint64_t UiLayoutsMade();
 
 }  // namespace fl

@@ -55,6 +55,10 @@ struct UiState {
   InputField* focused = nullptr;
   UiFrame frame;
   uint64_t frameStamp = UINT64_MAX;
+  // The layout in frame is the one the last frame was drawn with, and nothing outside the frame
+  // has touched the interface since; objectsFreed was the world's count then.
+  bool drawnLayoutCurrent = false;
+  uint64_t drawnFreed = 0;
   int dispatching = 0;  // while events are handed out, the layout in frame stays put
   VirtualPointerState virtualPointer;
 };

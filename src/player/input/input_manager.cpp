@@ -52,6 +52,10 @@ void InputManager::OnDisable() {
   SetVirtualPointerOn(world(), false);
 }
 
+void InputManager::OnApplicationPause(bool paused) {
+  if (paused && Mode() == InputMode::FreePlay && !Loading()) TogglePause();
+}
+
 void InputManager::ListenToActions() {
   auto on = [this](std::string_view name) -> InputAction& { return *inputAction->FindAction(name); };
   on("Selector").performed.Add([this](const InputCallbackContext&) { SelectorOpen(); });
@@ -88,7 +92,7 @@ void InputManager::Update() {
 void InputManager::RoutePadPointer() {
   SetVirtualPointerOn(world(), Mode() != InputMode::FreePlay || GameInputHeld());
   if (VirtualPointerShown(world())) {
-    mousePosition = VirtualPointerPosition(world()) * CurrentUiFrame(world()).scale.pixelsPerUnit;
+    mousePosition = VirtualPointerPosition(world()) * CurrentUiScale(world()).pixelsPerUnit;
   }
 }
 

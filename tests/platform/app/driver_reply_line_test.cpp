@@ -2,6 +2,7 @@
 // values with line breaks, NULs or bytes that are not UTF-8 come back escaped.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,6 +51,52 @@ TEST_F(DriverReplyLine, AQuotedValueIsEscapedOntoOneLine) {
     const std::string reply = Err(c.line);
     EXPECT_TRUE(IsOneCleanLine(reply)) << reply;
     EXPECT_NE(reply.find(c.replyPart), std::string::npos) << reply;
+  }
+}
+
+// A JSON reply stays JSON whatever its strings hold: a DEL byte comes back as JSON's own escape,
+// and the value reads back exactly as stored.
+TEST_F(DriverReplyLine, JsonRepliesWithControlBytesInTheirStringsStayJson) {
+  const std::string del =
+      "a\x7f"
+      "b";
+  ASSERT_EQ(Do("setpref Odd string " + del), "ok");
+  ASSERT_EQ(Do("setpref Odd\x7fKey int 3"), "ok");
+  const struct {
+    std::string line;
+    std::function<bool(const Value&)> holds;
+  } cases[] = {
+      {"pref Odd", [&](const Value& v) { return v == del; }},
+      {"prefs", [&](const Value& v) { return v.at("Odd") == del && v.at("Odd\x7fKey") == 3; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string reply = Do(c.line);
+    EXPECT_TRUE(IsOneCleanLine(reply)) << reply;
+    const Value parsed = Value::parse(reply, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << reply;
+    EXPECT_TRUE(c.holds(parsed)) << reply;
+  }
+}
+
+// The title's settings steppers take any whole number a binding or the driver hands them and
+// stay on a choice they have, without overflow on the way.
+TEST_F(DriverReplyLine, SteppersTakeTheLargestStepsInRange) {
+  const struct {
+    const char* op;
+    const char* field;
+    int lowest, highest;
+  } steppers[] = {{"SelectResolution", "resolutionIndex", 0, 4},
+                  {"SelectQuality", "qualityIndex", 0, 2},
+                  {"SelectLanguage", "languageIndex", 0, 1}};
+  for (const auto& s : steppers) {
+    for (const char* step : {"2147483647", "-2147483648", "2147483647"}) {
+      SCOPED_TRACE(std::string(s.op) + " " + step);
+      ASSERT_EQ(Do(std::string("call Settings.") + s.op + " " + step), "ok");
+      const int at = Value::parse(Do(std::string("get Settings.") + s.field)).get<int>();
+      EXPECT_GE(at, s.lowest);
+      EXPECT_LE(at, s.highest);
+    }
   }
 }
 

@@ -83,6 +83,40 @@ TEST_F(LifecycleTest, ParentDeactivationReachesChildrenAndKeepsTheirOwnFlag) {
   EXPECT_EQ(Take(), (Lines{"c:OnEnable"}));
 }
 
+// A component that switches its own object as it reacts: the children follow the object's state
+// at the end, never the one the walk began with.
+TEST_F(LifecycleTest, AnObjectSwitchedInItsOwnHookTakesItsChildrenAlong) {
+  struct Refuses : Component {
+    bool hideOnEnable = false;
+    bool showOnDisable = false;
+    void OnEnable() override {
+      if (hideOnEnable) object().SetActive(false);
+    }
+    void OnDisable() override {
+      if (showOnDisable) object().SetActive(true);
+    }
+  };
+  const struct {
+    const char* name;
+    bool startActive;
+    bool hideOnEnable;
+  } cases[] = {{"HiddenInItsOwnOnEnable", false, true}, {"ShownAgainInItsOwnOnDisable", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& parent = world.CreateObject(c.name);
+    SceneObject& child = parent.AddChild("Child");
+    SceneObject& grandchild = child.AddChild("Grandchild");
+    parent.SetActive(c.startActive);
+    Refuses& refuses = parent.AddComponent<Refuses>();
+    refuses.hideOnEnable = c.hideOnEnable;
+    refuses.showOnDisable = !c.hideOnEnable;
+    parent.SetActive(!c.startActive);
+    EXPECT_EQ(parent.activeInHierarchy(), c.startActive);
+    EXPECT_EQ(child.activeInHierarchy(), c.startActive);
+    EXPECT_EQ(grandchild.activeInHierarchy(), c.startActive);
+  }
+}
+
 TEST_F(LifecycleTest, DisabledComponentGetsNoFramesAndStartWaitsForEnable) {
   SceneObject& o = world.CreateObject("A");
   Journal& j = Track(o, "a");

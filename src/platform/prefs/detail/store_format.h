@@ -19,6 +19,16 @@ inline constexpr int kStoredInt = 0;
 inline constexpr int kStoredFloat = 1;
 inline constexpr int kStoredString = 2;
 
+// The store keeps a write-ahead log where connections can share the log's index in memory. The
+// browser's file system gives each connection a copy of its own of that index, so a connection
+// opened after another reads a stale one and waits on it for good; in the page the store keeps a
+// rollback journal, and each commit is whole in the database file when it returns.
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kStoreJournalMode = "truncate";
+#else
+inline constexpr const char* kStoreJournalMode = "wal";
+#endif
+
 inline constexpr const char* kUpsertSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 inline constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
 

@@ -129,6 +129,11 @@ class GlRenderer {
   void DrawUi();
   void Resolve();
   void Show();
+  // The GPU (a software renderer: its threads) is let run at most one frame behind: work queued
+  // any further ahead holds all its buffers and textures, hundreds of megabytes when nothing
+  // else holds the game back (off-screen, or a swap that does not wait).
+  void WaitForPreviousFrame();
+  void MarkFrameHandedOver();
 
   Display& display_;
   std::weak_ptr<bool> alive_;
@@ -147,6 +152,7 @@ class GlRenderer {
   GLuint textVao_ = 0, textVbo_ = 0;
   FrameTargets targets_;
   UiDrawList uiList_;
+  GLsync previousFrame_ = nullptr;
   std::vector<DrawItem> opaque_, transparent_;
   std::vector<Batch> batches_;
   std::vector<Instance> instances_;  // opaque items in batch order, then transparent ones
