@@ -223,20 +223,20 @@ TEST_F(CasinoTest, ALosingSpinKeepsTheLastTextAndPutsTheWinAway) {
   EXPECT_FLOAT_EQ(Balance(), 100 - 1 + 5 - 1);
 }
 
-struct Purse {
+struct BetPurse {
   const char* name;
   float balance;
   bool spins;
 };
-const Purse kPurses[] = {
+const BetPurse kBetPurses[] = {
     {"ExactlyTheBet", 10, true},
     {"ACentShort", 9.99f, false},
 };
 
-class CasinoPurses : public CasinoTest, public ::testing::WithParamInterface<Purse> {};
+class CasinoPurses : public CasinoTest, public ::testing::WithParamInterface<BetPurse> {};
 
 TEST_P(CasinoPurses, TheBalanceMayGoDownToNothingButNotBelow) {
-  const Purse& purse = GetParam();
+  const BetPurse& purse = GetParam();
   ASSERT_NO_FATAL_FAILURE(BetTo(3));
   Do("set BankPhone.Balance " + std::to_string(purse.balance));
   NextDrawIs({0, 1, 2});
@@ -252,7 +252,7 @@ TEST_P(CasinoPurses, TheBalanceMayGoDownToNothingButNotBelow) {
   EXPECT_TRUE(Alerted("Not enough money"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casino, CasinoPurses, ::testing::ValuesIn(kPurses),
+INSTANTIATE_TEST_SUITE_P(Casino, CasinoPurses, ::testing::ValuesIn(kBetPurses),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(CasinoTest, PressingSpinDuringASpinTakesNoSecondBet) {
