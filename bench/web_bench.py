@@ -4,7 +4,7 @@
 - the download: wasm, js and data, raw and gzip-compressed (targets: 8 MB and 3 MB);
 - the first frame of the title after the page starts loading, in a fresh profile (target: 3 s);
 - the frame rate in the flat at 1280 x 720 while the player walks (target: 60);
-- the work of a frame in the page, next to the native game-logic frame (target: within 2x).
+- the work of a frame in the page, and its logic next to the native game-logic frame (target: 2x).
 
 Medians of RUNS runs. Needs ./web first (and build/release/flat_bench for the native figure).
 Usage: /usr/bin/python3 bench/web_bench.py [build/web/page] [RUNS]
@@ -22,7 +22,7 @@ import browser  # noqa: E402
 
 PAGE = sys.argv[1] if len(sys.argv) > 1 else "build/web/page"
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-URL = f"http://127.0.0.1:{browser.PORT}/"
+URL = None  # where the page is served, once the benchmark starts
 
 
 def sizes():
@@ -43,13 +43,15 @@ async def first_frame():
         return await b.wait_for("Module.firstFrameAt", timeout=60, interval=0.02)
 
 
-async def in_the_flat():
+async def in_the_flat(quality):
     async with browser.Browser() as b:
         await b.open(URL)
         await b.wait_for_game()
         await b.command("setpref Lang int 0")
         await b.command("call LaunchControl.LoadMenu")
         await b.wait_for_reply("scene", '"Game"', timeout=60)
+        await b.command(f"set Settings.qualityIndex {quality}")
+        await b.command("call Settings.ApplySettings")
         await b.command("stick 0.35 1")
         await asyncio.sleep(2)  # the scene settles, the first pictures are made
         fps = await b.evaluate("""new Promise(done => {
@@ -57,12 +59,13 @@ async def in_the_flat():
             function tick(now) { if (now - start < 5000) { ++frames; requestAnimationFrame(tick); }
                                  else done(frames * 1000 / (now - start)); }
             requestAnimationFrame(tick); })""")
-        work = await b.evaluate("Module._flatlife_frame_work_ms()")
-        return fps, work
+        work = await b.evaluate("Module._flatlife_frame_work_ms(0)")
+        logic = await b.evaluate("Module._flatlife_frame_work_ms(1)")
+        return fps, work, logic
 
 
 def native_logic_frame_ms():
-    program = os.path.join("build", "release", "flat_bench")
+    program = os.path.join("build", "release", "bench", "flat_bench")
     if not os.path.exists(program):
         return None
     out = subprocess.run([program, "--benchmark_filter=BM_WalkingFrame", "--benchmark_format=json"],
@@ -74,15 +77,20 @@ def native_logic_frame_ms():
 async def main():
     print(f"web page on {os.cpu_count()} cores, load {os.getloadavg()[0]:.1f}")
     sizes()
-    server = browser.serve(PAGE)
+    global URL
+    server, URL = browser.serve(PAGE)
     frames = [await first_frame() for _ in range(RUNS)]
     print(f"  first frame     {statistics.median(frames) / 1000:6.2f} s after loading starts (target 3)")
-    flat = [await in_the_flat() for _ in range(RUNS)]
-    print(f"  flat 1280x720   {statistics.median(f for f, _ in flat):6.1f} frames a second (target 60)")
-    work = statistics.median(w for _, w in flat)
+    for quality, name in ((1, "medium"), (0, "low")):
+        flat = [await in_the_flat(quality) for _ in range(RUNS)]
+        print(f"  flat 1280x720   {statistics.median(f for f, _, _ in flat):6.1f} frames a second at {name} quality"
+              " (target 60)")
+        work = statistics.median(w for _, w, _ in flat)
+        logic = statistics.median(g for _, _, g in flat)
+        print(f"  frame work      {work:6.3f} ms in the page (events, logic, drawing calls), {logic:.3f} ms of it logic")
     native = native_logic_frame_ms()
-    ratio = f", {work / native:.1f}x the native logic frame of {native:.2f} ms" if native else ""
-    print(f"  frame work      {work:6.2f} ms in the page (events, logic, drawing calls){ratio}")
+    if native:
+        print(f"  logic frame     {logic / native:6.1f}x the native one ({native:.3f} ms, BM_WalkingFrame; target 2x)")
     server.shutdown()
 
 

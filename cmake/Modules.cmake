@@ -32,8 +32,7 @@ function(fl_sources_of out)
   set(sources "")
   foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    # The browser's back end (a browser/ folder of an engine module) builds only into the page; the
-    # desktop's web browser app (src/desktop/browser/) is the game's own and builds everywhere.
+    # The web page's back end (a browser/ folder of an engine module) builds only into the page.
     if(NOT EMSCRIPTEN)
       list(FILTER found EXCLUDE REGEX "/src/platform/[^/]+/browser/")
     endif()

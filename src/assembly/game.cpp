@@ -78,6 +78,7 @@ void RegisterGame() {
   for (const Module& module : GameModules()) {
     if (module.classes) module.classes();
   }
+  AddKitDriverCommands();
   for (const Module& module : GameModules()) {
     if (module.commands) module.commands();
   }

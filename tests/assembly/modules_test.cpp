@@ -15,7 +15,7 @@ namespace fl::test {
 namespace {
 
 // The parts the assembly itself makes around the subsystems'.
-const std::set<std::string> kAssemblyParts = {"flat", "sound", "language", "hud"};
+const std::set<std::string> kAssemblyParts = {"flat", "sound", "language", "hud", "keyboard"};
 
 TEST(GameModules, TheManifestPlacesEveryPartOfEveryModuleOnce) {
   std::map<std::string, int> placed;

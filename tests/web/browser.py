@@ -29,12 +29,20 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def serve(folder, port=PORT):
-    """Serves folder on 127.0.0.1:port in a thread; returns the server (shutdown() ends it)."""
+    """Serves folder on 127.0.0.1 in a thread; returns the server (shutdown() ends it) and its
+    address. The port is the given one, or the next free one after it when another run of the
+    tests holds it; it stays the page's port for the whole run."""
     handler = functools.partial(_QuietHandler, directory=folder)
-    http.server.ThreadingHTTPServer.allow_reuse_address = True
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    for candidate in range(port, port + 20):
+        try:
+            server = http.server.ThreadingHTTPServer(("127.0.0.1", candidate), handler)
+            break
+        except OSError:
+            continue
+    else:
+        raise RuntimeError(f"no free port from {port} to {port + 19}")
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
+    return server, f"http://127.0.0.1:{candidate}/"
 
 
 def chromium_binary():

@@ -6,6 +6,7 @@ Run by ./test after ./web: python3 tests/web/test_page.py build/web/page
 import asyncio
 import base64
 import json
+import logging
 import os
 import sys
 import tempfile
@@ -16,7 +17,6 @@ import browser  # noqa: E402
 import png  # noqa: E402
 
 PAGE = os.environ.get("FLATLIFE_PAGE", "build/web/page")
-URL = f"http://127.0.0.1:{browser.PORT}/"
 
 
 async def where(b, target):
@@ -61,7 +61,7 @@ async def load(b, reload=False):
         # The old page's driver answers until the new page replaces it.
         await b.wait_for("!window.flatlife", timeout=30)
     else:
-        await b.open(URL)
+        await b.open(WebPageTest.url)
     await b.wait_for_game()
     await b.wait_for("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
 
@@ -71,6 +71,27 @@ async def into_the_flat(b, language="EnglishButton"):
     if await b.command("active LanguageScreen") == "true":
         await tap_and_see(b, language, "active LanguageScreen", "false")
     await tap_and_see(b, "ContinueButton", "scene", '"Game"', timeout=60)
+
+
+# A game controller as the browser's Gamepad API shows one with the standard layout; the test
+# presses its buttons by changing them and moving its time stamp on, as a real pad's report does.
+FAKE_PAD = """
+window.testPad = {id: 'Test pad', index: 0, mapping: 'standard', connected: true, timestamp: 1,
+                  axes: [0, 0, 0, 0],
+                  buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}))};
+navigator.getGamepads = () => [window.testPad, null, null, null];
+window.connectTestPad = () => {
+  const e = new Event('gamepadconnected');
+  e.gamepad = window.testPad;
+  window.dispatchEvent(e);
+};
+window.setTestPadButton = (i, down) => {
+  window.testPad.buttons[i] = {pressed: down, touched: down, value: down ? 1 : 0};
+  window.testPad.timestamp += 1;
+};
+"""
+
+AUDIO_STATES = "Object.values(AL.contexts).map(c => c.audioCtx.state)"
 
 
 async def screen_colours(b):
@@ -84,7 +105,7 @@ class WebPageTest(unittest.IsolatedAsyncioTestCase):
     def setUpClass(cls):
         if not os.path.exists(os.path.join(PAGE, "flatlife.wasm")):
             raise unittest.SkipTest(f"no page in {PAGE}: run ./web")
-        cls.server = browser.serve(PAGE)
+        cls.server, cls.url = browser.serve(PAGE)
 
     @classmethod
     def tearDownClass(cls):
@@ -100,7 +121,11 @@ class WebPageTest(unittest.IsolatedAsyncioTestCase):
             self.assertEqual(await b.command("scene"), '"Launch"')
             self.assertEqual(await b.command("active LanguageScreen"), "true", "a first game asks for the language")
             title = await screen_colours(b)
+            # Headless Chromium lets sound start at once; a phone's browser holds it until a gesture.
+            await b.evaluate("Promise.all(Object.values(AL.contexts).map(c => c.audioCtx.suspend()))")
+            self.assertEqual(await b.evaluate(AUDIO_STATES), ["suspended"])
             await tap_and_see(b, "RussianButton", "pref Lang", "1")
+            await b.wait_for(f"{AUDIO_STATES}.every(state => state === 'running')", timeout=10)
             await into_the_flat(b)
             await b.command("step 1")
             flat = await screen_colours(b)
@@ -140,6 +165,13 @@ class WebPageTest(unittest.IsolatedAsyncioTestCase):
             await tap_and_see(b, "MarketItems/Burger/Buy", "pref FoodCell0", '"Burger"')
             spent = float(await b.command("pref BankBalance"))
             self.assertLess(spent, balance)
+            # The position, kept from the pause screen.
+            await key(b, "Escape", "Escape", 27)
+            await b.wait_for_reply("active Phone", "false", timeout=10)
+            self.assertEqual(await b.command("set Player:Transform.position [3,0.92,2]"), "ok")
+            saved = json.loads(await b.command("get Player:Transform.position"))
+            await key(b, "Escape", "Escape", 27)
+            await tap_and_see(b, "SaveButton", "text SaveNote", '"Position saved"')
             await asyncio.sleep(1.5)  # the data folder goes to storage at most once a second
             for load_number in (2, 3):
                 await load(b, reload=True)
@@ -149,6 +181,13 @@ class WebPageTest(unittest.IsolatedAsyncioTestCase):
                 self.assertEqual(float(await b.command("pref BankBalance")), spent, f"load {load_number}")
                 self.assertEqual(await b.command("pref FoodCell0"), '"Burger"', f"load {load_number}")
                 await into_the_flat(b)
+            spawned = json.loads(await b.command("get Player:Transform.position"))
+            self.assertGreater(max(abs(spawned[i] - saved[i]) for i in range(3)), 0.5, "a new visit starts elsewhere")
+            await key(b, "Escape", "Escape", 27)
+            await tap_and_see(b, "LoadButton", "text SaveNote", '"Position loaded"')
+            kept = json.loads(await b.command("get Player:Transform.position"))
+            for axis in range(3):
+                self.assertAlmostEqual(kept[axis], saved[axis], delta=0.05, msg="the saved position")
             self.assertNoPageErrors(b)
 
     async def test_mouse_and_keyboard_on_a_desktop_browser(self):
@@ -159,6 +198,19 @@ class WebPageTest(unittest.IsolatedAsyncioTestCase):
             await b.tap(b.width / 2, b.height / 2)
             await b.wait_for("document.pointerLockElement === Module.canvas", timeout=10)
             await key(b, "Escape", "Escape", 27)
+            await b.wait_for_reply("active PauseScreen", "true", timeout=10)
+            self.assertNoPageErrors(b)
+
+    async def test_a_game_controller_pauses_the_game(self):
+        async with browser.Browser(touch=False) as b:
+            await b.send("Page.addScriptToEvaluateOnNewDocument", source=FAKE_PAD)
+            await load(b)
+            await into_the_flat(b)
+            await b.evaluate("connectTestPad()")
+            await asyncio.sleep(0.5)
+            await b.evaluate("setTestPadButton(9, true)")  # Start
+            await asyncio.sleep(0.3)
+            await b.evaluate("setTestPadButton(9, false)")
             await b.wait_for_reply("active PauseScreen", "true", timeout=10)
             self.assertNoPageErrors(b)
 
@@ -196,6 +248,8 @@ class WebPageTest(unittest.IsolatedAsyncioTestCase):
 
 
 if __name__ == "__main__":
+    # The test runner's loop is in debug mode, which reports every slow step of a browser.
+    logging.getLogger("asyncio").setLevel(logging.ERROR)
     if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
         PAGE = sys.argv.pop(1)
     unittest.main(verbosity=2)

@@ -1,15 +1,16 @@
 #include "player/input/input_manager.h"
 
+#include "kit/controller_pointer.h"
 #include "kit/input_actions.h"
 #include "kit/messages.h"
 #include "kit/services/notices.h"
 #include "kit/services/pause_menu.h"
 #include "kit/show.h"
+#include "kit/timed_task.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
 #include "platform/input/input_devices.h"
 #include "platform/input/input_system.h"
-#include "platform/input/pad_pointer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
@@ -37,10 +38,7 @@ void InputManager::WithController(F&& f) const {
 void InputManager::Awake() {
   inputAction = MakeInputActions();
   ListenToActions();
-  SetVirtualPointerSource(world(), [] {
-    const PadPointer pad = ReadPadPointer();
-    return VirtualPointerInput{pad.stick, pad.pressed, pad.inUse};
-  });
+  UseControllerPointer(world());
 }
 
 void InputManager::OnEnable() {
@@ -163,9 +161,10 @@ const InputAction* InputManager::FindAction(std::string_view name) const {
   return inputAction ? inputAction->FindAction(name) : nullptr;
 }
 
+// The tool wheel belongs to the flat: seated at the computer the desk's screens have the player.
 void InputManager::SelectorOpen() {
   SceneObject* wheel = Screen(kToolWheel);
-  if (!wheel || wheel->activeSelf() || TimeStopped()) return;
+  if (!wheel || wheel->activeSelf() || TimeStopped() || AtTheComputer()) return;
   wheel->SetActive(true);
   Hide(JoySticks);
 }
@@ -199,8 +198,10 @@ void InputManager::Paused() {
     TogglePause();
     return;
   }
+  // A task already done closes as done; only one under way raises its alert.
+  const bool done = TimedTask::DoneOn(screen);
   screen->SendMessage(up->escape);
-  if (up->escapeAlert >= 0) RaiseAlert(up->escapeAlert);
+  if (up->escapeAlert >= 0 && !done) RaiseAlert(up->escapeAlert);
 }
 
 void InputManager::TogglePause() {

@@ -23,9 +23,12 @@ struct Page {
   BrowserStorage storage;
   double lastSeconds = 0;
   std::string reply;
-  // The work of the last frames in milliseconds, for the page's benchmark.
+  // The work of the last frames in milliseconds, for the page's benchmark: all of it, and the
+  // game's logic up to the drawing.
   std::array<double, 256> work{};
+  std::array<double, 256> logic{};
   size_t frames = 0;
+  double frameBegan = 0;
 };
 
 Page& ThePage() {
@@ -45,6 +48,7 @@ void PlayOneFrame() {
   Page& page = ThePage();
   Application& app = *page.app;
   const double began = emscripten_get_now();
+  page.frameBegan = began;
   PumpEvents(app);
   const double now = began / 1000;
   const double dt = std::clamp(now - page.lastSeconds, 0.0, kLongestFrame);
@@ -61,6 +65,11 @@ void PlayOneFrame() {
 int RunInBrowser(const AppOptions& options, const GameHooks& game) {
   Page& page = ThePage();
   page.app = std::make_unique<Application>(options, game);
+  // Before the engine's own systems, so it runs first in the drawing phase: the logic ends here.
+  page.app->world().AddSystem(Phase::Draw, "page-logic-time", [](World&) {
+    Page& p = ThePage();
+    p.logic[p.frames % p.logic.size()] = emscripten_get_now() - p.frameBegan;
+  });
   if (const std::string problem = page.app->Start(); !problem.empty()) {
     std::fprintf(stderr, "flatlife: %s\n", problem.c_str());
     EM_ASM(
@@ -93,12 +102,13 @@ EMSCRIPTEN_KEEPALIVE const char* flatlife_command(const char* line) {
   return page.reply.c_str();
 }
 
-// The median work of the page's last frames (events, the game's frame, drawing), in milliseconds.
-EMSCRIPTEN_KEEPALIVE double flatlife_frame_work_ms() {
+// The median work of the page's last frames in milliseconds: all of it (events, the game's frame,
+// drawing) or only the logic before the drawing.
+EMSCRIPTEN_KEEPALIVE double flatlife_frame_work_ms(int logicOnly) {
   fl::Page& page = fl::ThePage();
   const size_t n = std::min(page.frames, page.work.size());
   if (n == 0) return 0;
-  std::array<double, 256> sorted = page.work;
+  std::array<double, 256> sorted = logicOnly ? page.logic : page.work;
   std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.begin() + n);
   return sorted[n / 2];
 }
