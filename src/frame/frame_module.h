@@ -1,6 +1,7 @@
 #pragma once
 // What the assembly takes from this subsystem. The game frame: the title and loading, the pause screen, the position
 // file, the clock and the day lighting.
+#include "kit/module.h"
 #include "kit/scene_parts.h"
 
 namespace fl {
@@ -16,5 +17,8 @@ class Ui;
 // The settings rows and the apply button, filled into `panel` (the pause screen's settings panel,
 // the title's settings screen); the apply button's top edge sits at `applyY` below the panel's.
 Settings& BuildSettingsPanel(Ui panel, float applyY);
+
+// All of it, for the assembly: its classes, its parts of the game scene, its commands, its hooks.
+Module FrameModule();
 
 }  // namespace fl
