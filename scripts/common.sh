@@ -6,7 +6,7 @@ FLATLIFE_PACKAGES=(
   libopenal-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libfreetype-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils x11-apps desktop-file-utils appstream dpkg-dev
+  xvfb openbox xdotool x11-utils x11-apps desktop-file-utils appstream dpkg-dev
 )
 
 # The web page adds emscripten and what fetches and builds its libraries from Debian's sources

@@ -72,6 +72,7 @@ void RegisterGame() {
   RegisterAdsClasses();
   RegisterDesktopClasses();
   RegisterCareersClasses();
+  AddKitDriverCommands();
   AddMoneyDriverCommands();
   AddPlayerDriverCommands();
   AddAdsDriverCommands();

@@ -59,14 +59,14 @@ void Clock::OnDisable() {
   if (loaded_) Prefs().SetFloat(keys::Clock, time);
 }
 
+void Clock::OnApplicationPause(bool paused) {
+  if (paused) Keep();
+}
+
 void Clock::Keep() {
   if (!loaded_) return;
   sinceKept_ = 0;
   Prefs().SetFloat(keys::Clock, time);
-}
-
-void Clock::OnApplicationPause(bool paused) {
-  if (paused) OnDisable();
 }
 
 void Clock::KeepNowAndThen() {

@@ -64,6 +64,14 @@ std::string FormatN(float value, int decimals) { return FormatN(value, decimals,
 
 std::string FormatN(float value, int decimals, int language) { return Formatted(value, decimals, language, true); }
 
+std::string FormatShort(float value, int language) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  const std::string plain = FormatPlain(value);
+  const size_t point = plain.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+  return Formatted(value, decimals, language, true);
+}
+
 std::string FormatPaid(float value, int language) { return Formatted(value, 2, language, false) + " $"; }
 std::string FormatPaid(float value) { return FormatPaid(value, CurrentLanguage()); }
 

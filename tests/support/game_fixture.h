@@ -85,6 +85,7 @@ class GameTest : public ::testing::Test {
   size_t CountOf(const std::string& className) { return Value::parse(Do("with " + className)).size(); }
 
   std::string Do(std::string_view line) { return session_.Do(line); }
+  Driver& driver() { return session_.driver(); }
   Application& app() { return session_.app(); }
   World& world() { return session_.world(); }
   const std::filesystem::path& dir() const { return session_.dir(); }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -292,6 +293,20 @@ TEST_F(RealWindow, ComingBackToTheWindowLeavesThePauseScreenUp) {
   EXPECT_EQ(Do("get InputManager.GameIsPaused"), "true");
   EXPECT_EQ(Do("active PauseScreen"), "true");
   EXPECT_EQ(Do("cursor"), R"({"captured":false,"shown":true})");
+}
+
+// A pad SDL does not know, mapped in the data folder's gamecontrollerdb.txt (the community's
+// format): read at start beside SDL's own database; lines for other systems are left out.
+TEST_F(RealWindow, TheDataFoldersControllerMappingsAreReadAtStart) {
+  game_.reset();
+  const fs::path mappings = data() / "gamecontrollerdb.txt";
+  std::ofstream(mappings) << "# pads of my own\n"
+                          << "03000000f1a7000001f1000000010000,Flat Test Pad,a:b0,b:b1,x:b2,y:b3,back:b6,start:b7,"
+                             "leftx:a0,lefty:a1,rightx:a3,righty:a4,platform:Linux,\n"
+                          << "03000000f1a7000002f1000000000000,Flat Test Pad for Windows,a:b0,b:b1,platform:Windows,\n";
+  game_ = std::make_unique<WindowGame>(*display_, data());
+  ASSERT_FALSE(game_->Window().empty());
+  EXPECT_NE(Do("log").find("Controller mappings read from " + mappings.string() + ": 1"), std::string::npos);
 }
 
 }  // namespace

@@ -95,32 +95,32 @@ inline std::string Output(const std::string& command) {
   return out;
 }
 
-// Xvfb on the first free display number from 91, and openbox on it.
+// Xvfb on a display number it picks itself (free, even with other test runs starting theirs at
+// the same moment), and openbox on it.
 class VirtualDisplay {
  public:
   static constexpr int kWidth = 1600, kHeight = 1000;
 
   VirtualDisplay() {
-    for (int n = 91; n < 160 && name_.empty(); ++n) {
-      // Appended rather than added: GCC 12 takes `"..." + std::to_string(n) + "..."` for an overlap.
-      const std::string number = std::to_string(n);
-      std::string socket = "/tmp/.X11-unix/X", lock = "/tmp/.X";
-      socket.append(number);
-      lock.append(number).append("-lock");
-      if (fs::exists(socket) || fs::exists(lock)) continue;
-      const std::string name = std::string(":").append(number);
-      server_ = Child({"Xvfb", name, "-screen", "0", std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24",
-                       "-nolisten", "tcp"},
-                      {});
-      for (int tries = 0; tries < 100 && server_.running(); ++tries) {
-        if (std::system(("xdpyinfo -display " + name + " >/dev/null 2>&1").c_str()) == 0) {
-          name_ = name;
-          break;
-        }
-        ::usleep(100'000);
-      }
+    int number[2];
+    if (::pipe(number) != 0) return;
+    server_ = Child({"Xvfb", "-displayfd", std::to_string(number[1]), "-screen", "0",
+                     std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24", "-nolisten", "tcp"},
+                    {});
+    ::close(number[1]);
+    std::string digits;
+    pollfd ready{number[0], POLLIN, 0};
+    char buffer[16];
+    while (::poll(&ready, 1, 20'000) > 0) {
+      const ssize_t n = ::read(number[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      digits.append(buffer, static_cast<size_t>(n));
+      if (digits.find('\n') != std::string::npos) break;
     }
-    if (name_.empty()) return;
+    ::close(number[0]);
+    while (!digits.empty() && (digits.back() == '\n' || digits.back() == ' ')) digits.pop_back();
+    if (digits.empty()) return;
+    name_ = std::string(":").append(digits);
     manager_ = Child({"openbox"}, {"DISPLAY=" + name_});
     for (int tries = 0; tries < 100 && !Managed(); ++tries) ::usleep(100'000);
   }

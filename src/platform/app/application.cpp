@@ -30,14 +30,10 @@ Application::~Application() {
   SetPrefs(nullptr);
 }
 
+// A folder that cannot hold the store is the store's to tell of, in the log and on the title; the
+// game then runs from memory with whatever progress can still be read.
 void Application::OpenStore() {
   SetApplicationDataPath(dataDir_);
-  const std::string problem = PrepareDataDir(dataDir_);
-  if (!problem.empty()) {
-    Log("flatlife: " + problem + "; progress will not be kept this time");
-    SetPrefs(MakeMemoryPrefs());
-    return;
-  }
   SetPrefs(OpenPrefs(dataDir_ / "prefs.sqlite"));
 }
 

@@ -35,15 +35,4 @@ const std::filesystem::path& ApplicationDataPath() {
 
 void SetApplicationDataPath(std::filesystem::path dir) { CurrentDataPath() = std::move(dir); }
 
-std::string PrepareDataDir(const std::filesystem::path& dir) {
-  std::error_code ec;
-  if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
-    return "the data folder " + dir.string() + " is a file, not a folder";
-  }
-  std::filesystem::create_directories(dir, ec);
-  if (ec) return "cannot create the data folder " + dir.string() + ": " + ec.message();
-  if (::access(dir.c_str(), W_OK) != 0) return "cannot write to the data folder " + dir.string();
-  return {};
-}
-
 }  // namespace fl

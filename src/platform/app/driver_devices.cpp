@@ -7,11 +7,14 @@
 #include "platform/app/driver.h"
 #include "platform/app/mouse_capture.h"
 #include "platform/core/float_chars.h"
+#include "platform/input/device_event.h"
 #include "platform/input/input_driver.h"
+#include "platform/input/input_system.h"
 #include "platform/render/display.h"
 #include "platform/render/screen.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_events.h"
+#include "platform/ui/ui_input.h"
 #include "platform/ui/ui_layout.h"
 
 namespace fl {
@@ -61,8 +64,9 @@ std::string MovePointer(Driver& d, std::string_view args) {
   return Driver::Ok();
 }
 
-std::string Type(Driver& d, std::string_view args) {
-  const auto [target, text] = Driver::SplitWord(args);
+// The text is the rest of the line verbatim, blanks at either end included.
+std::string Type(Driver& d, std::string_view /*args*/) {
+  const auto [target, text] = Driver::SplitVerbatim(d.VerbatimArgs());
   if (target.empty()) return Driver::Error("type needs an input field and a text");
   std::string error;
   SceneObject* o = d.ResolveObject(target, &error);
@@ -108,6 +112,31 @@ std::string Pad(Driver&, std::string_view args) {
   const auto n = Numbers(values);
   if (control.empty() || !n) return Driver::Error("pad needs CONTROL [X [Y]]");
   return Reply(DriverPad(control, *n));
+}
+
+// The driver's finger, numbered apart from any a touch screen reports.
+constexpr long long kDriverFinger = 1LL << 40;
+
+// A finger down and up at a point of the canvas, as the window would report them: to the
+// interface and to the devices, so touch becomes the input last used.
+std::string Tap(Driver& d, std::string_view args) {
+  std::vector<float> xy;
+  if (auto e = TwoNumbers(args, "tap needs X Y on the 1920 x 1080 canvas", xy); !e.empty()) return Driver::Error(e);
+  const Vec2 canvas = CurrentUiFrame(d.world()).scale.size;
+  if (xy[0] < 0 || xy[1] < 0 || xy[0] > canvas.x || xy[1] > canvas.y) {
+    return Driver::Error("tap needs a point on the canvas, 0 to " + std::to_string(static_cast<int>(canvas.x)) +
+                         " by 0 to " + std::to_string(static_cast<int>(canvas.y)));
+  }
+  // The window reports a touch from its top left, as a share of its size.
+  const float x = xy[0] / canvas.x;
+  const float y = 1 - xy[1] / canvas.y;
+  for (const bool down : {true, false}) {
+    const DeviceEvent finger = DeviceEvent::Finger(kDriverFinger, down, x, y);
+    HandleSdlEvent(d.world(), finger);
+    HandleInputEvent(finger);
+  }
+  d.RunFrames(1);
+  return Driver::Ok();
 }
 
 std::string Drag(Driver&, std::string_view args) {
@@ -182,6 +211,7 @@ void AddDeviceCommands() {
   Driver::AddCommand("release", Release, "ACTION: cancels the input action");
   Driver::AddCommand("stick", Stick, "X Y: holds the on-screen joystick at (X, Y), each -1 to 1");
   Driver::AddCommand("pad", Pad, "CONTROL [X [Y]]: holds a game controller's stick, trigger or button, until changed");
+  Driver::AddCommand("tap", Tap, "X Y: a finger down and up at (X, Y) on the 1920 x 1080 canvas, then one frame");
   Driver::AddCommand("drag", Drag, "DX DY: the touch field reports a drag of (DX, DY) pixels in the next frame");
   Driver::AddCommand("screenshot", Screenshot, "FILE: writes the frame last drawn as a PNG file");
   Driver::AddCommand("focus", Focus, "on|off: the window gains or loses the focus, as switching programs does");

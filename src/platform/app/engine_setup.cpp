@@ -71,7 +71,7 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   }
   display->SetScreenshotFolder(app.dataDir());
   OnWindowResized(display->width(), display->height());
-  if (mode != RunMode::Offscreen) EnableGameControllers();
+  if (mode != RunMode::Offscreen) EnableGameControllers(app.dataDir() / "gamecontrollerdb.txt");
   InstallRenderer(world, *display);
   return {};
 }

@@ -83,6 +83,7 @@ World& World::Current() {
 }
 
 World* World::CurrentOrNull() { return gCurrent; }
+uint64_t World::ComponentsMade() { return gNextSerial; }
 
 std::vector<std::unique_ptr<SceneObject>>& World::OwnerListOf(SceneObject& root) {
   for (auto& p : persistent_) {

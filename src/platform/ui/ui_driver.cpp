@@ -56,8 +56,7 @@ std::string DriverPointer(World& world, SceneObject& target, PointerAction actio
   const PointerEvent e{centre, {0, 0}, 0};
   DispatchScope scope(state);
   if (action == PointerAction::Down || action == PointerAction::Click) {
-    if (InputField* field = FocusedField(world);
-        field && handler != &field->object() && !handler->IsDescendantOf(&field->object())) {
+    if (InputField* field = FocusedField(world); field && PressTakesFocusFrom(state, *field, handler)) {
       field->DeactivateInputField();
     }
   }
