@@ -1,4 +1,9 @@
-# Every dependency is a Debian package; nothing is downloaded or vendored.
+# Every dependency is a Debian package; nothing is downloaded or vendored. The web page builds
+# the same libraries from Debian's sources (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED)

@@ -1,9 +1,20 @@
 # Helpers that keep the top-level list short: each library is every .cpp of its folders.
 include(${CMAKE_CURRENT_LIST_DIR}/BuildSpeed.cmake)
 
+# Warnings as errors in the presets and CI, where the compiler is known; a plain configure on
+# another compiler only warns, so a new false positive never stops someone building the game.
+option(FLATLIFE_WERROR "Treat compiler warnings as errors" OFF)
+
 function(fl_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
-    -Wno-missing-field-initializers -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> $<$<BOOL:${FLATLIFE_WERROR}>:-Werror>)
+  # The web build's clang 14 has only the experimental coroutine library, takes a routine that
+  # starts its own next pass for endless recursion, and reads the page's inline JavaScript ($0)
+  # as an extension.
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Wno-deprecated-experimental-coroutine -Wno-infinite-recursion
+      -Wno-dollar-in-identifier-extension)
+  endif()
 endfunction()
 
 # Links a target against libraries; each library names its own dependencies, so the linker pulls
@@ -21,6 +32,10 @@ function(fl_sources_of out)
   set(sources "")
   foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    # The web page's back end (a browser/ folder of an engine module) builds only into the page.
+    if(NOT EMSCRIPTEN)
+      list(FILTER found EXCLUDE REGEX "/src/platform/[^/]+/browser/")
+    endif()
     list(APPEND sources ${found})
   endforeach()
   set(${out} ${sources} PARENT_SCOPE)
@@ -48,7 +63,8 @@ function(fl_tests name)
   cmake_parse_arguments(A "" "LABEL" "DIRS;DEPS;SOURCES" ${ARGN})
   fl_sources_of(sources ${A_DIRS})
   list(TRANSFORM A_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/)
-  if(NOT sources)
+  # The tests run natively; the page has its own, in a browser (tests/web).
+  if(NOT sources OR EMSCRIPTEN)
     return()
   endif()
   add_executable(${name} ${sources} ${A_SOURCES})

@@ -6,12 +6,20 @@ FLATLIFE_PACKAGES=(
   libopenal-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev libglm-dev
   libfreetype-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb openbox xdotool x11-utils x11-apps desktop-file-utils appstream dpkg-dev
 )
 
+# The web page adds emscripten and what fetches and builds its libraries from Debian's sources
+# (dpkg-dev for apt-get source, tcl for SQLite's single-file source); its tests add Chromium and
+# Python's WebSocket client to drive it.
+FLATLIFE_WEB_PACKAGES=(emscripten dpkg-dev tcl chromium python3-websockets)
+
+# The packages of the arguments (default: FLATLIFE_PACKAGES) that are not installed.
 flatlife_missing_packages() {
   local missing=()
   local p
-  for p in "${FLATLIFE_PACKAGES[@]}"; do
+  [ $# -gt 0 ] || set -- "${FLATLIFE_PACKAGES[@]}"
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -19,10 +27,11 @@ flatlife_missing_packages() {
   echo "${missing[@]}"
 }
 
+# Installs the packages of the arguments (default: FLATLIFE_PACKAGES) that are missing.
 flatlife_install_packages() {
   command -v dpkg-query >/dev/null 2>&1 || return 0
   local missing
-  missing=$(flatlife_missing_packages)
+  missing=$(flatlife_missing_packages "$@")
   [ -z "$missing" ] && return 0
   local run=()
   if [ "$(id -u)" -ne 0 ]; then

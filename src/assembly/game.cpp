@@ -18,6 +18,9 @@
 namespace fl {
 namespace {
 
+// Big enough for a task bar on a dense screen; the desktop scales it for the smaller places.
+constexpr int kWindowIconSize = 64;
+
 // Clips longer than this are rendered piece by piece while they play, not made whole up front.
 std::optional<AudioClipData> ClipFromAssets(std::string_view name) {
   const auto info = assets::Info(name);
@@ -69,6 +72,7 @@ void RegisterGame() {
   RegisterAdsClasses();
   RegisterDesktopClasses();
   RegisterCareersClasses();
+  AddKitDriverCommands();
   AddMoneyDriverCommands();
   AddPlayerDriverCommands();
   AddAdsDriverCommands();
@@ -85,6 +89,10 @@ GameHooks FlatlifeGame() {
   game.installAssets = InstallAssets;
   game.exportAssets = ExportAssets;
   game.launchScene = "Launch";
+  game.windowIcon = [] {
+    assets::ImageData icon = assets::GameIcon(kWindowIconSize);
+    return ImageData{icon.width, icon.height, std::move(icon.rgba)};
+  };
   return game;
 }
 

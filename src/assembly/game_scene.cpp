@@ -8,6 +8,7 @@
 #include "frame/frame_module.h"
 #include "frame/pause/settings.h"
 #include "kit/builder.h"
+#include "kit/kit_module.h"
 #include "kit/scene_parts.h"
 #include "life/life_module.h"
 #include "money/money_module.h"
@@ -56,6 +57,8 @@ void WireHud(SceneParts& parts) {
 
 void BuildLanguage(SceneParts& parts) { parts.world().CreateObject("LanguageManager").AddComponent<LanguageManager>(); }
 
+void BuildKeyboard(SceneParts& parts) { BuildScreenKeyboard(parts.world()); }
+
 void BuildSound(SceneParts& parts) {
   ApplyStoredVolume(Prefs());
   parts.Put(key::kUISound, BuildUiSoundPlayer(parts.world()));
@@ -98,6 +101,7 @@ void RegisterGameScene() {
                                    kWashingPart,
                                    kSleepPart,
                                    kInputPart,
+                                   {"keyboard", BuildKeyboard, nullptr},
                                });
 }
 

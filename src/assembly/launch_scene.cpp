@@ -19,6 +19,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/label.h"
 #include "settings/language_manager.h"
 #include "ui/click_sounds.h"
 #include "ui/scale_tween.h"
@@ -162,23 +163,72 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
       .Size(340, 76)
       .Button(palette::kButton)
       .Caption(text::EraseSaves, {28, TextAnchor::MiddleCenter, palette::kText})
+      .Calls(launch, "AskDelete");
+  // Three days of progress go in one press only after a yes; cancel is the bright, first choice.
+  Ui question = canvas.Child("EraseQuestion").Stretch().Box({0, 0, 0, 0.6f});
+  Ui panel = question.Child("ErasePanel").Anchor(0.5f, 0.5f).Size(900, 360).Box(palette::kPanelSolid);
+  panel.Child("Question")
+      .Anchor(0.5f, 1)
+      .At(0, -100)
+      .Size(820, 120)
+      .Text(text::EraseQuestion, {36, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  panel.Child("EraseCancel")
+      .Anchor(0.5f, 0)
+      .At(-200, 60)
+      .Size(360, 90)
+      .Button(palette::kAccent)
+      .Caption(text::Cancel, {32, TextAnchor::MiddleCenter, kDarkText, FontStyle::Bold})
+      .Calls(launch, "CancelDelete");
+  panel.Child("EraseYes")
+      .Anchor(0.5f, 0)
+      .At(200, 60)
+      .Size(360, 90)
+      .Button(palette::kDanger)
+      .Caption(text::EraseConfirm, {32, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold})
       .Calls(launch, "Delete");
+  question.Active(false);
+}
+
+// What opening the store found that the player has to hear of, over the stage until put away.
+void BuildStoreNotice(Ui canvas) {
+  const StoreNotice& notice = LastStoreNotice();
+  const LocalText* pattern = nullptr;
+  switch (notice.kind) {
+    case StoreNotice::Kind::kNone: break;
+    case StoreNotice::Kind::kProgressLost: pattern = &text::ProgressLost; break;
+    case StoreNotice::Kind::kPartLost: pattern = &text::ProgressPartLost; break;
+    case StoreNotice::Kind::kNotSaved: pattern = &text::ProgressNotSaved; break;
+  }
+  Ui panel = canvas.Child("StoreNotice").Anchor(0.5f, 0.5f).At(0, -40).Size(1400, 400).Box(palette::kPanelSolid);
+  const FilledText told = Filled(pattern ? *pattern : LocalText{}, {notice.path});
+  Ui words = panel.Child("StoreNoticeText").Anchor(0.5f, 1).At(0, -30).Size(1320, 280);
+  words.Text(told, {34, TextAnchor::MiddleCenter, palette::kText});
+  words.label().bestFit = true;  // a long path shrinks the text rather than leaving the panel
+  SceneObject* shown = &panel.object();
+  panel.Child("StoreNoticeOk")
+      .Anchor(0.5f, 0)
+      .At(0, 36)
+      .Size(320, 84)
+      .Button(palette::kButton)
+      .Caption(text::NoticeOk, {32, TextAnchor::MiddleCenter, palette::kText})
+      .Does([shown] { shown->SetActive(false); });
+  panel.Active(pattern != nullptr);
 }
 
 // The title's settings: a button in the corner opens the same panel the pause screen carries.
 void BuildTitleSettings(Ui canvas) {
   Ui screen = canvas.Child("SettingsScreen").Stretch().Box({0, 0, 0, 0.55f});
-  Ui panel = screen.Child("SettingsPanel").Anchor(0.5f, 0.5f).Size(900, 860).Box(palette::kPanelSolid);
+  Ui panel = screen.Child("SettingsPanel").Anchor(0.5f, 0.5f).Size(900, 940).Box(palette::kPanelSolid);
   panel.Child("SettingsTitle")
       .Anchor(0.5f, 1)
       .At(0, -40)
       .Size(800, 90)
       .Text(text::Settings, {64, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
-  BuildSettingsPanel(panel, -640);
+  BuildSettingsPanel(panel, -720);
   SceneObject* shown = &screen.object();
   panel.Child("BackButton")
       .Anchor(0.5f, 1)
-      .At(0, -744)
+      .At(0, -824)
       .Size(460, 84)
       .Button(palette::kButton)
       .Caption(text::Back, {34, TextAnchor::MiddleCenter, palette::kText})
@@ -204,16 +254,21 @@ void BuildLaunchScene(World& world) {
   SceneObject& launch = world.CreateObject("Launch");
   Ui canvas = Ui::Canvas(world, "LaunchCanvas", 0);
   BuildMenu(canvas, character, launch);
+  BuildStoreNotice(canvas);
   BuildTitleSettings(canvas);
   SceneObject& chooser = BuildChooser(canvas, languages);
   SceneObject& loading = BuildLoadingScreen(world, "Game");
   SceneObject* proceed = canvas.object().FindChild("ContinueButton");
   SceneObject* erase = canvas.object().FindChild("DeleteSavesButton");
+  SceneObject* question = canvas.object().FindChild("EraseQuestion");
   launch.AddComponent<LaunchControl>([&](LaunchControl& l) {
     l.ContinueButton = proceed;
     l.LoadingStartScreen = &loading;
   });
-  launch.AddComponent<DeleteSaves>([&](DeleteSaves& d) { d.DeleteSavesButton = erase; });
+  launch.AddComponent<DeleteSaves>([&](DeleteSaves& d) {
+    d.DeleteSavesButton = erase;
+    d.EraseQuestion = question;
+  });
   languages.AddComponent<LanguageManager>([&](LanguageManager& m) { m.indexLanguageScreen = &chooser; });
 }
 

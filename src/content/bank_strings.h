@@ -12,6 +12,8 @@ inline constexpr LocalText DepositTerms{"One hour at {} %. From {} $.", "Оди�
 inline constexpr LocalText NewDeposit{"New deposit", "Новый вклад"};
 inline constexpr LocalText AmountPlaceholder{"Amount, $", "Сумма, $"};
 inline constexpr LocalText DepositErrorText{"Enter an amount of at least {} $", "Введите сумму не меньше {} $"};
+inline constexpr LocalText DepositNotANumber{"Enter the amount as a plain number, like 25.50",
+                                             "Введите сумму простым числом, например 25,50"};
 inline constexpr LocalText MakeDeposit{"Deposit", "Внести"};
 inline constexpr LocalText DepositRunning{"Your deposit", "Ваш вклад"};
 // The running deposit's panel, written by the bank on every pass.

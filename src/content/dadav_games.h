@@ -15,12 +15,12 @@ struct StoreGame {
 };
 
 inline constexpr std::array<StoreGame, 6> kStoreGames = {{
-    {"PixelKnights", 0, 60, 1},
-    {"TurboDrift", 1, 150, 1},
-    {"CastleSiege", 2, 320, 2},
-    {"StarHarbor", 3, 600, 2},
-    {"NightShift", 4, 1100, 3},
-    {"TitanArena", 5, 2000, 3},
+    {"PixelKnights", 2, 60, 1},
+    {"TurboDrift", 0, 150, 1},
+    {"CastleSiege", 5, 320, 2},
+    {"StarHarbor", 1, 600, 2},
+    {"NightShift", 3, 1100, 3},
+    {"TitanArena", 4, 2000, 3},
 }};
 
 }  // namespace fl

@@ -13,7 +13,8 @@ inline constexpr LocalText DadavShelf{"Store", "Магазин"};
 inline constexpr LocalText DadavOwned{"In your library", "В библиотеке"};
 inline constexpr LocalText DadavNeedsComputer{"Needs a level {} computer", "Нужен компьютер уровня {}"};
 inline constexpr LocalText DadavPrice{"{} $", "{} $"};
-inline constexpr LocalText DadavComputerLevel{"Computer: level {}", "Компьютер: уровень {}"};
+// The number keeps to its word: a no-break space, so no line holds the digit alone.
+inline constexpr LocalText DadavComputerLevel{"Computer: level\u00A0{}", "Компьютер: уровень\u00A0{}"};
 
 // One line about each game of the shelf, in the shelf's order.
 inline constexpr std::array<LocalText, 6> kStoreGameBlurbs = {{

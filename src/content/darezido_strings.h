@@ -37,7 +37,7 @@ inline constexpr LocalText PartnerUnmet{"✗", "✗"};
 inline constexpr LocalText PartnerFinger{"◀ this one", "◀ вот это"};
 
 // The category tiles.
-inline constexpr LocalText CategoryLevelSuffix{" LVL", " Уровень"};
+inline constexpr LocalText CategoryLevel{"{} LVL", "Уровень {}"};
 inline constexpr LocalText CategoryNeedsGame{"Buy the game in Dadav", "Купите игру в Dadav"};
 inline constexpr LocalText CategoryStatViews{"Views", "Просм."};
 inline constexpr LocalText CategoryStatSubs{"Subs", "Подп."};

@@ -13,5 +13,8 @@ inline constexpr LocalText AppMusic{"Zudarud", "Zudarud"};
 inline constexpr LocalText AppDialer{"Phone", "Телефон"};
 inline constexpr LocalText BackArrow{"‹", "‹"};
 inline constexpr LocalText ClearDigit{"⌫", "⌫"};
+inline constexpr LocalText CallKey{"Call", "Позвонить"};
+inline constexpr LocalText CallDialFirst{"Dial a number first", "Сначала наберите номер"};
+inline constexpr LocalText CallNoAnswer{"No one answers", "Никто не отвечает"};
 
 }  // namespace fl::text

@@ -11,7 +11,7 @@ inline constexpr LocalText FullScreenOn{"On", "Вкл."};
 inline constexpr LocalText FullScreenOff{"Off", "Выкл."};
 // A language is named the same in either language of the interface.
 inline constexpr LocalText LanguageEnglish{"English", "English"};
-inline constexpr LocalText LanguageRussian{"Russian", "Russian"};
+inline constexpr LocalText LanguageRussian{"Russian", "Русский"};
 
 inline constexpr LocalText SettingResolution{"Resolution", "Разрешение"};
 inline constexpr LocalText SettingFullScreen{"Full screen", "Полный экран"};
@@ -19,6 +19,7 @@ inline constexpr LocalText SettingQuality{"Graphics", "Графика"};
 inline constexpr LocalText SettingLanguage{"Language", "Язык"};
 inline constexpr LocalText SettingVolume{"Volume", "Громкость"};
 inline constexpr LocalText SettingSensitivity{"Look sensitivity", "Чувствительность"};
+inline constexpr LocalText SettingTouchSensitivity{"Touch look", "Обзор пальцем"};
 inline constexpr LocalText ApplySettings{"Apply", "Применить"};
 inline constexpr LocalText SettingsHint{
     "Volume and sensitivity are kept at once; the rest on Apply",

@@ -44,12 +44,29 @@ inline constexpr LocalText Title{"flatlife", "flatlife"};
 inline constexpr LocalText Tagline{"A whole life in one small flat", "Целая жизнь в маленькой квартире"};
 inline constexpr LocalText Continue{"Continue", "Продолжить"};
 inline constexpr LocalText EraseSaves{"Erase saves", "Удалить сохранения"};
+inline constexpr LocalText EraseQuestion{"Erase all your progress? This cannot be undone.",
+                                         "Удалить весь прогресс? Это нельзя отменить."};
+inline constexpr LocalText EraseConfirm{"Erase", "Удалить"};
 inline constexpr LocalText DragHint{"Drag to turn", "Потяните, чтобы повернуть"};
 // The chooser is seen before any language is chosen, so it speaks both.
 inline constexpr LocalText ChooseLanguage{"Choose your language\nВыберите язык", "Choose your language\nВыберите язык"};
 inline constexpr LocalText English{"English", "English"};
 inline constexpr LocalText Russian{"Русский", "Русский"};
 inline constexpr LocalText Loading{"Loading…", "Загрузка…"};
+// Told on the title when the saved progress could not be read, or this run's cannot be kept;
+// the blank is where the old file was kept, or the folder that cannot be written.
+inline constexpr LocalText ProgressLost{
+    "Your saved progress could not be read, so the game starts anew.\nThe old file was kept at\n{}",
+    "Сохранённый прогресс не удалось прочитать, и игра начинается заново.\nСтарый файл сохранён здесь:\n{}"};
+inline constexpr LocalText ProgressPartLost{
+    "Part of your saved progress was damaged and starts anew; the rest was kept.\nThe damaged file was kept "
+    "at\n{}",
+    "Часть сохранённого прогресса была повреждена и начинается заново, остальное сохранено.\nПовреждённый "
+    "файл сохранён здесь:\n{}"};
+inline constexpr LocalText ProgressNotSaved{
+    "Progress cannot be saved in\n{}\nNothing you do this time will be kept.",
+    "Прогресс не удаётся сохранить в папке\n{}\nВ этот раз ничего не сохранится."};
+inline constexpr LocalText NoticeOk{"OK", "Понятно"};
 
 // Pause screen.
 inline constexpr LocalText Paused{"Paused", "Пауза"};

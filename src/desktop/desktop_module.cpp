@@ -16,6 +16,7 @@
 #include "desktop/shell/desktop_manager.h"
 #include "desktop/shell/desktop_system.h"
 #include "desktop/shell/desktop_upgrade.h"
+#include "desktop/shell/taskbar_needs.h"
 #include "desktop/shell/typing_sound.h"
 #include "desktop/shell/upgrade_effect.h"
 #include "desktop/shell/wallpapers.h"
@@ -41,6 +42,7 @@ void RegisterDesktopClasses() {
   FL_CLASS(DesktopManager);
   FL_CLASS(DesktopSystem);
   FL_CLASS(DesktopUpgrade);
+  FL_CLASS(TaskbarNeeds);
   FL_CLASS(HackingProcess);
   FL_CLASS(TypingSound);
   FL_CLASS(UpgradeEffect);

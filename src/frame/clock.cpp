@@ -59,6 +59,10 @@ void Clock::OnDisable() {
   if (loaded_) Prefs().SetFloat(keys::Clock, time);
 }
 
+void Clock::OnApplicationPause(bool paused) {
+  if (paused) Keep();
+}
+
 void Clock::Keep() {
   if (!loaded_) return;
   sinceKept_ = 0;

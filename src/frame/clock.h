@@ -39,6 +39,8 @@ class Clock : public Component, public GameClock {
   void Start() override;
   void Update() override;
   void OnDisable() override;
+  // In the background the time of day is kept as on leaving.
+  void OnApplicationPause(bool paused) override;
 
   // "HH:MM" of the current hours and minutes.
   std::string Text() const;

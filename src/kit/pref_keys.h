@@ -21,6 +21,8 @@ namespace fl::keys {
 inline constexpr std::string_view Lang = "Lang";
 inline constexpr std::string_view Vol = "Vol";
 inline constexpr std::string_view Sens = "Sens";
+// How far a finger's drag turns the view, apart from the mouse's.
+inline constexpr std::string_view TouchSens = "TouchSens";
 
 // Clock and needs.
 inline constexpr std::string_view Clock = "Clock";
@@ -78,6 +80,7 @@ inline constexpr std::string_view kFixedKeys[] = {
     Lang,
     Vol,
     Sens,
+    TouchSens,
     Clock,
     NeedHunger,
     NeedToilet,
@@ -142,6 +145,9 @@ inline constexpr float kDefaultVolume = 0.5f;
 inline constexpr float kDefaultSensitivity = 2.0f;
 inline constexpr float kLargestVolume = 1.5f;
 inline constexpr float kLargestSensitivity = 10.0f;
+// Degrees of turn per pixel of a finger's drag: a swipe across half a phone turns a quarter round.
+inline constexpr float kDefaultTouchSensitivity = 0.25f;
+inline constexpr float kLargestTouchSensitivity = 2.0f;
 inline constexpr int kDefaultDesktopLevel = 1;
 
 // The key of entry `index` of an indexed list: the prefix and the index in decimal.
@@ -174,6 +180,7 @@ inline constexpr StoredRange kStoredRanges[] = {
     {Lang, 0, 1},
     {Vol, 0, kLargestVolume},
     {Sens, 0, kLargestSensitivity},
+    {TouchSens, 0, kLargestTouchSensitivity},
     {NeedHunger, kLowestNeed, kHighestNeed},
     {NeedToilet, kLowestNeed, kHighestNeed},
     {NeedSleep, kLowestNeed, kHighestNeed},

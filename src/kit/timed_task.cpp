@@ -1,5 +1,6 @@
 #include "kit/timed_task.h"
 
+#include "platform/core/object.h"
 #include "platform/core/reflection.h"
 #include "platform/core/world.h"
 
@@ -11,6 +12,15 @@ bool TimedTask::AnyUp(const World& world) {
     if (task->enabled()) return true;
   }
   return false;
+}
+
+bool TimedTask::DoneOn(const SceneObject* screen) {
+  const TimedTask* task = screen ? screen->GetComponent<TimedTask>() : nullptr;
+  return task && task->done();
+}
+
+void TimedTask::MarkDone(SceneObject* screen) {
+  if (TimedTask* task = screen ? screen->GetComponent<TimedTask>() : nullptr) task->SetDone();
 }
 
 }  // namespace fl

@@ -58,6 +58,10 @@ void Needs::LoadStored() {
 
 void Needs::OnDisable() { Keep(); }
 
+void Needs::OnApplicationPause(bool paused) {
+  if (paused) Keep();
+}
+
 // Written on every pass as well as on leaving, so a game that is killed loses one pass at most.
 void Needs::Keep() const {
   PrefStore& store = Prefs();

@@ -48,6 +48,8 @@ class Needs : public Component, public Manager<Needs>, public PlayerStats {
 
   void Start() override;
   void OnDisable() override;
+  // In the background the needs are kept as on leaving.
+  void OnApplicationPause(bool paused) override;
 
   void ReduceHunger(float _hunger);
   void ReduceToilet(float _toilet);
@@ -63,6 +65,7 @@ class Needs : public Component, public Manager<Needs>, public PlayerStats {
   float Mood() const override { return Positive; }
   int Experience() const override { return Exp; }
   int Level() const override { return LEVEL; }
+  std::array<float, 4> NeedLevels() const override { return {hunger, toilet, sleep, shower}; }
   // One pass a real second, whatever the time scale: paused or asleep, the body keeps going.
   Routine Tick();
 

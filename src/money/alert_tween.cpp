@@ -6,7 +6,8 @@
 namespace fl {
 namespace {
 
-constexpr float kShownSeconds = 5;  // game seconds
+// Real seconds: a notice may come while the game stands still (paused) or races (asleep).
+constexpr float kShownSeconds = 5;
 
 }  // namespace
 
@@ -21,7 +22,7 @@ void AlertTween::OnComplete() { countdown_ = StartRoutine(Rate()); }
 
 Routine AlertTween::Rate() {
   while (timer > 0) {
-    timer -= time().deltaTime / kShownSeconds;
+    timer -= time().unscaledDeltaTime / kShownSeconds;
     if (timeImg) timeImg->SetFillAmount(timer);
     co_await WaitFrame();
   }
@@ -46,6 +47,7 @@ void AlertTween::FoldTo(float height, Ease ease, std::function<void()> done) {
                .Scale(object(), {1, height, 1}, _duration)
                .SetDelay(_delay)
                .SetEase(ease)
+               .SetIgnoreTimeScale()
                .SetOnComplete(std::move(done))
                .id();
 }

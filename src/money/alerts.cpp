@@ -1,10 +1,14 @@
 #include "money/alerts.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "kit/keep_clear.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_state.h"
 #include "settings/language_manager.h"
 #include "ui/number_format.h"
 
@@ -13,6 +17,7 @@ namespace {
 
 constexpr int kNoAlert = 999;
 constexpr double kRepeatSeconds = 1;            // game seconds
+constexpr float kClearGap = 12;                 // canvas units between the list and what it leaves clear
 constexpr float kSmallestShownAmount = 0.005f;  // what an amount needs to read as a cent
 
 std::string Amount(std::string_view prefix, float value, int language) {
@@ -76,6 +81,33 @@ void Alerts::Write(SceneObject& box, const BoxTexts& texts) const {
   std::vector<Label*> labels;
   box.GetComponentsInChildren(labels, false);
   for (Label* label : labels) label->text = *text;
+}
+
+void Alerts::Start() {
+  if (AlertContent && AlertContent->rect()) top_ = AlertContent->rect()->anchoredPosition.y;
+}
+
+// From this frame's layout: the list's top comes down below every marked element up that spans
+// any of its width, and goes back up when they go.
+void Alerts::LateUpdate() {
+  if (!AlertContent || !AlertContent->rect()) return;
+  const UiFrame& frame = UiStateOf(world()).frame;
+  const UiNode* list = frame.Find(AlertContent);
+  if (!list) return;
+  const float height = frame.scale.size.y;
+  const float left = list->toCanvas.Apply(list->rect.min).x;
+  const float right = list->toCanvas.Apply(list->rect.max).x;
+  float top = height + top_;
+  for (const KeepClear* mark : KeepClear::Enabled()) {
+    const UiNode* node = &mark->world() == &world() ? frame.Find(&mark->object()) : nullptr;
+    if (!node) continue;
+    const Vec2 a = node->toCanvas.Apply(node->rect.min);
+    const Vec2 b = node->toCanvas.Apply(node->rect.max);
+    const bool across = std::min(a.x, b.x) < right && std::max(a.x, b.x) > left;
+    const float bottom = std::min(a.y, b.y);
+    if (across && std::max(a.y, b.y) > bottom + 1 && bottom - kClearGap < top) top = bottom - kClearGap;
+  }
+  AlertContent->rect()->anchoredPosition.y = top - height;
 }
 
 void Alerts::OnLanguageChanged() {

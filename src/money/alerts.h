@@ -30,6 +30,9 @@ class Alerts : public Component, public Manager<Alerts>, public LanguageListener
   std::vector<std::string> ShownTexts() const;
   // The boxes on screen switch to the new language, amounts written its way.
   void OnLanguageChanged() override;
+  // The list hangs below whatever must stay clear (an open window's title bar).
+  void Start() override;
+  void LateUpdate() override;
 
  private:
   struct BoxTexts {
@@ -39,7 +42,9 @@ class Alerts : public Component, public Manager<Alerts>, public LanguageListener
   SceneObject* ShowFreeBox(const BoxTexts& texts);
   void Show(BoxTexts texts);
   void Write(SceneObject& box, const BoxTexts& texts) const;
-  std::vector<BoxTexts> boxTexts_;  // what each box of the pool says, by the pool's order
+  std::vector<BoxTexts> boxTexts_;
+  float top_ = 0;  // where the list hangs from when nothing is in the way  // what each box of the pool says, by the
+                   // pool's order
 };
 
 }  // namespace fl

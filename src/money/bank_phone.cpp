@@ -11,6 +11,7 @@
 #include "kit/show.h"
 #include "money/alerts.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/float_chars.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/input_field.h"
@@ -30,6 +31,7 @@ constexpr float kBuyVolume = 1.5f;
 constexpr float kLossDivisorLow = 1;
 constexpr float kLossDivisorHigh = 5;
 constexpr uint64_t kTicksPerMillisecond = 10'000;
+constexpr float kHalfCent = 0.005f;  // what the shown balance may lie above the real one
 
 bool Covers(float balance, float price, Afford rule) {
   switch (rule) {
@@ -196,22 +198,31 @@ bool BankPhone::ReadAmount() {
   }
   if (digits == 0 || separators > 1) return false;
   float amount = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
+  const auto [end, error] = FloatFromChars(number.data(), number.data() + number.size(), amount);
   if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(amount)) return false;
   DepositAmount = amount;
   return true;
 }
 
+// Which error shows says what is wrong: no number at all, or one too small.
 void BankPhone::OpenDeposit() {
+  Hide(DepositNotANumber);
   if (!DepositField || DepositField->text().empty()) {
     DepositAmount = 0;
     Show(DepositError);
     return;
   }
-  if (!ReadAmount() || DepositAmount < kMinimumDeposit) {
+  if (!ReadAmount()) {
+    Hide(DepositError);
+    Show(DepositNotANumber);
+    return;
+  }
+  if (DepositAmount < kMinimumDeposit) {
     Show(DepositError);
     return;
   }
+  // The balance typed as the phone shows it, to the cent, is the whole balance.
+  if (DepositAmount > Balance && DepositAmount - Balance < kHalfCent) DepositAmount = Balance;
   if (!Spend(DepositAmount, Afford::kPriceUpToBalance)) return;
   Prefs().SetFloat(keys::Deposit, DepositAmount);
   DepositValue = DepositAmount;
@@ -231,11 +242,15 @@ void BankPhone::Deposits() {
   if (opening) {
     if (DepositField) DepositField->SetTextWithoutNotify("");
     Hide(DepositError);
+    Hide(DepositNotANumber);
   }
   DepositScreen->SetActive(opening);
 }
 
-void BankPhone::DisableError() { Hide(DepositError); }
+void BankPhone::DisableError() {
+  Hide(DepositError);
+  Hide(DepositNotANumber);
+}
 
 Routine BankPhone::Tick() {
   const bool idle = DepositButton && DepositButton->activeSelf();
@@ -277,6 +292,7 @@ FL_REGISTER(BankPhone) {
   FL_FIELD(DepositScreen);
   FL_FIELD(DepositField);
   FL_FIELD(DepositError);
+  FL_FIELD(DepositNotANumber);
   FL_FIELD(DepositAmount);
   FL_FIELD(DepositValue);
   FL_FIELD(msToWait);

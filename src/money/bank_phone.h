@@ -29,6 +29,7 @@ class BankPhone : public Component, public Manager<BankPhone>, public LanguageLi
   SceneObject* DepositScreen = nullptr;
   InputField* DepositField = nullptr;
   SceneObject* DepositError = nullptr;
+  SceneObject* DepositNotANumber = nullptr;  // the typed text is no amount at all
   float DepositAmount = 0;
   float DepositValue = 0;
   float msToWait = 3'600'000;

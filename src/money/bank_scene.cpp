@@ -85,6 +85,7 @@ InputField& BuildField(Ui form) {
     f.textComponent = &shown.label();
     f.placeholder = &placeholder.object();
     f.contentType = ContentType::Standard;
+    f.keyboardType = KeyboardType::Decimal;
   });
 }
 
@@ -105,6 +106,12 @@ void BuildDepositForm(Ui content, BankPhone& bank) {
                  .Size(kCardWidth, 40)
                  .Text(minimum, {24, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
   error.Active(false);
+  Ui unreadable = form.Child("DepositNotANumber")
+                      .Anchor(0.5f, 1)
+                      .At(0, -266)
+                      .Size(kCardWidth, 40)
+                      .Text(text::DepositNotANumber, {22, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
+  unreadable.Active(false);
   Ui confirm = form.Child("ConfirmDeposit").Anchor(0.5f, 1).At(0, -330).Size(400, 84).Button(kMoney);
   confirm.Caption(text::MakeDeposit, kButtonText).Calls(bank.object(), "OpenDeposit");
   Ui cancel = form.Child("CancelDeposit").Anchor(0.5f, 1).At(0, -434).Size(400, 72).Button(kQuiet);
@@ -113,6 +120,7 @@ void BuildDepositForm(Ui content, BankPhone& bank) {
   bank.DepositScreen = &form.object();
   bank.DepositField = &field;
   bank.DepositError = &error.object();
+  bank.DepositNotANumber = &unreadable.object();
 }
 
 void BuildBank(SceneParts& parts) {

@@ -164,7 +164,7 @@ void CasinoRowSpin::PayWin(float multiple, WonShown shown) {
 
 void CasinoRowSpin::ShowBet() const {
   const int language = CurrentLanguage();
-  WriteLabelIn(BetText, Filled(text::CasinoBet, {FormatPlain(BetValue)}), language);
+  WriteLabelIn(BetText, Filled(text::CasinoBet, {FormatShort(BetValue, language)}), language);
 }
 
 void CasinoRowSpin::ShowWon() const {

@@ -1,9 +1,10 @@
-// The phone's dial pad: twelve keys, the number typed so far, and a highlight that pops up over
-// each key pressed.
+// The phone's dial pad: twelve keys, the number typed so far, a highlight that pops up over each
+// key pressed, and the call key, which says how the call went.
 #include <array>
 #include <string>
 
 #include "content/phone_strings.h"
+#include "kit/label_text.h"
 #include "phone/call_numbers.h"
 #include "phone/phone_scene.h"
 #include "platform/ui/label.h"
@@ -11,11 +12,14 @@
 namespace fl::phone {
 namespace {
 
-constexpr float kKey = 112;
-constexpr float kKeyStep = 132;
+constexpr float kKey = 100;
+constexpr float kKeyStep = 118;
+constexpr float kPadTop = -165;
 constexpr size_t kLongestNumber = 14;
 constexpr Color kKeyColor = Color::FromBytes(226, 229, 238);
 constexpr Color kHighlight = Color::FromBytes(52, 168, 83, 110);
+constexpr Color kCallColor = Color::FromBytes(52, 168, 83);
+constexpr Color kCallText{1, 1, 1, 1};
 
 struct DialKey {
   const char* name;
@@ -69,12 +73,26 @@ void BuildDialer(Ui content) {
   clear.Does([shown] {
     if (!shown->text.empty()) shown->text.pop_back();
   });
-  Ui pad = content.Child("DialPad").Anchor(0.5f, 1).At(0, -170).Size(3 * kKeyStep, 4 * kKeyStep);
+  Ui pad = content.Child("DialPad").Anchor(0.5f, 1).At(0, kPadTop).Size(3 * kKeyStep, 4 * kKeyStep);
   CallNumbers& calls = pad.Add<CallNumbers>();
   BuildKeys(pad, calls, *shown);
   // After the keys, so it lights up over the key pressed.
   Ui highlight = pad.Child("KeyHighlight").Size(kKey, kKey).Box(kHighlight).Passive().Active(false);
   calls.ClickEffect = &highlight.object();
+  // How the last call went, under the number dialled.
+  Label* status = &content.Child("CallStatus")
+                       .Anchor(0.5f, 1)
+                       .At(0, -128)
+                       .Size(3 * kKeyStep + 60, 34)
+                       .Words("", {24, TextAnchor::MiddleCenter, kAppTextDim})
+                       .label();
+  Ui call = content.Child("CallKey").Anchor(0.5f, 1).At(0, kPadTop - 4 * kKeyStep - 12).Size(2 * kKeyStep, 76);
+  call.Button(kCallColor).Caption(text::CallKey, {36, TextAnchor::MiddleCenter, kCallText, FontStyle::Bold});
+  call.Does([shown, status] { WriteLabelIn(status, shown->text.empty() ? text::CallDialFirst : text::CallNoAnswer); });
+  // A new number starts with no word on the last call.
+  for (const DialKey& key : kKeys) {
+    if (SceneObject* button = pad.object().FindChild(key.name)) Ui(*button).Does([status] { WriteLabel(status, ""); });
+  }
 }
 
 }  // namespace fl::phone

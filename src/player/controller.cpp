@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/reflection.h"
 #include "platform/input/fixed_touch_field.h"
@@ -73,25 +74,31 @@ float Controller::Sensitivity() const {
   return std::clamp(MSensitivity, 0.0f, kLargestSensitivity);
 }
 
+float Controller::FingerSensitivity() const {
+  if (!Finite(TouchSensitivity)) return keys::kDefaultTouchSensitivity;
+  return std::clamp(TouchSensitivity, 0.0f, keys::kLargestTouchSensitivity);
+}
+
 float Controller::PitchLimit() const {
   if (!Finite(UpDownCameraLimits)) return kSteepestPitch;
   return std::clamp(UpDownCameraLimits, 0.0f, kSteepestPitch);
 }
 
-Vec2 Controller::LookDrag() const {
-  Vec2 drag = TouchField ? TouchField->TouchDist() : Vec2(0, 0);
-  if (desktop) drag += desktop->LookDrag();
-  if (!Finite(drag.x) || !Finite(drag.y)) return {0, 0};
-  return drag;
+// A finger's drag turns the view at a finger's pace; the mouse and the right stick at theirs.
+Vec2 Controller::LookTurn() const {
+  const Vec2 finger = TouchField ? TouchField->TouchDist() : Vec2(0, 0);
+  const Vec2 desk = desktop ? desktop->LookDrag() : Vec2(0, 0);
+  const Vec2 turn = finger * FingerSensitivity() + desk * Sensitivity();
+  if (!Finite(turn.x) || !Finite(turn.y)) return {0, 0};
+  return turn;
 }
 
 void Controller::LookStep() {
-  const Vec2 drag = LookDrag();
-  const float sensitivity = Sensitivity();
+  const Vec2 turn = LookTurn();
   const float limit = PitchLimit();
-  _turner = drag.x * sensitivity;
+  _turner = turn.x;
   if (!Finite(_looker)) _looker = 0;
-  _looker = std::clamp(_looker - sensitivity * drag.y, -limit, limit);
+  _looker = std::clamp(_looker - turn.y, -limit, limit);
   if (mainCam) mainCam->SetLocalEulerAngles({_looker, 0, 0});
   object().Rotate({0, _turner, 0});
 }

@@ -46,6 +46,7 @@ class Controller : public PlayerBody, public Manager<Controller> {
   float JumpForce = 3;
   float nextJump = 0;
   float MSensitivity = 2;
+  float TouchSensitivity = 0.25f;  // degrees per pixel of a finger's drag on the looking field
   bool isRun = false;
   bool isJumped = false;
   SceneObject* mainCam = nullptr;
@@ -84,6 +85,7 @@ class Controller : public PlayerBody, public Manager<Controller> {
   void FootSteps();
   float AnimationSpeed();
   void SetControllerSens(float _volume) override;
+  void SetTouchSens(float sensitivity) override;
 
   // The interaction ray of this frame: from the camera centre along its view, RaycastLenght long.
   // Fills hit and returns whether it met something on ActionLayerMask.
@@ -104,9 +106,10 @@ class Controller : public PlayerBody, public Manager<Controller> {
   void FovStep();
   bool CrosshairStep();
   void HeadBobStep();
-  Vec2 LookDrag() const;
+  Vec2 LookTurn() const;  // degrees of yaw and pitch this frame
   Vec2 StickInput() const;
   float Sensitivity() const;
+  float FingerSensitivity() const;
   float PitchLimit() const;
   bool InHand(const SceneObject* tool) const;
   void ShowCrosshair(bool shown) const;

@@ -72,6 +72,8 @@ float Controller::AnimationSpeed() { return _horizontal != 0 || _vertical != 0 ?
 
 void Controller::SetControllerSens(float _volume) { MSensitivity = _volume; }
 
+void Controller::SetTouchSens(float sensitivity) { TouchSensitivity = sensitivity; }
+
 }  // namespace fl
 
 using fl::Controller;
@@ -96,6 +98,7 @@ FL_REGISTER(Controller) {
   FL_FIELD(JumpForce);
   FL_FIELD(nextJump);
   FL_FIELD(MSensitivity);
+  FL_FIELD(TouchSensitivity);
   FL_FIELD(isRun);
   FL_FIELD(isJumped);
   FL_FIELD(mainCam);

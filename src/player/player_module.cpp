@@ -6,6 +6,7 @@
 #include "player/head_bob.h"
 #include "player/input/desktop_controls.h"
 #include "player/input/input_manager.h"
+#include "player/input/touch_use.h"
 #include "player/player_bounds.h"
 #include "player/selector/roller_color.h"
 #include "player/selector/selector.h"
@@ -23,6 +24,7 @@ namespace fl {
 void RegisterPlayerClasses() {
   FL_CLASS(Animator);
   FL_CLASS(Controller);
+  FL_CLASS(TouchUse);
   FL_CLASS(DesktopControls);
   FL_CLASS(DisableByMessage);
   FL_CLASS(DoorHandle);

@@ -1,6 +1,7 @@
 #include "player/player_scene.h"
 
 #include "content/assets/names.h"
+#include "content/use_strings.h"
 #include "kit/builder.h"
 #include "kit/pref_keys.h"
 #include "kit/scene_parts.h"
@@ -13,9 +14,12 @@
 #include "platform/physics/layers.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/render/camera.h"
+#include "platform/ui/label.h"
 #include "player/controller.h"
 #include "player/head_bob.h"
 #include "player/input/desktop_controls.h"
+#include "player/input/input_manager.h"
+#include "player/input/touch_use.h"
 #include "player/player_module.h"
 
 namespace fl {
@@ -35,6 +39,7 @@ void SetUpController(Controller& c) {
   c.UpDownCameraLimits = 80;
   // The look sensitivity the player chose in the settings, kept from run to run.
   c.MSensitivity = keys::ReadFloat(Prefs(), keys::Sens, keys::kDefaultSensitivity);
+  c.TouchSensitivity = keys::ReadFloat(Prefs(), keys::TouchSens, keys::kDefaultTouchSensitivity);
   c.stepPitch = 1;
   c.ActionLayerMask = kDefaultRaycastLayers & ~LayerBit(kPlayerLayer);
   c.JumpSound = AudioClip::FindByName("Jump");
@@ -117,6 +122,21 @@ void BuildPlayerPart(SceneParts& parts) {
   if (crosshair) parts.Put(key::kCrosshair, *crosshair);
 }
 
+// The use button sits with the on-screen controls, by the right thumb: it goes wherever they go.
+void BuildUseButton(Ui controls, Controller& controller, InputManager* inputs) {
+  Ui button = controls.Child("UseButton").Anchor(1, 0).At(-90, 330).Size(230, 150).Button(palette::kAccent);
+  button.Caption(text::UseAny, {40, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  button.Active(false);
+  controls.Add<TouchUse>([&](TouchUse& t) {
+    t.UseButton = &button.object();
+    t.UseText = button.object().GetComponentInChildren<Label>(true);
+    t.controller = &controller;
+    t.inputs = inputs;
+    t.TouchField = controller.TouchField;
+  });
+  button.Calls(controls.object(), "Use");
+}
+
 void WirePlayerPart(SceneParts& parts) {
   Controller* controller = parts.GetComponent<Controller>(key::kController);
   SceneObject* controls = parts.Get(key::kJoySticks);
@@ -124,6 +144,7 @@ void WirePlayerPart(SceneParts& parts) {
   if (SceneObject* stick = controls->FindChild("Joystick")) controller->joystick = stick->GetComponent<Joystick>();
   if (SceneObject* field = controls->FindChild("TouchField"))
     controller->TouchField = field->GetComponent<FixedTouchField>();
+  BuildUseButton(Ui(*controls), *controller, parts.GetComponent<InputManager>(key::kInputManager));
 }
 
 const ScenePart kPlayerPart{"player", BuildPlayerPart, WirePlayerPart};

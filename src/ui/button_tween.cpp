@@ -16,13 +16,14 @@ void ButtonTween::OnPointerClick(const PointerEvent&) {
                .tweens()
                .Scale(object(), Vec3(kPressedScale), _duration)
                .SetDelay(_delay)
+               .SetIgnoreTimeScale()  // a press may stop the game's time, as the pause button's does
                .SetOnComplete([this] { OnComplete(); })
                .id();
   if (AudioUISource* player = AudioUISource::Instance()) player->PlayButtonClickSound();
 }
 
 void ButtonTween::OnComplete() {
-  tween_ = world().tweens().Scale(object(), {1, 1, 1}, _duration).SetDelay(_delay).id();
+  tween_ = world().tweens().Scale(object(), {1, 1, 1}, _duration).SetDelay(_delay).SetIgnoreTimeScale().id();
 }
 
 }  // namespace fl

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/core/float_chars.h"
 #include "settings/language_manager.h"
 
 namespace fl {
@@ -55,13 +56,21 @@ std::string FormatPlain(float value) {
   if (!std::isfinite(value)) return NonFinite(value);
   if (value == 0) return "0";  // also for -0
   char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  const auto r = FixedFloatToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, r.ptr);
 }
 
 std::string FormatN(float value, int decimals) { return FormatN(value, decimals, CurrentLanguage()); }
 
 std::string FormatN(float value, int decimals, int language) { return Formatted(value, decimals, language, true); }
+
+std::string FormatShort(float value, int language) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  const std::string plain = FormatPlain(value);
+  const size_t point = plain.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1);
+  return Formatted(value, decimals, language, true);
+}
 
 std::string FormatPaid(float value, int language) { return Formatted(value, 2, language, false) + " $"; }
 std::string FormatPaid(float value) { return FormatPaid(value, CurrentLanguage()); }

@@ -21,6 +21,10 @@ inline std::string FormatN2(float value, int language) { return FormatN(value, 2
 std::string FormatPaid(float value, int language);
 std::string FormatPaid(float value);
 
+// The plain form written the language's way: as short as the value allows, groups and decimal
+// mark as the language writes them ("2.5" in English, "2,5" in Russian; "1,000").
+std::string FormatShort(float value, int language);
+
 // The plain and general forms: the shortest decimal text that reads back as the same 32-bit
 // float, without groups or exponent ("163.5", "0.25", "10").
 std::string FormatPlain(float value);

@@ -51,5 +51,16 @@ const ScanCase kScreens[] = {
 INSTANTIATE_TEST_SUITE_P(Screens, FrameScanTest, ::testing::ValuesIn(kScreens),
                          [](const auto& test) { return std::string(test.param.what); });
 
+// The title holds none of the game's managers: asking for them frame after frame searches the
+// scene once at most.
+TEST_F(FlatTest, AHundredFramesOfTheTitleSearchNothing) {
+  Do("restart");
+  RunUntilScene("Launch");
+  Do("frames 2");
+  const uint64_t before = world().sceneScans();
+  Do("frames 100");
+  EXPECT_EQ(world().sceneScans() - before, 0u);
+}
+
 }  // namespace
 }  // namespace fl::test

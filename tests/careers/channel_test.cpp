@@ -199,5 +199,12 @@ TEST_F(ChannelTest, ThePayoutTakesTheWholeRevenueToTheBankAndTheRevenueSurvivesA
   EXPECT_TRUE(Shown(Tab("PartnerMark")));
 }
 
+// The tab of the page shown is lit, and only that one.
+TEST_F(ChannelTest, TheTabOfThePageShownIsLit) {
+  EnterRegistered();
+  OpenChannel();
+  ExpectOnlyTheOpenedTabLit({Tab("ChannelTabStatistics"), Tab("ChannelTabPartner"), Tab("ChannelTabCategories")});
+}
+
 }  // namespace
 }  // namespace fl::test

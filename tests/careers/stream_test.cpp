@@ -187,7 +187,7 @@ TEST_F(StreamTest, TheTilesTellTheirLevelAndGameInBothLanguages) {
   EXPECT_FALSE(Shown(Tile("JustChatting") + "/Stat3/Tier"));
   Do("call LanguageManager.SetLanguage 1");
   Do("frames 2");
-  EXPECT_EQ(Text(Tile("ArtCorner") + "/RequireLevel"), "1 Уровень");
+  EXPECT_EQ(Text(Tile("ArtCorner") + "/RequireLevel"), "Уровень 1") << "the number after the word";
 }
 
 // Each right answer of this tile (views 2 x 1, subscribers 2 x 1, revenue 1 x 2) adds 10 views,

@@ -97,5 +97,14 @@ TEST_F(TeamsTest, OnlyPartnersSeeTheTeamsAndTheFirstRivalOpensFirst) {
   EXPECT_FALSE(Shown(std::string(kTeamsPage) + "RivalPages/" + std::string(kRivalTeams[1].name)));
 }
 
+// Among the rivals too, the tab of the team shown is the one lit.
+TEST_F(TeamsTest, TheRivalShownHasItsTabLit) {
+  EnterAsPartner(1000);
+  std::vector<std::string> tabs;
+  for (const RivalTeam& rival : kRivalTeams)
+    tabs.push_back(std::string(kTeamsPage) + "RivalTabs/" + std::string(rival.name) + "Tab");
+  ExpectOnlyTheOpenedTabLit(tabs);
+}
+
 }  // namespace
 }  // namespace fl::test

@@ -348,5 +348,12 @@ TEST_F(ZuzUrurTest, ALongCyrillicNameIsKeptWholeAndCutWithAnEllipsisOnScreen) {
   }
 }
 
+// The new-video tab is lit only while its page is shown, as each tab is.
+TEST_F(ZuzUrurTest, TheTabOfThePageShownIsLit) {
+  EnterRegistered();
+  Open();
+  ExpectOnlyTheOpenedTabLit({"ZuzUrurStatsTab", "ZuzUrurNewTab", "ZuzUrurVideosTab"});
+}
+
 }  // namespace
 }  // namespace fl::test

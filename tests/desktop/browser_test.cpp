@@ -91,6 +91,37 @@ TEST_F(BrowserTest, ABookmarkLeadsToItsSiteAndTheBrowserOpensHomeEveryTime) {
   EXPECT_EQ(Showing(), "home");
 }
 
+struct QuickClicks {
+  const char* name;
+  int firstFrames, homeFrames;  // frames after the first bookmark and after home
+};
+
+class BrowserClicks : public BrowserTest, public ::testing::WithParamInterface<QuickClicks> {};
+
+// A bookmark, home and another bookmark, each before the last load is done: the last one asked
+// for wins, and the address bar names the page that shows.
+TEST_P(BrowserClicks, TheLastLoadAskedForWinsAndTheBarAgrees) {
+  ASSERT_EQ(Do("click Bookmark2"), "ok");
+  Do("frames " + std::to_string(GetParam().firstFrames));
+  ASSERT_EQ(Do("click HomeButton"), "ok");
+  Do("frames " + std::to_string(GetParam().homeFrames));
+  ASSERT_EQ(Do("click Bookmark5"), "ok");
+  Do("step 3");
+  EXPECT_EQ(Showing(), "flatnews.com");
+  EXPECT_EQ(Do("get HeadField:InputField.text"), "\"flatnews.com\"");
+  ASSERT_EQ(Do("type HeadField zudarud.com"), "ok");
+  ASSERT_EQ(Do("click GoButton"), "ok");
+  Do("frames " + std::to_string(GetParam().firstFrames));
+  ASSERT_EQ(Do("click HomeButton"), "ok");
+  Do("step 3");
+  EXPECT_EQ(Showing(), "home");
+  EXPECT_EQ(Do("get HeadField:InputField.text"), "\"\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Browser, BrowserClicks,
+                         ::testing::Values(QuickClicks{"AllAtOnce", 5, 5}, QuickClicks{"HalfWayThrough", 30, 5}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
 TEST_F(BrowserTest, LoadsAndDownloadsRunOnWhileTheGameStandsStill) {
   world().time().timeScale = 0;
   Load("dadav.com");

@@ -6,8 +6,11 @@
 #include "content/alert_strings.h"
 #include "desktop/events/desktop_events.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui_layout.h"
 #include "player/input/desktop_controls.h"
 #include "support/desktop_fixture.h"
+#include "support/ui_rects.h"
 
 namespace fl::test {
 namespace {
@@ -76,6 +79,100 @@ TEST_F(DesktopTest, TheTaskbarShowsTheClockAndTheBalanceAsTheyChange) {
   EXPECT_EQ(Text("DesktopClock"), Text("PhoneClock"));
   Do("call BankPhone.AddBalance 1234.5");
   EXPECT_EQ(Text("BalanceDesktopText"), "$ 1,244.50");
+}
+
+// A window's close button is never under a notice, at any screen shape, and takes a press while
+// the window is still loading.
+TEST_F(DesktopTest, TheCloseButtonIsNeverCoveredAndAnswersWhileTheWindowLoads) {
+  Sit();
+  NextRollIs(DesktopEvent::kNone);
+  ASSERT_EQ(Do("click UpgradeIcon"), "ok");
+  Do("step 0.2");
+  ASSERT_TRUE(Shown("UpgradeWindow/Loader"));
+  ASSERT_EQ(Do("click UpgradeWindow/TitleBar/WindowClose"), "ok");
+  Do("step 0.3");
+  EXPECT_FALSE(Shown("UpgradeWindow"));
+
+  OpenWindow("BrowserIcon");
+  for (int id = 0; id < 8; ++id) Do("call Alerts.SetAlert " + std::to_string(id));
+  Do("step 0.5");
+  ASSERT_EQ(ShownAlerts().size(), 8u);
+  const SceneObject* list = world().Find("AlertList");
+  for (const auto& [w, h] : {std::pair{1280, 720}, {1024, 768}, {2520, 1080}, {720, 1280}}) {
+    SetScreenSize(world(), w, h);
+    Do("frames 2");
+    const UiFrame frame = LayOutUi(world());
+    const CanvasRect close = OnCanvas(frame, world().Find("BrowserWindow/TitleBar/WindowClose"));
+    const CanvasRect bar = OnCanvas(frame, world().Find("BrowserWindow/TitleBar"));
+    for (const UiNode& node : frame.nodes) {
+      if (node.object->parent() != list) continue;
+      EXPECT_FALSE(Overlap(OnCanvas(node), close)) << node.object->name() << " at " << w << "x" << h;
+      EXPECT_FALSE(Overlap(OnCanvas(node), bar)) << node.object->name() << " at " << w << "x" << h;
+    }
+  }
+  SetScreenSize(world(), 1280, 720);
+}
+
+struct SignInApp {
+  const char* name;
+  const char* installed;  // the key that says the app is downloaded
+  const char* icon;
+  const char* view;
+};
+
+const SignInApp kSignInApps[] = {
+    {"Store", "DAdav_Downloaded", "DAdavLauncherIcon", "DAdavWindow/Content"},
+    {"Streaming", "2Watch_Downloaded", "DarEzidoLauncherIcon", "DarEzidoWindow/Content"},
+    {"Videos", "ZuzUrur_Downloaded", "ZuzUrurLauncherIcon", "ZuzUrurWindow/Content"},
+    {"Music", "Zudarud_Downloaded", "ZudarudLauncherIcon", "ZudarudWindow/Content"},
+};
+
+class SignInError : public DesktopTest, public ::testing::WithParamInterface<SignInApp> {
+ protected:
+  void SetUp() override {}
+};
+
+// The wrong-name error goes as soon as the player presses the field to try again.
+TEST_P(SignInError, HidesWhenTheFieldIsPressed) {
+  const SignInApp& app = GetParam();
+  ASSERT_NO_FATAL_FAILURE(
+      EnterGameAfter({LanguageLine(0), "setpref FirstMessage string readed", "setpref 0 string readed",
+                      std::string("setpref ") + app.installed + " string true"}));
+  Do("step 2");
+  Sit();
+  OpenWindow(app.icon);
+  const std::string screen = std::string(app.view) + "/RegisterScreen";
+  SignIn(app.view, "nobody");
+  ASSERT_TRUE(Shown(screen + "/ErrorReg"));
+  ASSERT_EQ(Do("click " + screen + "/LoginField"), "ok");
+  EXPECT_FALSE(Shown(screen + "/ErrorReg"));
+  EXPECT_TRUE(Shown(screen)) << "still signing in";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, SignInError, ::testing::ValuesIn(kSignInApps),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// The desk keeps the player: the tool wheel (and the phone through it) stays shut, by the key and
+// by a controller's Y, and the needs go on showing on the task bar.
+TEST_F(DesktopTest, AtTheDeskTheWheelStaysShutAndTheNeedsShowOnTheTaskbar) {
+  Sit();
+  Press("Selector");
+  Do("pad buttonNorth 1");
+  Do("frames 1");
+  Do("pad buttonNorth 0");
+  Do("step 0.3");
+  EXPECT_FALSE(Shown("UserSelector"));
+  EXPECT_TRUE(Seated());
+  ASSERT_TRUE(Shown("TaskbarNeeds"));
+  Do("set Needs.hunger 25");
+  Do("frames 1");
+  EXPECT_TRUE(Is("TaskbarNeeds/NeedHungerTrack/NeedHungerBar:Image.fillAmount", "0.25"));
+  EXPECT_TRUE(Is("TaskbarNeeds/NeedShowerTrack/NeedShowerBar:Image.fillAmount", "1"));
+  Press("esc");
+  Do("step 0.5");
+  Press("Selector");
+  Do("step 0.3");
+  EXPECT_TRUE(Shown("UserSelector")) << "back on its feet the player has the wheel again";
 }
 
 struct UpgradeCase {

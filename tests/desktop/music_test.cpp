@@ -183,6 +183,27 @@ TEST_F(MusicTest, PreviousAndNextGoRoundTheList) {
 
 // On the phone, where play is there from the start: it starts the first song, then pauses and
 // resumes it.
+// Seeking in a paused song moves it and keeps it paused; the next press of play plays it.
+TEST_F(MusicTest, ASeekWhilePausedStaysPaused) {
+  SignUpAndOpen();
+  PlayRow(0);
+  ASSERT_EQ(Do("click SongPauseButton"), "ok");
+  ASSERT_FALSE(Player()->aSource->isPlaying());
+  const std::string seek = In("MusicBody/PlayerButtons/PlayLengthValue");
+  ASSERT_EQ(Do("down " + seek), "ok");
+  ASSERT_EQ(Do("slide " + seek + " 20"), "ok");
+  ASSERT_EQ(Do("up " + seek), "ok");
+  Do("step 0.5");
+  EXPECT_FALSE(Player()->aSource->isPlaying());
+  EXPECT_TRUE(Shown("SongPlayButton"));
+  EXPECT_FALSE(Shown("SongPauseButton"));
+  EXPECT_NEAR(Position(), 20, 0.1f);
+  ASSERT_EQ(Do("click SongPlayButton"), "ok");
+  EXPECT_TRUE(Player()->aSource->isPlaying());
+  EXPECT_TRUE(Shown("SongPauseButton"));
+  EXPECT_NEAR(Position(), 20, 0.1f);
+}
+
 TEST_F(MusicTest, PlayBeforeAnyChoiceStartsTheFirstSong) {
   SignUpAndOpen();
   Press("esc");

@@ -1,11 +1,17 @@
 // The game store: its free sign-in, which registers no other app, and its shelf: every game's
 // price and computer level, the lock and its refusal, buying with exactly the price, and a game
 // that stays owned across a restart; a tile's hover.
+#include <algorithm>
 #include <string>
+#include <utility>
 
+#include "content/assets/names.h"
 #include "content/dadav_games.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_layout.h"
 #include "support/desktop_fixture.h"
+#include "support/ui_rects.h"
 
 namespace fl::test {
 namespace {
@@ -59,6 +65,17 @@ class StoreShelf : public StoreTest, public ::testing::WithParamInterface<StoreG
 
 // On a computer one level short the game is locked and refused even with money to spare; at its
 // level the lock is gone and exactly the price buys it.
+// What the driver types reaches the field as it stands, blanks at either end included: the
+// sign-in takes the name only without them.
+TEST_F(StoreTest, TypedBlanksReachTheField) {
+  OpenStore();
+  const std::string field = In("RegisterScreen/LoginField");
+  ASSERT_EQ(Do("type " + field + "  xsawqq rqlktknn "), "ok");
+  EXPECT_EQ(Do("get " + field + ":InputField.text"), "\" xsawqq rqlktknn \"");
+  ASSERT_EQ(Do("click " + In("RegisterScreen/RegisterButton")), "ok");
+  EXPECT_TRUE(Shown(In("RegisterScreen/ErrorReg")));
+}
+
 TEST_P(StoreShelf, TheGameNeedsItsComputerAndItsPrice) {
   const StoreGame& game = GetParam();
   const std::string tile = Tile(game);
@@ -123,6 +140,44 @@ TEST_F(StoreTest, TheLocksFollowAnUpgradeMadeWithTheStoreOpen) {
   EXPECT_TRUE(Shown(Tile(game) + "/Owned"));
   EXPECT_FALSE(Shown(Tile(game) + "/LevelLocked"));
   EXPECT_TRUE(Shown(Tile(kStoreGames[4]) + "/LevelLocked")) << "a game for the top computer stays locked";
+}
+
+// In Russian too, and with its cover grown under the pointer, no part of a tile lies over another,
+// and the level it needs keeps its number on the line of its word.
+TEST_F(StoreTest, TheTilesFitInRussianAndUnderThePointer) {
+  Do("setpref DadavRegister string Login");
+  ASSERT_EQ(Do("call LanguageManager.SetLanguage 1"), "ok");
+  OpenStore();
+  for (const StoreGame& game : kStoreGames) {
+    SCOPED_TRACE(std::string(game.name));
+    const std::string tile = Tile(game);
+    ASSERT_EQ(Do("enter " + tile), "ok");
+    Do("step 0.3");
+    const UiFrame frame = LayOutUi(world());
+    const CanvasRect cover = OnCanvas(frame, world().Find(tile + "/Cover"));
+    EXPECT_FALSE(Overlap(cover, OnCanvas(frame, world().Find(tile + "/Title"))));
+    EXPECT_FALSE(Overlap(cover, OnCanvas(frame, world().Find(tile + "/Blurb"))));
+    EXPECT_FALSE(
+        Overlap(OnCanvas(frame, world().Find(tile + "/Price")), OnCanvas(frame, world().Find(tile + "/Needs"))));
+    const Label* needs = world().Find(tile + "/Needs")->GetComponentInChildren<Label>(true);
+    ASSERT_NE(needs, nullptr);
+    EXPECT_EQ(needs->text.find(' ' + std::to_string(game.desktopLevel)), std::string::npos)
+        << "no break before the number: " << needs->text;
+    ASSERT_EQ(Do("exit " + tile), "ok");
+  }
+}
+
+// Each game's cover shows its own game.
+TEST(StoreCovers, ShowTheirOwnGame) {
+  const std::pair<const char*, const char*> kCovers[] = {{"PixelKnights", "GameCover3"}, {"TurboDrift", "GameCover1"},
+                                                         {"CastleSiege", "GameCover6"},  {"StarHarbor", "GameCover2"},
+                                                         {"NightShift", "GameCover4"},   {"TitanArena", "GameCover5"}};
+  for (const auto& [name, cover] : kCovers) {
+    const auto game =
+        std::find_if(kStoreGames.begin(), kStoreGames.end(), [&](const StoreGame& g) { return g.name == name; });
+    ASSERT_NE(game, kStoreGames.end()) << name;
+    EXPECT_EQ(assets::kGameCovers[game->cover], cover) << name;
+  }
 }
 
 TEST_F(StoreTest, ATileLightsUpUnderThePointerAndSettlesABitLargerWhenItLeaves) {

@@ -145,5 +145,43 @@ TEST_F(PauseTest, QuitLeavesTheGameWithTheNeedsWritten) {
   EXPECT_FLOAT_EQ(store->GetFloat("NeedHunger"), 33);
 }
 
+// Leaving the game's window (or a phone's app) for another: the game in the flat pauses, what
+// quitting writes is written at once, and nothing is undone on coming back.
+TEST_F(PauseTest, LosingTheFocusPausesOnceAndComingBackLeavesThePauseUp) {
+  ASSERT_EQ(Do("focus off"), "ok");
+  EXPECT_EQ(Do("get InputManager.GameIsPaused"), "true");
+  EXPECT_EQ(Do("timescale"), "0.0");
+  EXPECT_EQ(Do("active PauseScreen"), "true");
+  // A second loss (a phone's background after the window's) must not resume it.
+  ASSERT_EQ(Do("focus off"), "ok");
+  ASSERT_EQ(Do("focus on"), "ok");
+  Do("step 1");
+  EXPECT_EQ(Do("get InputManager.GameIsPaused"), "true");
+  EXPECT_EQ(Do("active PauseScreen"), "true");
+  EXPECT_EQ(Do("focus sideways"), "error: focus needs on or off");
+}
+
+TEST_F(PauseTest, LosingTheFocusKeepsTheNeedsAndTheClockAtOnce) {
+  ASSERT_EQ(Do("set Needs.hunger 42.5"), "ok");
+  ASSERT_EQ(Do("set Needs.sleep 7.25"), "ok");
+  Do("step 2");
+  const std::string hunger = Do("get Needs.hunger"), sleep = Do("get Needs.sleep"), clock = Do("get Clock.time");
+  ASSERT_NE(Do("pref Clock"), clock);
+  ASSERT_EQ(Do("focus off"), "ok");
+  EXPECT_EQ(Do("pref NeedHunger"), hunger);
+  EXPECT_EQ(Do("pref NeedSleep"), sleep);
+  EXPECT_EQ(Do("pref Clock"), clock);
+}
+
+TEST_F(PauseTest, LosingTheFocusOverThePhoneLeavesThePhoneUp) {
+  ASSERT_EQ(Do("call InputManager.Phone"), "ok");
+  Do("step 0.5");
+  ASSERT_EQ(Do("active InputManager._PhoneObject"), "true");
+  ASSERT_EQ(Do("focus off"), "ok");
+  Do("step 0.2");
+  EXPECT_EQ(Do("get InputManager.GameIsPaused"), "false");
+  EXPECT_EQ(Do("active InputManager._PhoneObject"), "true");
+}
+
 }  // namespace
 }  // namespace fl::test

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/audio/audio.h"
+#include "platform/render/screen.h"
+#include "platform/render/screen_modes.h"
 #include "support/game_fixture.h"
 
 namespace fl::test {
@@ -36,6 +38,7 @@ TEST_F(SettingsTest, AFreshInstallShowsHalfVolumeAndSensitivityTwo) {
   OpenSettings();
   EXPECT_EQ(Shown("Volume"), "\"50 %\"");
   EXPECT_EQ(Shown("Sensitivity"), "\"2.0\"");
+  EXPECT_EQ(Shown("TouchSensitivity"), "\"0.25\"");
   EXPECT_EQ(Shown("Resolution"), "\"1280x720\"");
   EXPECT_EQ(Shown("FullScreen"), "\"Off\"");
   EXPECT_EQ(Shown("Quality"), "\"Medium\"");
@@ -49,7 +52,7 @@ TEST_F(SettingsTest, TheLabelsSpeakRussian) {
   OpenSettings();
   EXPECT_EQ(Shown("FullScreen"), "\"Выкл.\"");
   EXPECT_EQ(Shown("Quality"), "\"Средние\"");
-  EXPECT_EQ(Shown("Language"), "\"Russian\"");
+  EXPECT_EQ(Shown("Language"), "\"Русский\"") << "the language named in its own words";
   EXPECT_EQ(Do(std::string("text ") + kPanel + "/QualityRow/Caption"), "\"Графика\"");
   EXPECT_EQ(Do(std::string("text ") + kPanel + "/ApplyButton"), "\"Применить\"");
 }
@@ -70,6 +73,8 @@ const Stop kStops[] = {
     {"VolumeDown", "Volume", "Back", 7, "\"0 %\"", "0.0", "Vol"},
     {"SensUp", "Sensitivity", "On", 20, "\"10.0\"", "10.0", "Sens"},
     {"SensDown", "Sensitivity", "Back", 6, "\"0.0\"", "0.0", "Sens"},
+    {"TouchSensUp", "TouchSensitivity", "On", 40, "\"2.00\"", "2.0", "TouchSens"},
+    {"TouchSensDown", "TouchSensitivity", "Back", 6, "\"0.00\"", "0.0", "TouchSens"},
     {"QualityUp", "Quality", "On", 3, "\"High\"", "null", "Quality"},
     {"QualityDown", "Quality", "Back", 3, "\"Low\"", "null", "Quality"},
     {"ResolutionUp", "Resolution", "On", 9, "\"1920x1080\"", "null", "Resolution"},
@@ -121,23 +126,46 @@ TEST_F(SettingsTest, ApplyTakesEveryChoice) {
   Step("Quality", "On");
   Step("Language", "On");
   Step("Sensitivity", "On", 3);
+  Step("TouchSensitivity", "On", 2);
   Apply();
   EXPECT_EQ(Shown("Resolution"), "\"1600x900\"");
   EXPECT_EQ(Do("get LanguageManager.Language"), "1");
   EXPECT_EQ(Do("pref Lang"), "1");
   EXPECT_TRUE(Is("Controller.MSensitivity", "3.5"));
+  EXPECT_EQ(Shown("Sensitivity"), "\"3,5\"") << "numbers follow the language too";
+  EXPECT_TRUE(Is("Controller.TouchSensitivity", "0.35"));
   // The named values follow the language just applied.
   EXPECT_EQ(Shown("Quality"), "\"Высокие\"");
   EXPECT_EQ(Shown("FullScreen"), "\"Вкл.\"");
   EXPECT_EQ(Do(std::string("get ") + kPanel + ":Settings.isFullScreen"), "true");
 }
 
+// A window of a size the list does not hold (a phone held upright): the panel opens on that size,
+// and an apply for the language alone leaves the screen as it was.
+TEST_F(SettingsTest, ApplyChangesOnlyWhatWasChanged) {
+  EnterGame();
+  SetScreenSize(world(), 720, 1280);
+  OpenSettings();
+  EXPECT_EQ(Shown("Resolution"), "\"720x1280\"");
+  Step("Language", "On");
+  Apply();
+  EXPECT_EQ(Do("pref Lang"), "1");
+  const screen::Mode now = screen::Current(world());
+  EXPECT_EQ(now.width, 720);
+  EXPECT_EQ(now.height, 1280);
+  EXPECT_EQ(Shown("Resolution"), "\"720x1280\"");
+  Step("Resolution", "Back");
+  Step("Resolution", "On");
+  EXPECT_EQ(Shown("Resolution"), "\"720x1280\"") << "one of the choices, in its place";
+}
+
 // The stored sensitivity reaches the controller of the next run; the stored volume is heard from
 // the title on.
 TEST_F(SettingsTest, TheNextRunStartsWithTheStoredSensitivityAndVolume) {
   EnterGameAfter({LanguageLine(0), "setpref FirstMessage string readed", "setpref 0 string readed",
-                  "setpref Sens float 6.5", "setpref Vol float 1.2"});
+                  "setpref Sens float 6.5", "setpref TouchSens float 0.6", "setpref Vol float 1.2"});
   EXPECT_TRUE(Is("Controller.MSensitivity", "6.5"));
+  EXPECT_TRUE(Is("Controller.TouchSensitivity", "0.6"));
   EXPECT_NEAR(Audio::Instance().masterVolume(), 1.2f, 1e-5);
 }
 

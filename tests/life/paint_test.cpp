@@ -45,20 +45,20 @@ TEST_F(PaintTest, ANewGameShowsEveryPaintableWallAsBuilt) {
   EXPECT_NE(Own(0, kWall), paint::kColors[0]);
 }
 
-struct Purse {
+struct PaintPurse {
   const char* name;
   float balance;
   bool painted;
   float after;
 };
 
-const Purse kPurses[] = {
+const PaintPurse kPaintPurses[] = {
     {"ExactlyFive", 5, true, 0},
     {"JustShort", 4.99f, false, 4.99f},
     {"Plenty", 100, true, 95},
 };
 
-class PaintPurses : public PaintTest, public ::testing::WithParamInterface<Purse> {};
+class PaintPurses : public PaintTest, public ::testing::WithParamInterface<PaintPurse> {};
 
 TEST_P(PaintPurses, ACoatCostsFiveDollars) {
   HoldRoller(4);
@@ -73,7 +73,7 @@ TEST_P(PaintPurses, ACoatCostsFiveDollars) {
   EXPECT_EQ(Alerted("You paid: -5.00$"), GetParam().painted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paint, PaintPurses, ::testing::ValuesIn(kPurses),
+INSTANTIATE_TEST_SUITE_P(Paint, PaintPurses, ::testing::ValuesIn(kPaintPurses),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PaintTest, ACoatBlendsInOverASecondWithTheBuyingSound) {

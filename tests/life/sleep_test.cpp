@@ -96,6 +96,25 @@ TEST_F(SleepTest, TheAlarmClockCanBeUsedOnlyWhileItRingsAndUsingItSilencesIt) {
   EXPECT_FALSE(AlarmUsable());
 }
 
+// A ringing alarm is seen as well as heard: its digits flash until the player uses it.
+TEST_F(SleepTest, TheRingingClockFlashesUntilUsed) {
+  FallAsleep(1);
+  Do("step 2");
+  ASSERT_EQ(Playing(alarm()), "AlarmRing");
+  int lit = 0, dark = 0;
+  for (int i = 0; i < 12; ++i) {
+    Do("step 0.1");
+    (Shown("AlarmClockDigits") ? lit : dark) += 1;
+  }
+  EXPECT_GT(lit, 2);
+  EXPECT_GT(dark, 2);
+  ASSERT_EQ(Do("use AlarmClock"), "ok");
+  for (int i = 0; i < 12; ++i) {
+    Do("step 0.1");
+    EXPECT_TRUE(Shown("AlarmClockDigits")) << i;
+  }
+}
+
 TEST_F(SleepTest, ANewSleepStopsTheRingingForTheTicking) {
   FallAsleep(1);
   Do("step 2");

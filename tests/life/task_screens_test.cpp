@@ -1,8 +1,10 @@
 // What the three household task screens share: escape cancels each with alert 3 and changes no
 // need, its own cancel button does the same without the alert, and the phone stays away while
 // one is up.
+#include <algorithm>
 #include <string>
 
+#include "kit/timed_task.h"
 #include "support/tasks_fixture.h"
 
 namespace fl::test {
@@ -83,6 +85,45 @@ TEST_P(TaskScreen, TheOnScreenControlsStayAwayWhileItIsUp) {
   Do("step 0.35");
   EXPECT_TRUE(Shown("JoySticks"));
 }
+
+struct DoneTask {
+  const char* thing;
+  const char* screen;
+  const char* start;
+  const char* stop;
+  size_t flushes;  // what the toilet in the flat sounds once the screen has gone
+};
+
+const DoneTask kDoneTasks[] = {
+    {"Toilet", "ToiletScreen", "down ToiletScreen", "up ToiletScreen", 1},
+    {"Shower", "WashingScreen", "down Dirt", "up Dirt", 0},
+};
+
+class FinishedTask : public TasksTest, public ::testing::WithParamInterface<DoneTask> {};
+
+// Escape in the moment a done task's screen lingers closes it as done: no cancel notice, and the
+// toilet still flushes.
+TEST_P(FinishedTask, EscapeThenClosesItAsDone) {
+  const DoneTask& c = GetParam();
+  needs().toilet = needs().shower = 20;
+  Open(c.thing, c.screen);
+  ASSERT_EQ(Do(c.start), "ok");
+  ASSERT_GT(FramesUntil([&] { return TimedTask::DoneOn(&Object(c.screen)); }, 600), 0);
+  Do(c.stop);
+  const float toilet = needs().toilet, shower = needs().shower;
+  Press("esc");
+  EXPECT_FALSE(Alerted(kTaskCancelled));
+  Do("step 0.4");
+  EXPECT_FALSE(Shown(c.screen));
+  EXPECT_EQ(OneShotsOf(SourceOf("Toilet"), "Flush"), c.flushes);
+  // Full, as the needs' next pass leaves a need raised past it; neither taken back.
+  EXPECT_NEAR(needs().toilet, std::min(toilet, 100.0f), 0.5f);
+  EXPECT_NEAR(needs().shower, std::min(shower, 100.0f), 0.5f);
+  EXPECT_EQ(Do("get InputManager.GameIsPaused"), "false");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, FinishedTask, ::testing::ValuesIn(kDoneTasks),
+                         [](const auto& c) { return std::string(c.param.thing); });
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TaskScreen, ::testing::ValuesIn(kTasks),
                          [](const auto& c) { return std::string(c.param.thing); });

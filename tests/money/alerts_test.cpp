@@ -201,5 +201,22 @@ TEST_F(AlertPool, UnknownIdIsLogged) {
   EXPECT_NE(Do("log").find("no alert 42"), std::string::npos);
 }
 
+// The pause button and the notices are on screen while the game stands still: they move on real
+// time. The button springs back from its press, and a notice opens, counts down its five seconds
+// and folds away, all while paused.
+TEST_F(GameTest, ThePauseButtonAndTheNoticesMoveWhileTheGameStandsStill) {
+  EnterGame();
+  ASSERT_EQ(Do("click PauseButton"), "ok");
+  ASSERT_EQ(Do("timescale"), "0.0");
+  Do("step 0.5");
+  EXPECT_TRUE(Is("PauseButton:Transform.localScale", "[1, 1, 1]", 1e-3));
+  ASSERT_EQ(Do("call Alerts.SetAlert 3"), "ok");
+  Do("step 0.5");
+  EXPECT_TRUE(Is("AlertBox0:Transform.localScale", "[1, 1, 1]", 1e-3)) << "opened";
+  EXPECT_TRUE(Shown("AlertBox0"));
+  Do("step 5.5");
+  EXPECT_FALSE(Shown("AlertBox0")) << "gone after its five seconds";
+}
+
 }  // namespace
 }  // namespace fl::test

@@ -160,7 +160,7 @@ TEST_F(BankTest, AHackerTakesAFifthToAllAndSaysHowMuch) {
   EXPECT_EQ(Playing("Purchase"), 0u);
 }
 
-enum class Outcome { Error, NoMoney, Accepted };
+enum class Outcome { Error, NotANumber, NoMoney, Accepted };
 
 struct Form {
   const char* name;
@@ -173,24 +173,28 @@ struct Form {
 const Form kForms[] = {
     {"Empty", 1010, "", Outcome::Error, 1010},
     {"JustUnderTen", 1010, "9.99", Outcome::Error, 1010},
-    {"Negative", 1010, "-50", Outcome::Error, 1010},
-    {"PointAlone", 1010, ".", Outcome::Error, 1010},
-    {"MinusAlone", 1010, "-", Outcome::Error, 1010},
-    {"TooLargeForAFloat", 1010, "10000000000000000000000000000000000000000", Outcome::Error, 1010},
+    {"Negative", 1010, "-50", Outcome::NotANumber, 1010},
+    {"PointAlone", 1010, ".", Outcome::NotANumber, 1010},
+    {"MinusAlone", 1010, "-", Outcome::NotANumber, 1010},
+    {"TooLargeForAFloat", 1010, "10000000000000000000000000000000000000000", Outcome::NotANumber, 1010},
     {"MoreThanTheBalance", 10, "10.5", Outcome::NoMoney, 10},
     {"TheWholeBalance", 10, "10", Outcome::Accepted, 0},
     {"Part", 1010, "150", Outcome::Accepted, 860},
     // What a player types is the amount or no amount: never a different number.
     {"DecimalComma", 1010, "12,5", Outcome::Accepted, 997.5f},
     {"DecimalPoint", 1010, "12.5", Outcome::Accepted, 997.5f},
-    {"Exponent", 1010, "1e40", Outcome::Error, 1010},
-    {"SmallExponent", 1010, "1e3", Outcome::Error, 1010},
-    {"Hexadecimal", 1010, "0x20", Outcome::Error, 1010},
-    {"GroupedThousands", 1010, "1,000.5", Outcome::Error, 1010},
-    {"SpaceInside", 1010, "1 000", Outcome::Error, 1010},
-    {"TwoCommas", 1010, "12,,5", Outcome::Error, 1010},
-    {"Word", 1010, "inf", Outcome::Error, 1010},
-    {"Letters", 1010, "50$", Outcome::Error, 1010},
+    {"Exponent", 1010, "1e40", Outcome::NotANumber, 1010},
+    {"SmallExponent", 1010, "1e3", Outcome::NotANumber, 1010},
+    {"Hexadecimal", 1010, "0x20", Outcome::NotANumber, 1010},
+    {"GroupedThousands", 1010, "1,000.5", Outcome::NotANumber, 1010},
+    {"SpaceInside", 1010, "1 000", Outcome::NotANumber, 1010},
+    {"TwoCommas", 1010, "12,,5", Outcome::NotANumber, 1010},
+    {"Word", 1010, "inf", Outcome::NotANumber, 1010},
+    {"Letters", 1010, "50$", Outcome::NotANumber, 1010},
+    {"ABillionWithAnExponent", 1010, "1e9", Outcome::NotANumber, 1010},
+    // The balance as the phone shows it (108.25 of 108.248) is the whole balance.
+    {"TheBalanceAsShown", 108.248f, "108.25", Outcome::Accepted, 0},
+    {"ACentOverTheBalanceAsShown", 108.248f, "108.26", Outcome::NoMoney, 108.248f},
 };
 
 class DepositForms : public BankTest, public ::testing::WithParamInterface<Form> {};
@@ -203,6 +207,7 @@ TEST_P(DepositForms, OpenOnlyForAnAmountFromTenToTheBalance) {
   EXPECT_FLOAT_EQ(Balance(), form.balanceAfter);
   const bool accepted = form.outcome == Outcome::Accepted;
   EXPECT_EQ(Shown("DepositError"), form.outcome == Outcome::Error);
+  EXPECT_EQ(Shown("DepositNotANumber"), form.outcome == Outcome::NotANumber);
   EXPECT_EQ(Alerted("Not enough money"), form.outcome == Outcome::NoMoney);
   EXPECT_EQ(Shown("BankPhone.DepositButton"), !accepted);
   EXPECT_EQ(Shown("BankPhone.ActiveDepositScreen"), accepted);

@@ -223,20 +223,20 @@ TEST_F(CasinoTest, ALosingSpinKeepsTheLastTextAndPutsTheWinAway) {
   EXPECT_FLOAT_EQ(Balance(), 100 - 1 + 5 - 1);
 }
 
-struct Purse {
+struct SpinPurse {
   const char* name;
   float balance;
   bool spins;
 };
-const Purse kPurses[] = {
+const SpinPurse kSpinPurses[] = {
     {"ExactlyTheBet", 10, true},
     {"ACentShort", 9.99f, false},
 };
 
-class CasinoPurses : public CasinoTest, public ::testing::WithParamInterface<Purse> {};
+class CasinoPurses : public CasinoTest, public ::testing::WithParamInterface<SpinPurse> {};
 
 TEST_P(CasinoPurses, TheBalanceMayGoDownToNothingButNotBelow) {
-  const Purse& purse = GetParam();
+  const SpinPurse& purse = GetParam();
   ASSERT_NO_FATAL_FAILURE(BetTo(3));
   Do("set BankPhone.Balance " + std::to_string(purse.balance));
   NextDrawIs({0, 1, 2});
@@ -252,7 +252,7 @@ TEST_P(CasinoPurses, TheBalanceMayGoDownToNothingButNotBelow) {
   EXPECT_TRUE(Alerted("Not enough money"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casino, CasinoPurses, ::testing::ValuesIn(kPurses),
+INSTANTIATE_TEST_SUITE_P(Casino, CasinoPurses, ::testing::ValuesIn(kSpinPurses),
                          [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(CasinoTest, PressingSpinDuringASpinTakesNoSecondBet) {
@@ -289,7 +289,7 @@ TEST_F(CasinoTest, TheLabelsSpeakRussianAndFollowAChangeOfLanguage) {
   ASSERT_NO_FATAL_FAILURE(BetTo(1));
   ASSERT_NO_FATAL_FAILURE(SpinThrough({6, 2, 6}));
   ASSERT_EQ(Do("call LanguageManager.SetLanguage 1"), "ok");
-  EXPECT_EQ(BetText(), "Ставка: 2.5 $");
+  EXPECT_EQ(BetText(), "Ставка: 2,5 $") << "the decimal comma, as beside the win";
   EXPECT_EQ(WonText(), "Выигрыш: 25,0 $");
   ASSERT_NO_FATAL_FAILURE(BetTo(6));
   EXPECT_EQ(BetText(), "Ставка: 100 $");

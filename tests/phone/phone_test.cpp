@@ -195,6 +195,23 @@ TEST_F(PhoneTest, DialKeySevenPopsTheHighlightOverItself) {
   EXPECT_EQ(Do("text DialNumber"), "\"7\"");
 }
 
+// The call key answers: with no number it asks for one, with one nobody picks up.
+TEST_F(PhoneTest, TheCallKeySaysHowTheCallWent) {
+  OpenPhone();
+  Unlock();
+  OpenApp("DialerIcon");
+  ASSERT_EQ(Do("click CallKey"), "ok");
+  EXPECT_EQ(Do("text CallStatus"), "\"Dial a number first\"");
+  ASSERT_EQ(Do("click Key7"), "ok");
+  EXPECT_EQ(Do("text CallStatus"), "\"\"") << "a new number clears the last word";
+  ASSERT_EQ(Do("click CallKey"), "ok");
+  EXPECT_EQ(Do("text CallStatus"), "\"No one answers\"");
+  ASSERT_EQ(Do("call LanguageManager.SetLanguage 1"), "ok");
+  ASSERT_EQ(Do("click CallKey"), "ok");
+  EXPECT_EQ(Do("text CallStatus"), "\"Никто не отвечает\"");
+  EXPECT_EQ(Do("text CallKey"), "\"Позвонить\"");
+}
+
 TEST_F(PhoneTest, AKeyTheDialPadLacksIsIgnored) {
   Do("log");
   EXPECT_EQ(Do("call CallNumbers.ClickNumber 12"), "ok");

@@ -205,6 +205,7 @@ TEST_F(FlatControllerTest, SettingsOutOfRangeNeverSpinOrFlipTheView) {
        {Case{1e9f, 80, 1}, Case{-5, 80, 30}, Case{kNaN, 80, 1}, Case{2, 500, -300}, Case{2, kNaN, 300}}) {
     SCOPED_TRACE(c.sensitivity);
     player().MSensitivity = c.sensitivity;
+    player().TouchSensitivity = c.sensitivity;
     player().UpDownCameraLimits = c.limits;
     const float yaw = player().object().eulerAngles().y;
     Do("drag " + std::to_string(c.drag) + " " + std::to_string(c.drag));

@@ -2,6 +2,7 @@
 // The game scene with the player seated at the computer: opening windows (with the desktop's
 // random events held off or called up on purpose), reading labels, and the sounds it makes.
 #include <string>
+#include <vector>
 
 #include "desktop/events/desktop_events.h"
 #include "desktop/shell/desktop_manager.h"
@@ -54,6 +55,16 @@ class DesktopTest : public PhoneTest {
   float Number(const std::string& target) { return Value::parse(Do("get " + target)).get<float>(); }
   bool Seated() { return Do("get DesktopEnter.Seated") == "true"; }
   bool ControllerOn() { return Controller::Instance()->enabled(); }
+  // A window's tab is lit as the tab of the page shown.
+  bool TabLit(const std::string& tab) { return Do("get " + tab + ":Image.color") == Do("get " + tab + ":TabMark.lit"); }
+  // Clicks each tab in turn: only the tab clicked is lit then.
+  void ExpectOnlyTheOpenedTabLit(const std::vector<std::string>& tabs) {
+    for (const std::string& opened : tabs) {
+      ASSERT_EQ(Do("click " + opened), "ok");
+      Do("frames 1");
+      for (const std::string& tab : tabs) EXPECT_EQ(TabLit(tab), tab == opened) << tab << " with " << opened << " open";
+    }
+  }
 
   // The pitch at which the shared player's pool plays that clip, or 0 when it plays nowhere.
   float PitchOf(const char* clip) {

@@ -56,7 +56,9 @@ class GameTest : public ::testing::Test {
   }
   // From the title into the game scene after the `setup` lines (preferences to start from).
   void EnterGameAfter(std::initializer_list<std::string_view> setup) { ASSERT_EQ(session_.EnterGame(setup), ""); }
-  static std::string LanguageLine(int language) { return "setpref Lang int " + std::to_string(language); }
+  static std::string LanguageLine(int language) {
+    return std::string("setpref Lang int ").append(std::to_string(language));
+  }
 
   // `get TARGET`, compared as JSON.
   ::testing::AssertionResult Is(const std::string& target, const std::string& expected, double tolerance = 1e-3) {
@@ -83,6 +85,7 @@ class GameTest : public ::testing::Test {
   size_t CountOf(const std::string& className) { return Value::parse(Do("with " + className)).size(); }
 
   std::string Do(std::string_view line) { return session_.Do(line); }
+  Driver& driver() { return session_.driver(); }
   Application& app() { return session_.app(); }
   World& world() { return session_.world(); }
   const std::filesystem::path& dir() const { return session_.dir(); }

@@ -64,6 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Labels, PaidAmount,
                                            LanguageCase{1999.999f, 2, 1, "1\u00A0999,99 $"},
                                            LanguageCase{-0.001f, 2, 0, "0.00 $"}));
 
+TEST(ShortFormat, IsThePlainFormInTheLanguagesWay) {
+  EXPECT_EQ(FormatShort(2.5f, 0), "2.5");
+  EXPECT_EQ(FormatShort(2.5f, 1), "2,5");
+  EXPECT_EQ(FormatShort(100, 1), "100");
+  EXPECT_EQ(FormatShort(1234.25f, 1), "1\u00A0234,25");
+  EXPECT_EQ(FormatShort(-0.5f, 0), "-0.5");
+}
+
 TEST(PlainFormat, IsTheShortestTextThatReadsBackTheSameFloat) {
   EXPECT_EQ(FormatPlain(163.5f), "163.5");
   EXPECT_EQ(FormatPlain(0.25f), "0.25");

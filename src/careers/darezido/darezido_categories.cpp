@@ -6,6 +6,7 @@
 #include "careers/darezido/darezido.h"
 #include "content/alert_strings.h"
 #include "content/darezido_strings.h"
+#include "kit/label_text.h"
 #include "kit/services/notices.h"
 #include "kit/services/player_stats.h"
 #include "kit/show.h"
@@ -32,10 +33,8 @@ int DarEzidoCategories::PlayerLevel() const {
 
 void DarEzidoCategories::Update() {
   if (DAdavBlock) SetShown(DAdavBlock, !Prefs().HasKey(object().name()));
-  const LocalText& suffix = text::CategoryLevelSuffix;
-  if (const std::string_view* shown = ChooseText(CurrentLanguage(), suffix.en, suffix.ru); shown && requireText) {
-    requireText->text = std::to_string(RequireLevel) + std::string(*shown);
-  }
+  // Each language puts the number where it goes: "1 LVL", "Уровень 1".
+  WriteLabelIn(requireText, Filled(text::CategoryLevel, {std::to_string(RequireLevel)}), CurrentLanguage());
   SetShown(Lock, PlayerLevel() < RequireLevel);
   PaintBadge(viewImg, stateColors, viewState);
   PaintBadge(subsImg, stateColors, subState);

@@ -1,6 +1,7 @@
 // The streaming platform in the game scene: the channel behind its own object, and its window
 // on the computer: the sign-in, the tabs with the partner and team badges, and the pages of
 // categories, statistics, the partner programme and the rival teams.
+#include <iterator>
 #include <string>
 
 #include "careers/careers_module.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "ui/number_format.h"
+#include "ui/tab_mark.h"
 
 namespace fl {
 namespace channel_scene {
@@ -38,14 +40,19 @@ constexpr float kTabBarHeight = 76;
 enum ChannelPage : int { kCategoriesPage, kStatisticsPage, kPartnerPage, kTeamsPage };
 
 Ui ChannelTab(Ui bar, const char* name, int index, const LocalText& caption, SceneObject& shell) {
-  return bar.Child(name)
-      .Anchor(0, 0.5f)
+  Ui tab = bar.Child(name);
+  tab.Anchor(0, 0.5f)
       .Pivot(0, 0.5f)
       .At(20 + 230 * static_cast<float>(index), 0)
       .Size(214, 56)
       .Button(kChannelPanel)
       .Caption(caption, {26, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
-      .Calls(shell, "OpenPage", Value(index));
+      .Calls(shell, "OpenPage", Value(index))
+      .Add<TabMark>([](TabMark& m) {
+        m.idle = kChannelPanel;
+        m.lit = kChannelAccent;
+      });
+  return tab;
 }
 
 Ui ChannelBadge(Ui bar, const char* name, float x, const LocalText& caption, const Color& color) {
@@ -215,9 +222,14 @@ void BuildTeams(Ui page) {
         .Size(230, 50)
         .Button(kChannelPanel)
         .Caption(caption, {24, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
-        .Calls(page.object(), "OpenPage", Value(static_cast<int>(i)));
+        .Calls(page.object(), "OpenPage", Value(static_cast<int>(i)))
+        .Add<TabMark>([](TabMark& m) {
+          m.idle = kChannelPanel;
+          m.lit = kChannelAccent;
+        });
     BuildRivalPage(pages, rival);
     teams.TeamPages.push_back(pages.object().FindChild(std::string(rival.name)));
+    tabs.object().FindChild(std::string(rival.name) + "Tab")->GetComponent<TabMark>()->page = teams.TeamPages.back();
   }
 }
 
@@ -275,6 +287,10 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   SceneObject& speakers = view.object().AddChild("StreamMusic");
   channel.Process = &careers::BuildStreamScreen(view, speakers, musicPlayer);
   shell.Pages = {&categories.object(), &statistics.object(), &partner.object(), &teams.object()};
+  const char* tabNames[] = {"ChannelTabCategories", "ChannelTabStatistics", "ChannelTabPartner", "ChannelTabTeams"};
+  for (size_t i = 0; i < std::size(tabNames); ++i) {
+    if (SceneObject* tab = bar.object().FindChild(tabNames[i])) tab->GetComponent<TabMark>()->page = shell.Pages[i];
+  }
   const desktop::SignInLook look{kChannelDark,  kChannelAccent,   kChannelInkDim,   kChannelInk,    desktop::kWhite,
                                  desktop::kInk, desktop::kInkDim, palette::kDanger, kChannelAccent, desktop::kWhite};
   RegistrationScreen screen = desktop::SignInScreen(view, text::DesktopDarEzido, text::ChannelPitch, look,

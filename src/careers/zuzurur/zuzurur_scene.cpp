@@ -1,6 +1,7 @@
 // The video platform in the game scene: the channel's manager and its list of videos, which work
 // whether the window is open or not, and the window's view on the computer (sign-in, the tabs,
 // the list of videos, making a new one and the statistics).
+#include <iterator>
 #include <string>
 
 #include "careers/careers_module.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/vertical_layout.h"
 #include "ui/number_format.h"
+#include "ui/tab_mark.h"
 
 namespace fl {
 namespace {
@@ -97,9 +99,13 @@ void BuildZuzUrurTabs(Ui body, ZuzUrur& shell) {
         .Pivot(1, 0.5f)
         .At(x, 0)
         .Size(248, 60)
-        .Button(it->page == kZuzUrurNewVideoPageId ? kZuzUrurAccent : kZuzUrurRow)
+        .Button(kZuzUrurRow)
         .Caption(*it->caption, {26, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
-        .Calls(shell.object(), "OpenPage", Value(it->page));
+        .Calls(shell.object(), "OpenPage", Value(it->page))
+        .Add<TabMark>([](TabMark& m) {
+          m.idle = kZuzUrurRow;
+          m.lit = kZuzUrurAccent;
+        });
   }
 }
 
@@ -236,6 +242,15 @@ void BuildZuzUrurView(Ui view, ZuzUrurManager& manager, ZuzUrurContent& content)
   BuildZuzUrurVideosPage(ZuzUrurPageIn(body, "ZuzUrurVideosPage", shell), shell, content);
   BuildZuzUrurNewVideoPage(ZuzUrurPageIn(body, "ZuzUrurNewVideoPage", shell), manager);
   BuildZuzUrurStatsPage(ZuzUrurPageIn(body, "ZuzUrurStatsPage", shell), content);
+  // Each tab lights while its page is the one shown.
+  const char* tabs[] = {"ZuzUrurVideosTab", "ZuzUrurNewTab", "ZuzUrurStatsTab"};
+  const int pages[] = {kZuzUrurVideosPageId, kZuzUrurNewVideoPageId, kZuzUrurStatsPageId};
+  for (size_t i = 0; i < std::size(tabs); ++i) {
+    SceneObject* tab = body.object().FindChild("ZuzUrurTabs")->FindChild(tabs[i]);
+    if (tab && static_cast<size_t>(pages[i]) < shell.Pages.size()) {
+      tab->GetComponent<TabMark>()->page = shell.Pages[static_cast<size_t>(pages[i])];
+    }
+  }
   BuildZuzUrurMakingScreen(body, manager);
   BuildZuzUrurSignIn(view, shell);
   manager.zuzurur = &shell;

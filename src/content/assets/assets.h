@@ -67,6 +67,10 @@ std::optional<ImageData> DrawnPicture(std::string_view name);
 std::optional<ImageSize> SpriteSize(std::string_view name);
 std::optional<ImageSize> TextureSize(std::string_view name);
 
+// The game's icon, square, `size` pixels wide (the window's icon and the installed ones). Drawn
+// anew on every call and not counted below: it is no sprite of the scenes.
+ImageData GameIcon(int size);
+
 // How many sprites and textures have had their pixels made since the start (ClearCache does not
 // reset it).
 size_t ImagesGenerated();

@@ -27,15 +27,17 @@ void Browser::OnEnable() {
   ClearFields();
 }
 
-void Browser::ForwardSite() {
-  if (ForwardSlider) ForwardSlider->SetValue(ForwardSlider->minValue());
-  StartRoutine(ForwardLoad(HeadField ? HeadField->text() : std::string()));
-}
+void Browser::ForwardSite() { StartLoad(HeadField ? HeadField->text() : std::string()); }
 
 void Browser::Home() {
-  if (ForwardSlider) ForwardSlider->SetValue(ForwardSlider->minValue());
-  StartRoutine(ForwardLoad(kHome));
+  StartLoad(kHome);
   ClearFields();
+}
+
+void Browser::StartLoad(std::string url) {
+  if (load_) StopRoutine(load_);
+  if (ForwardSlider) ForwardSlider->SetValue(ForwardSlider->minValue());
+  load_ = StartRoutine(ForwardLoad(std::move(url)));
 }
 
 void Browser::OnChangedValueHomeField() {
@@ -47,15 +49,17 @@ void Browser::GoTo(std::string _url) {
   ForwardSite();
 }
 
-// Loads on real time, so a page comes up while the game stands still; a second load started
-// meanwhile pushes the same bar.
+// Loads on real time, so a page comes up while the game stands still. The address bar says the
+// page that comes up.
 Routine Browser::ForwardLoad(std::string _url) {
   while (ForwardSlider && ForwardSlider->value() < ForwardSlider->maxValue()) {
     ForwardSlider->SetValue(ForwardSlider->value() + time().unscaledDeltaTime);
     co_await WaitFrame();
   }
   if (ForwardSlider) ForwardSlider->SetValue(ForwardSlider->minValue());
+  load_ = {};
   ShowPage(_url);
+  if (HeadField) HeadField->SetTextWithoutNotify(_url == kHome ? std::string() : _url);
 }
 
 void Browser::ShowPage(const std::string& url) {

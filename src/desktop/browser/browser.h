@@ -36,6 +36,9 @@ class Browser : public Component {
  private:
   void ClearFields();
   void ShowPage(const std::string& url);
+  // One load at a time: the last one asked for replaces any under way.
+  void StartLoad(std::string url);
+  RoutineHandle load_;
 };
 
 }  // namespace fl

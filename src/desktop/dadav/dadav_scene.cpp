@@ -29,6 +29,8 @@ constexpr Color kStoreLock{0.1f, 0.12f, 0.16f, 0.78f};
 constexpr float kTileWidth = 420;
 constexpr float kTileHeight = 300;
 constexpr int kTilesPerRow = 3;
+constexpr float kCoverSide = 150;
+constexpr float kTextLeft = 20 + kCoverSide * DadavButton::kHoverScale + 8;
 
 void BuildStoreTile(Ui shelf, size_t index) {
   const StoreGame& game = kStoreGames[index];
@@ -43,17 +45,30 @@ void BuildStoreTile(Ui shelf, size_t index) {
   Image& highlight =
       tile.Child("Highlight").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 8).Bar(kStoreHighlight).Passive().image();
   highlight.SetFillAmount(0);
-  Ui cover =
-      tile.Child("Cover").Anchor(0, 1).Pivot(0, 1).At(20, -20).Size(150, 150).Icon(assets::kGameCovers[game.cover]);
+  Ui cover = tile.Child("Cover")
+                 .Anchor(0, 1)
+                 .Pivot(0, 1)
+                 .At(20, -20)
+                 .Size(kCoverSide, kCoverSide)
+                 .Icon(assets::kGameCovers[game.cover]);
   cover.Passive();
   const LocalText title{game.name, game.name};
-  tile.Child("Title").Anchor(0, 1).Pivot(0, 1).At(186, -24).Size(220, 44).Text(
-      title, {30, TextAnchor::MiddleLeft, kInk, FontStyle::Bold});
-  tile.Child("Blurb").Anchor(0, 1).Pivot(0, 1).At(186, -74).Size(220, 100).Text(text::kStoreGameBlurbs[index],
-                                                                                {20, TextAnchor::UpperLeft, kInkDim});
-  tile.Child("Price").Anchor(0, 0).Pivot(0, 0).At(20, 24).Size(180, 60).Text(
+  // Clear of the cover even as it grows under the pointer.
+  tile.Child("Title")
+      .Anchor(0, 1)
+      .Pivot(0, 1)
+      .At(kTextLeft, -24)
+      .Size(kTileWidth - kTextLeft - 12, 44)
+      .Text(title, {28, TextAnchor::MiddleLeft, kInk, FontStyle::Bold});
+  tile.Child("Blurb")
+      .Anchor(0, 1)
+      .Pivot(0, 1)
+      .At(kTextLeft, -74)
+      .Size(kTileWidth - kTextLeft - 12, 100)
+      .Text(text::kStoreGameBlurbs[index], {20, TextAnchor::UpperLeft, kInkDim});
+  tile.Child("Price").Anchor(0, 0).Pivot(0, 0).At(20, 24).Size(140, 60).Text(
       Filled(text::DadavPrice, {FormatPlain(game.price)}), {36, TextAnchor::MiddleLeft, kStoreAccent, FontStyle::Bold});
-  tile.Child("Needs").Anchor(1, 0).Pivot(1, 0).At(-20, 24).Size(220, 60).Text(
+  tile.Child("Needs").Anchor(1, 0).Pivot(1, 0).At(-20, 24).Size(236, 60).Text(
       Filled(text::DadavComputerLevel, {std::to_string(game.desktopLevel)}), {20, TextAnchor::MiddleRight, kInkDim});
   Ui owned = tile.Child("Owned").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 100).Box(kStoreOwned).Passive();
   owned.Child("Caption").Stretch().Text(text::DadavOwned, {32, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});

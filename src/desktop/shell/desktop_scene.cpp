@@ -15,9 +15,11 @@
 #include "desktop/shell/desktop_manager.h"
 #include "desktop/shell/desktop_system.h"
 #include "desktop/shell/desktop_upgrade.h"
+#include "desktop/shell/taskbar_needs.h"
 #include "desktop/shell/typing_sound.h"
 #include "desktop/shell/upgrade_effect.h"
 #include "desktop/shell/wallpapers.h"
+#include "kit/keep_clear.h"
 #include "kit/scene_parts.h"
 #include "kit/services/player_body.h"
 #include "platform/audio/audio_clip.h"
@@ -74,6 +76,7 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
       windows.Child(std::move(name)).Anchor(0.5f, 0.5f).At(70, kTaskbarHeight / 2).Size(kWindowWidth, kWindowHeight);
   window.Box(kWindowBody);
   Ui bar = window.Child("TitleBar").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kTitleBarHeight).Box(accent);
+  bar.Add<KeepClear>();  // no notice lies over the close button
   bar.Child("Icon").Anchor(0, 0.5f).At(30, 0).Size(40, 40).Icon(icon);
   bar.Child("Title")
       .Anchors({0, 0}, {1, 1})
@@ -85,8 +88,9 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
   close.Caption(text::CloseWindow, {30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
   close.Calls(launcher, "AppClose");
   Ui content = window.Child("Content").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTitleBarHeight);
-  // The overlay covers the whole window while the app loads.
-  Ui loader = window.Child("Loader").Stretch().Box(kWhite);
+  // The overlay covers the window below its title bar while the app loads: the close button
+  // takes a press all the while.
+  Ui loader = window.Child("Loader").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTitleBarHeight).Box(kWhite);
   Ui track = loader.Child("Track").Anchor(0.5f, 0.5f).Size(520, 18).Box(kLoaderTrack).Passive();
   Image& fill = track.Child("Fill").Stretch().Bar(accent).image();
   loader.Child("Icon").Anchor(0.5f, 0.5f).At(0, 110).Size(128, 128).Icon(icon);
@@ -203,6 +207,21 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
       .Calls(wallpapers.object(), "SaveSelectedImage");
 }
 
+// Four small meters with the needs' icons, beside the leave button.
+void BuildTaskbarNeeds(Ui bar) {
+  constexpr Color kColors[] = {palette::kHunger, palette::kToilet, palette::kSleep, palette::kShower};
+  Ui needs = bar.Child("TaskbarNeeds").Anchor(0, 0.5f).Pivot(0, 0.5f).At(340, 0).Size(560, kTaskbarHeight);
+  TaskbarNeeds& shown = needs.Add<TaskbarNeeds>();
+  for (size_t i = 0; i < assets::kNeedIcons.size(); ++i) {
+    const float x = 140 * static_cast<float>(i);
+    const std::string name(assets::kNeedIcons[i]);
+    needs.Child(name + "Icon").Anchor(0, 0.5f).Pivot(0, 0.5f).At(x, 0).Size(44, 44).Icon(assets::kNeedIcons[i]);
+    Ui track = needs.Child(name + "Track").Anchor(0, 0.5f).Pivot(0, 0.5f).At(x + 50, 0).Size(76, 14);
+    track.Box(palette::kTrack).Passive();
+    shown.bars[i] = &track.Child(name + "Bar").Stretch().Bar(kColors[i]).image();
+  }
+}
+
 void BuildTaskbar(Ui screen, DesktopSystem& system, SceneParts& parts) {
   Ui bar = screen.Child("Taskbar").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, kTaskbarHeight);
   bar.Box(palette::kPanelSolid);
@@ -223,6 +242,7 @@ void BuildTaskbar(Ui screen, DesktopSystem& system, SceneParts& parts) {
                  .At(-90, 0)
                  .Size(140, kTaskbarHeight)
                  .Words("00:00", {28, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  BuildTaskbarNeeds(bar);
   parts.Put(key::kBalanceDesktopText, balance.object());
   parts.Put(key::kDesktopClock, clock.object());
 }

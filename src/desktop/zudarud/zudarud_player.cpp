@@ -173,12 +173,16 @@ void ZudarudPlayer::SliderRewindDown() {
   Show(RewindHandle);
 }
 
+// A seek moves the song and leaves it playing or paused as it was: the buttons keep telling the
+// truth.
 void ZudarudPlayer::SliderRewindUp() {
   isRewind = false;
-  if (aSource) {
+  if (aSource && CurrentClip) {
+    const bool playing = aSource->isPlaying();
     aSource->Stop();
     aSource->SetPlaybackTime(PlayLengthValue ? PlayLengthValue->value() : 0);
     aSource->Play();
+    if (!playing) aSource->Pause();
   }
   Hide(RewindHandle);
 }

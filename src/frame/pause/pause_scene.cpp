@@ -97,10 +97,10 @@ void BuildPauseButtons(Ui screen, Pause& pause) {
 
 void BuildSettingsButtons(Ui screen, Pause& pause) {
   Ui panel =
-      screen.Child("SettingsButtons").Anchor(0.5f, 0.5f).At(0, kSettingsAway).Size(900, 860).Box(palette::kPanel);
+      screen.Child("SettingsButtons").Anchor(0.5f, 0.5f).At(0, kSettingsAway).Size(900, 940).Box(palette::kPanel);
   panel.Child("Title").Anchor(0.5f, 1).At(0, -40).Size(800, 90).Text(text::Settings, kTitle);
-  BuildSettingsPanel(panel, -640);
-  MenuButton(panel, "BackButton", text::Back, -744, palette::kButton).Calls(pause.object(), "SettingsClose");
+  BuildSettingsPanel(panel, -720);
+  MenuButton(panel, "BackButton", text::Back, -824, palette::kButton).Calls(pause.object(), "SettingsClose");
   pause.SettingsButtons = &panel.object();
 }
 

@@ -33,14 +33,24 @@ void ApplyStoredVolume(const PrefStore& store) {
   Audio::Instance().SetMasterVolume(keys::ReadFloat(store, keys::Vol, keys::kDefaultVolume));
 }
 
-void Settings::Start() {
+void Settings::OnEnable() { ReadScreenSize(); }
+
+// The size the screen has now is always among the choices, and the one chosen as the panel opens:
+// an apply for anything else leaves it as it is.
+void Settings::ReadScreenSize() {
   resolutions = screen::Modes();
   const screen::Mode current = screen::Current(world());
-  ShowResolution(current);
-  resolutionIndex = 0;
-  for (size_t i = 0; i < resolutions.size(); ++i) {
-    if (resolutions[i] == current) resolutionIndex = static_cast<int>(i);
+  const auto area = [](const screen::Mode& m) { return static_cast<long long>(m.width) * m.height; };
+  if (std::find(resolutions.begin(), resolutions.end(), current) == resolutions.end()) {
+    const auto at = std::find_if(resolutions.begin(), resolutions.end(),
+                                 [&](const screen::Mode& m) { return area(m) > area(current); });
+    resolutions.insert(at, current);
   }
+  resolutionIndex = static_cast<int>(std::find(resolutions.begin(), resolutions.end(), current) - resolutions.begin());
+  ShowResolution(current);
+}
+
+void Settings::Start() {
   qualityIndex = screen::QualityLevel(world());
   ShowQuality();
   isFullScreen = screen::FullScreen(world());
@@ -55,11 +65,15 @@ void Settings::Start() {
   Audio::Instance().SetMasterVolume(Volume);
   Sens = keys::ReadFloat(store, keys::Sens, keys::kDefaultSensitivity);
   ShowSens();
+  TouchSens = keys::ReadFloat(store, keys::TouchSens, keys::kDefaultTouchSensitivity);
+  ShowTouchSens();
 }
 
 void Settings::OnLanguageChanged() {
   ShowFullScreen();
   ShowQuality();
+  ShowVolume();
+  ShowSens();
 }
 
 void Settings::SelectResolution(int _index) {
@@ -100,16 +114,26 @@ void Settings::SelectSens(float _vol) {
   Prefs().SetFloat(keys::Sens, Sens);
 }
 
+void Settings::SelectTouchSens(float _vol) {
+  TouchSens = std::clamp(TouchSens + _vol, 0.0f, keys::kLargestTouchSensitivity);
+  ShowTouchSens();
+  Prefs().SetFloat(keys::TouchSens, TouchSens);
+}
+
 void Settings::ApplySettings() {
   SetResolution();
   SetFullScreen();
   SetQuality();
   if (LanguageManager* language = LanguageManager::Instance()) language->SetLanguage(languageIndex);
-  if (PlayerBody* body = PlayerBody::Instance()) body->SetControllerSens(Sens);
+  if (PlayerBody* body = PlayerBody::Instance()) {
+    body->SetControllerSens(Sens);
+    body->SetTouchSens(TouchSens);
+  }
 }
 
 void Settings::SetResolution() {
-  if (resolutionIndex >= 0 && static_cast<size_t>(resolutionIndex) < resolutions.size()) {
+  if (resolutionIndex >= 0 && static_cast<size_t>(resolutionIndex) < resolutions.size() &&
+      resolutions[static_cast<size_t>(resolutionIndex)] != screen::Current(world())) {
     const screen::Mode& chosen = resolutions[static_cast<size_t>(resolutionIndex)];
     if (std::string problem = screen::SetResolution(world(), chosen.width, chosen.height); !problem.empty()) {
       Log("Settings: " + problem);
@@ -145,6 +169,8 @@ void Settings::ShowVolume() const { WriteLabel(volumeText, FormatN0(Volume * 100
 
 void Settings::ShowSens() const { WriteLabel(sensText, FormatN1(Sens)); }
 
+void Settings::ShowTouchSens() const { WriteLabel(touchSensText, FormatN2(TouchSens)); }
+
 }  // namespace fl
 
 using fl::Settings;
@@ -162,12 +188,14 @@ FL_REGISTER(Settings) {
   FL_FIELD(isFullScreen);
   FL_FIELD(Volume);
   FL_FIELD(Sens);
+  FL_FIELD(TouchSens);
   FL_OP(SelectResolution);
   FL_OP(SelectFullScreen);
   FL_OP(SelectQuality);
   FL_OP(SelectLanguage);
   FL_OP(SelectVolume);
   FL_OP(SelectSens);
+  FL_OP(SelectTouchSens);
   FL_OP(ApplySettings);
   FL_OP(SetResolution);
   FL_OP(SetFullScreen);

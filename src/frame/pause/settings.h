@@ -24,13 +24,16 @@ class Settings : public Component, public LanguageListener {
   Label* languageText = nullptr;
   Label* volumeText = nullptr;
   Label* sensText = nullptr;
+  Label* touchSensText = nullptr;
   int resolutionIndex = 0;
   int qualityIndex = 0;
   int languageIndex = 0;
   bool isFullScreen = false;
   float Volume = keys::kDefaultVolume;
   float Sens = keys::kDefaultSensitivity;
+  float TouchSens = keys::kDefaultTouchSensitivity;  // a finger's look, apart from the mouse's
 
+  void OnEnable() override;
   void Start() override;
   // The named values are written again in the language just chosen.
   void OnLanguageChanged() override;
@@ -41,18 +44,21 @@ class Settings : public Component, public LanguageListener {
   void SelectLanguage(int _index);
   void SelectVolume(float _vol);
   void SelectSens(float _vol);
+  void SelectTouchSens(float _vol);
   void ApplySettings();
   void SetResolution();
   void SetFullScreen();
   void SetQuality();
 
  private:
+  void ReadScreenSize();
   void ShowResolution(const screen::Mode& mode) const;
   void ShowFullScreen() const;
   void ShowQuality() const;
   void ShowLanguage() const;
   void ShowVolume() const;
   void ShowSens() const;
+  void ShowTouchSens() const;
 };
 
 // The stored volume, heard from the start of a scene, before anyone opens the settings.

@@ -17,6 +17,7 @@ constexpr float kRowStep = 78;
 constexpr float kStepButton = 64;
 constexpr float kVolumeStep = 0.1f;
 constexpr float kSensStep = 0.5f;
+constexpr float kTouchSensStep = 0.05f;
 
 const TextStyle kRowCaption{30, TextAnchor::MiddleLeft, palette::kText};
 const TextStyle kRowValue{30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
@@ -40,6 +41,7 @@ const Row kRows[] = {
     {"Language", &text::SettingLanguage, "SelectLanguage", Step::Index, 1},
     {"Volume", &text::SettingVolume, "SelectVolume", Step::Amount, kVolumeStep},
     {"Sensitivity", &text::SettingSensitivity, "SelectSens", Step::Amount, kSensStep},
+    {"TouchSensitivity", &text::SettingTouchSensitivity, "SelectTouchSens", Step::Amount, kTouchSensStep},
 };
 
 std::optional<Value> StepArgument(const Row& row, int direction) {
@@ -84,6 +86,7 @@ Settings& BuildSettingsPanel(Ui panel, float applyY) {
   settings.languageText = labels[3];
   settings.volumeText = labels[4];
   settings.sensText = labels[5];
+  settings.touchSensText = labels[6];
   panel.Child("Hint")
       .Anchor(0.5f, 1)
       .At(0, applyY + 58)

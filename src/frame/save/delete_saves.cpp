@@ -7,7 +7,12 @@
 
 namespace fl {
 
+void DeleteSaves::AskDelete() { Show(EraseQuestion); }
+
+void DeleteSaves::CancelDelete() { Hide(EraseQuestion); }
+
 void DeleteSaves::Delete() {
+  Hide(EraseQuestion);
   RememberSettings();
   EraseProgress(Prefs());
   ShowButtonWhenThereIsProgress();
@@ -34,5 +39,8 @@ FL_REGISTER(DeleteSaves) {
   FL_FIELD(Volume);
   FL_FIELD(Sens);
   FL_FIELD(DeleteSavesButton);
+  FL_FIELD(EraseQuestion);
+  FL_OP(AskDelete);
+  FL_OP(CancelDelete);
   FL_OP(Delete);
 }

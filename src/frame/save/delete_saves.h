@@ -1,5 +1,6 @@
 #pragma once
-// Erasing the player's progress from the title screen. The language, volume and sensitivity the
+// Erasing the player's progress from the title screen, once the player has said yes to the
+// question it asks first (cancel is the choice at hand). The language, volume and sensitivity the
 // player chose survive it.
 #include "platform/core/component.h"
 
@@ -11,8 +12,11 @@ class DeleteSaves : public Component {
   float Volume = -1;
   float Sens = -1;
   SceneObject* DeleteSavesButton = nullptr;
+  SceneObject* EraseQuestion = nullptr;  // "Erase all your progress?", with cancel and erase
 
   void OnEnable() override { ShowButtonWhenThereIsProgress(); }
+  void AskDelete();
+  void CancelDelete();
   void Delete();
 
  private:

@@ -16,6 +16,7 @@ constexpr KeptSetting kKeptSettings[] = {
     {keys::Lang, PrefType::Int},
     {keys::Vol, PrefType::Float},
     {keys::Sens, PrefType::Float},
+    {keys::TouchSens, PrefType::Float},
 };
 
 }  // namespace

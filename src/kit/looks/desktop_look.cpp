@@ -36,7 +36,9 @@ RegistrationScreen SignInScreen(Ui view, const LocalText& title, const LocalText
     f.textComponent = &typed.label();
     f.placeholder = &hint.object();
   });
+  // The error goes as soon as the player turns to the field again, not only once they type.
   field.onValueChanged.AddBinding(app, "RegisterFieldDown");
+  field.onSelect.AddBinding(app, "RegisterFieldDown");
   Ui error = screen.Child("ErrorReg")
                  .Anchor(0.5f, 1)
                  .At(0, kFieldTop - 92)

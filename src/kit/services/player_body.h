@@ -14,6 +14,8 @@ class PlayerBody : public Component, public Manager<PlayerBody> {
  public:
   // How fast the view turns for the same drag.
   virtual void SetControllerSens(float sensitivity) = 0;
+  // How far a finger's drag turns the view, apart from the mouse.
+  virtual void SetTouchSens(float sensitivity) = 0;
   // Brings the camera to its head-bob point at once, as after being put somewhere new.
   virtual void SettleCamera() = 0;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // What the careers ask of the player: the mood the needs add up to, and the experience and level
-// they earn. The needs provide it.
+// they earn; and what the desk shows of the four needs while the player sits there. The needs
+// provide it.
+#include <array>
+
 #include "platform/core/world.h"
 
 namespace fl {
@@ -13,6 +16,8 @@ class PlayerStats : public Manager<PlayerStats> {
   virtual int Level() const = 0;
   // Adds (or with a negative value takes) experience, kept within its range.
   virtual void SetExp(int amount) = 0;
+  // Hunger, toilet, sleep and shower, each 0 to 100 with 100 fully satisfied.
+  virtual std::array<float, 4> NeedLevels() const = 0;
 
  protected:
   ~PlayerStats() = default;

@@ -1,7 +1,8 @@
 #pragma once
 // The alarm clock on the bedside table: it ticks fast while the player sleeps and rings when the
-// sleep is over, until the player uses it. Only a ringing clock can be used: its collider is on
-// only then, so the action ray passes it by at any other time.
+// sleep is over, until the player uses it; while it rings its digits flash, so it is seen as well
+// as heard. Only a ringing clock can be used: its collider is on only then, so the action ray
+// passes it by at any other time.
 #include "platform/core/component.h"
 
 namespace fl {
@@ -19,10 +20,17 @@ class ClockAlarm : public Component {
   AudioClip* clockSound = nullptr;
   AudioClip* alarmSound = nullptr;
   Collider* _collider = nullptr;
+  SceneObject* digits = nullptr;                // the face's numbers, which flash while it rings
+  static constexpr double kFlashSeconds = 0.5;  // real seconds on, then as long off
 
   void PlayClock();
   void PlayAlarm();
   void Action();
+  void Update() override;
+  bool Ringing() const { return ringing_; }
+
+ private:
+  bool ringing_ = false;
 };
 
 }  // namespace fl

@@ -96,6 +96,7 @@ ClockAlarm& BuildAlarm(SceneObject& clock) {
     a.clockSound = AudioClip::FindByName("ClockTick");
     a.alarmSound = AudioClip::FindByName("AlarmRing");
     a._collider = collider;
+    a.digits = clock.FindChild("AlarmClockDigits");
   });
 }
 

@@ -80,7 +80,7 @@ void Sleeping::Cancel() {
     StopRoutine(sleep_);
     sleep_ = {};
   }
-  if (alarm && alarm->aSource) alarm->aSource->Stop();
+  if (alarm) alarm->Action();  // silent, and no longer to be used
 }
 
 }  // namespace fl

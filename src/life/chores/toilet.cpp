@@ -2,6 +2,7 @@
 
 #include "kit/services/player_input.h"
 #include "kit/show.h"
+#include "kit/timed_task.h"
 #include "life/needs.h"
 #include "life/task_screen.h"
 #include "platform/audio/audio_clip.h"
@@ -52,6 +53,7 @@ void Toilet::FillToilet() {
 }
 
 void Toilet::OnClose() {
+  TimedTask::MarkDone(&object());
   Hide(_cursor);
   if (Needs* needs = Needs::Instance()) needs->TakeToilet(kRelief);
   tween_ = ShrinkTaskScreen(*this, tween_, outType, kTaskDoneLingerSeconds, [this] { OnCompleteClosing(); });
@@ -62,7 +64,12 @@ void Toilet::OnCompleteClosing() {
   if (ToiletAudioSource) ToiletAudioSource->PlayOneShot(FlushSound);
 }
 
+// Once the need is met the screen only lingers: closing it then still flushes.
 void Toilet::Cancel() {
+  if (UrineFull) {
+    tween_ = ShrinkTaskScreen(*this, tween_, outType, 0, [this] { OnCompleteClosing(); });
+    return;
+  }
   tween_ = ShrinkTaskScreen(*this, tween_, outType, 0, [this] { CancelCompleteClosing(); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "kit/services/player_input.h"
 #include "kit/show.h"
+#include "kit/timed_task.h"
 #include "life/needs.h"
 #include "life/task_screen.h"
 #include "platform/audio/audio_clip.h"
@@ -89,6 +90,7 @@ void Washing::WashSound() {
 
 void Washing::OnClose() {
   washed_ = true;
+  TimedTask::MarkDone(&object());
   if (Needs* needs = Needs::Instance()) needs->TakeShower(kFreshness);
   screenTween_ =
       ShrinkTaskScreen(*this, screenTween_, outType, kTaskDoneLingerSeconds, [this] { OnCompleteClosing(); });

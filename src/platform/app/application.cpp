@@ -30,14 +30,10 @@ Application::~Application() {
   SetPrefs(nullptr);
 }
 
+// A folder that cannot hold the store is the store's to tell of, in the log and on the title; the
+// game then runs from memory with whatever progress can still be read.
 void Application::OpenStore() {
   SetApplicationDataPath(dataDir_);
-  const std::string problem = PrepareDataDir(dataDir_);
-  if (!problem.empty()) {
-    Log("flatlife: " + problem + "; progress will not be kept this time");
-    SetPrefs(MakeMemoryPrefs());
-    return;
-  }
   SetPrefs(OpenPrefs(dataDir_ / "prefs.sqlite"));
 }
 
@@ -71,8 +67,17 @@ void Application::Leave() {
   SetPrefs(nullptr);  // the store commits as it closes
 }
 
+void Application::SetFocused(bool focused) {
+  if (left_) return;
+  world_->ApplicationPause(!focused);
+  if (focused) return;
+  Prefs().EndFrame();
+  Prefs().Flush();
+}
+
 void Application::Restart() {
   Leave();
+  world_->CancelQuit();
   ResetEngineForRestart();
   OpenStore();
   left_ = false;

@@ -12,6 +12,9 @@ namespace fl {
 
 class Display;
 
+// A stall (a dragged window, a slow disk, a hidden page) must not become one giant step of the game.
+inline constexpr double kLongestFrame = 0.1;
+
 class Application {
  public:
   explicit Application(AppOptions options, GameHooks game = {});
@@ -26,6 +29,9 @@ class Application {
   // Leaves exactly as quitting does: the scene is left (components write what they keep on
   // deactivation) and the store commits.
   void Leave();
+  // The window lost the focus (or a phone sent the game to the background): the game is told,
+  // and what it writes then is committed and made durable at once. Coming back only tells it.
+  void SetFocused(bool focused);
   // Leave, then start afresh from the launch scene with the same data folder, random stream and
   // clocks.
   void Restart();

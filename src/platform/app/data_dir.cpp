@@ -8,6 +8,9 @@
 namespace fl {
 
 std::filesystem::path DefaultDataDir() {
+#ifdef __EMSCRIPTEN__
+  return "/data";  // the page's storage, mounted there by page_setup.js
+#else
   if (char* pref = SDL_GetPrefPath("", "flatlife")) {
     std::filesystem::path p(pref);
     SDL_free(pref);
@@ -15,6 +18,7 @@ std::filesystem::path DefaultDataDir() {
   }
   if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".local/share/flatlife";
   return std::filesystem::current_path() / "flatlife-data";
+#endif
 }
 
 namespace {
@@ -30,16 +34,5 @@ const std::filesystem::path& ApplicationDataPath() {
 }
 
 void SetApplicationDataPath(std::filesystem::path dir) { CurrentDataPath() = std::move(dir); }
-
-std::string PrepareDataDir(const std::filesystem::path& dir) {
-  std::error_code ec;
-  if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
-    return "the data folder " + dir.string() + " is a file, not a folder";
-  }
-  std::filesystem::create_directories(dir, ec);
-  if (ec) return "cannot create the data folder " + dir.string() + ": " + ec.message();
-  if (::access(dir.c_str(), W_OK) != 0) return "cannot write to the data folder " + dir.string();
-  return {};
-}
 
 }  // namespace fl

@@ -12,8 +12,4 @@ std::filesystem::path DefaultDataDir();
 const std::filesystem::path& ApplicationDataPath();
 void SetApplicationDataPath(std::filesystem::path dir);
 
-// Makes sure the folder exists and can be written. Returns "" or what is wrong, in words a
-// player understands.
-std::string PrepareDataDir(const std::filesystem::path& dir);
-
 }  // namespace fl

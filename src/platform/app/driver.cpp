@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/app/line_reader.h"
+#include "platform/core/float_chars.h"
 #include "platform/core/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/ui_driver.h"
@@ -36,6 +37,15 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
+std::pair<std::string_view, std::string_view> Driver::SplitVerbatim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {{}, {}};
+  s = s.substr(first);
+  const auto space = s.find_first_of(" \t");
+  if (space == std::string_view::npos) return {s, {}};
+  return {s.substr(0, space), s.substr(space + 1)};
+}
+
 std::pair<std::string_view, std::string_view> Driver::SplitWord(std::string_view s) {
   s = Trim(s);
   const auto space = s.find_first_of(" \t");
@@ -47,7 +57,7 @@ namespace {
 
 bool ParseDouble(std::string_view text, double& out) {
   if (text.empty()) return false;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  const auto [end, ec] = FloatFromChars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
@@ -208,6 +218,9 @@ std::string Driver::Json(const Value& value) {
 }
 
 std::optional<std::string> Driver::Execute(std::string_view line) {
+  // A line break is no part of a text; every other blank at the end of the line may be.
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  verbatimArgs_ = SplitVerbatim(line).second;
   line = Trim(line);
   if (line.empty() || line.front() == '#') return std::nullopt;
   if (finished_) return Error("the game has been left");
@@ -290,6 +303,9 @@ std::string Driver::Fps(std::string_view args) {
 std::string Driver::MoveWallClock(std::string_view args) {
   double s = 0;
   if (!ParseDouble(args, s)) return Error("wallclock needs seconds (a number, may be negative)");
+  // The clock counts from the year 1 to the year 9999: a move past that span has nowhere to land.
+  constexpr double kCalendarSeconds = 10000.0 * 366 * 86400;
+  if (std::fabs(s) > kCalendarSeconds) return Error("wallclock moves at most 10000 years: " + std::string(args));
   WallClock& clock = world().wallClock();
   if (!clock.simulated()) {
     const double elapsed = world().time().realtimeSinceStartup * static_cast<double>(kTicksPerSecond);
@@ -482,7 +498,10 @@ std::string Driver::Pref(std::string_view args) {
 
 std::string Driver::SetPref(std::string_view args) {
   const auto [key, rest] = SplitWord(args);
-  const auto [type, value] = SplitWord(rest);
+  const auto [type, trimmed] = SplitWord(rest);
+  // A string is the rest of the line as it stands; a number may have blanks around it.
+  const std::string_view value =
+      type == "string" ? SplitVerbatim(SplitVerbatim(VerbatimArgs()).second).second : trimmed;
   if (key.empty() || type.empty()) return Error("setpref needs KEY int|float|string VALUE");
   if (type == "int") {
     long long n = 0;

@@ -40,6 +40,11 @@ class Driver {
   static std::string Json(const Value& value);
   // The first word of a line and the rest, both without surrounding blanks.
   static std::pair<std::string_view, std::string_view> SplitWord(std::string_view s);
+  // The first word and the rest after the one blank that ends it, the rest verbatim: blanks at
+  // its start and end are part of it.
+  static std::pair<std::string_view, std::string_view> SplitVerbatim(std::string_view s);
+  // The arguments of the command under way as the line gave them, trailing blanks and all.
+  std::string_view VerbatimArgs() const { return verbatimArgs_; }
 
  private:
   struct Member {
@@ -79,6 +84,7 @@ class Driver {
   Application& app_;
   double fps_ = 60;
   bool finished_ = false;
+  std::string_view verbatimArgs_;
 };
 
 // Reads commands from in until it ends or the game is stopped from outside; replies go to out, one

@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/app/external_url.h"
+#include "platform/app/mouse_capture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/input/fixed_touch_field.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_events.h"
+#include "platform/ui/virtual_pointer.h"
 
 namespace fl {
 namespace {
@@ -49,6 +51,7 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   // After the interface's own pointer pass: while a field has the keyboard, keys type, they
   // don't walk the player.
   world.AddSystem(Phase::Pointer, "keyboard-focus", [](World& w) { SetTextInputActive(UiWantsKeyboard(w)); });
+  world.AddSystem(Phase::Pointer, "system-cursor", [](World& w) { ShowSystemCursor(!VirtualPointerShown(w)); });
   InstallPhysics(world);
   const RunMode mode = app.options().mode;
   EnableExternalUrls(mode == RunMode::Window || mode == RunMode::Script);
@@ -57,6 +60,7 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   display = std::make_unique<Display>();
   DisplayOptions options;
   options.offscreen = mode == RunMode::Offscreen;
+  if (app.game().windowIcon && !options.offscreen) options.icon = app.game().windowIcon();
   if (const auto& size = app.options().window) {
     options.width = size->width;
     options.height = size->height;
@@ -67,7 +71,7 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   }
   display->SetScreenshotFolder(app.dataDir());
   OnWindowResized(display->width(), display->height());
-  if (mode != RunMode::Offscreen) EnableGameControllers();
+  if (mode != RunMode::Offscreen) EnableGameControllers(app.dataDir() / "gamecontrollerdb.txt");
   InstallRenderer(world, *display);
   return {};
 }

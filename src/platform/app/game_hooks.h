@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/render/image_data.h"
+
 namespace fl {
 
 struct GameHooks {
@@ -17,6 +19,8 @@ struct GameHooks {
   std::function<std::string(const std::filesystem::path& folder)> exportAssets;
   // The scene every run begins in.
   std::string launchScene;
+  // The picture the window shows as its icon (in the task bar, the window switcher).
+  std::function<ImageData()> windowIcon;
 };
 
 }  // namespace fl

@@ -22,4 +22,11 @@ void SetMouseCaptured(bool captured) {
 
 bool MouseCaptured() { return CanCapture() && SDL_GetRelativeMouseMode() == SDL_TRUE; }
 
+void ShowSystemCursor(bool shown) {
+  if (!CanCapture()) return;
+  if ((SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE) != shown) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool SystemCursorShown() { return CanCapture() && !MouseCaptured() && SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
+
 }  // namespace fl

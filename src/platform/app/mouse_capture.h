@@ -7,5 +7,9 @@ namespace fl {
 void SetMouseCaptured(bool captured);
 // Whether the game holds the mouse now.
 bool MouseCaptured();
+// The system's own mouse cursor over the window: hidden while the game draws a pointer of its own
+// (the controller's), so that only one is seen. Whether it shows now (never while captured).
+void ShowSystemCursor(bool shown);
+bool SystemCursorShown();
 
 }  // namespace fl

@@ -6,12 +6,18 @@
 namespace fl {
 
 const char* const kUsage =
-    "usage: flatlife [--data-dir DIR] [--seed N] [--wallclock TICKS] [--window WxH]\n"
-    "       flatlife --headless  [same options]   text commands on standard input\n"
-    "       flatlife --offscreen [same options]   the same, drawing every frame off-screen\n"
-    "       flatlife --script FILE [same options] runs FILE's commands in the window, then plays on\n"
-    "       flatlife --export-assets DIR          writes every generated sound and image, then exits\n"
-    "  --window WxH   the window's (or off-screen surface's) size in pixels, e.g. 720x1280\n";
+    "usage: flatlife [OPTION]...\n"
+    "Plays flatlife in a window; --headless, --offscreen and --script drive it by text commands.\n"
+    "  --data-dir DIR       keeps progress in DIR instead of the per-user data folder\n"
+    "  --seed N             seeds the game's random draws, so that a run repeats\n"
+    "  --wallclock TICKS    starts the simulated wall clock at TICKS (100 ns since 0001-01-01)\n"
+    "  --window WxH         the window's (or off-screen surface's) size in pixels, e.g. 720x1280\n"
+    "  --headless           no window, sound or GPU: text commands on standard input\n"
+    "  --offscreen          as --headless, drawing every frame off-screen\n"
+    "  --script FILE        runs FILE's commands in the window, then plays on\n"
+    "  --export-assets DIR  writes every generated sound and image into DIR, then exits\n"
+    "  -h, --help           shows this help and exits\n"
+    "  --version            shows the version and exits\n";
 
 namespace {
 
@@ -63,6 +69,8 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, std::s
     std::string_view v;
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (arg == "--headless") {
       if (!setMode(RunMode::Headless, arg)) return std::nullopt;
     } else if (arg == "--offscreen") {
@@ -104,6 +112,9 @@ std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, std::s
                  ", got " + std::string(v);
         return std::nullopt;
       }
+    } else if (!arg.starts_with("-")) {
+      *error = "unexpected argument " + std::string(arg);
+      return std::nullopt;
     } else {
       *error = "unknown option " + std::string(arg);
       return std::nullopt;

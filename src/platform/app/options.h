@@ -24,6 +24,7 @@ struct AppOptions {
   std::optional<uint64_t> wallclock;
   std::optional<WindowSize> window;  // empty: the display's own default
   bool help = false;
+  bool version = false;
 
   // Headless, off-screen and scripted runs simulate every clock: nothing moves between commands.
   bool SimulatedTime() const { return mode != RunMode::Window; }
@@ -33,6 +34,9 @@ struct AppOptions {
 // Parses the command line; on a mistake returns nullopt and says why in error.
 std::optional<AppOptions> ParseOptions(int argc, const char* const* argv, std::string* error);
 
+// The help: a usage line, then every option on a line of its own.
 extern const char* const kUsage;
+// The game's version, as `--version` prints it ("1.0.0").
+extern const char* const kGameVersion;
 
 }  // namespace fl

@@ -10,11 +10,12 @@
 #include "platform/app/stop_signal.h"
 #include "platform/render/display.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/app/browser/browser_run.h"
+#endif
+
 namespace fl {
 namespace {
-
-// A stall (a dragged window, a slow disk) must not become one giant step of the game.
-constexpr double kLongestFrame = 0.1;
 
 int ExportAssets(const AppOptions& options, const GameHooks& game) {
   const std::string error = game.exportAssets ? game.exportAssets(options.exportDir) : "this game has no assets";
@@ -78,7 +79,15 @@ int RunApplication(int argc, char** argv, const GameHooks& game) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (options->version) {
+    std::printf("flatlife %s\n", kGameVersion);
+    return 0;
+  }
   if (options->mode == RunMode::ExportAssets) return ExportAssets(*options, game);
+#ifdef __EMSCRIPTEN__
+  // The page plays in the browser's frames, started from here.
+  if (options->mode == RunMode::Window) return RunInBrowser(*options, game);
+#endif
   // Before the engine starts: SDL then leaves these signals to us, and a window closed by them
   // leaves as the game's own quit does.
   CatchStopSignals();

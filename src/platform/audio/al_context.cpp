@@ -1,6 +1,6 @@
 #include "platform/audio/detail/al_context.h"
 
-#include <AL/alext.h>
+#include "platform/audio/detail/al_ext.h"
 
 namespace fl {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/audio/detail/al_output.h"
 
-#include <AL/alext.h>
+#include "platform/audio/detail/al_ext.h"
 
 #include <algorithm>
 
@@ -24,8 +24,11 @@ std::unique_ptr<AlOutput> AlOutput::OpenLoopback(int sampleRate, int voices) {
 
 AlOutput::AlOutput(std::unique_ptr<AlContext> context, int voices) : context_(std::move(context)) {
   const bool hasRadius = alIsExtensionPresent("AL_EXT_SOURCE_RADIUS");
-  // A loopback device is played out by whoever renders it, so its streams render in step too.
+  // A loopback device is played out by whoever renders it, so its streams render in step too; so
+  // do the page's, which has no threads.
+#ifndef __EMSCRIPTEN__
   if (!context_->loopback()) streamer_ = std::make_unique<StreamThread>();
+#endif
   for (int i = 0; i < voices; ++i) {
     auto voice = std::make_unique<AlVoice>(context_->gainLimit(), hasRadius, streamer_.get());
     if (!voice->valid()) break;  // the device has fewer voices; the engine plays within them

@@ -1,6 +1,6 @@
 #include "platform/audio/detail/al_voice.h"
 
-#include <AL/alext.h>
+#include "platform/audio/detail/al_ext.h"
 
 #include <algorithm>
 #include <atomic>

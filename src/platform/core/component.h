@@ -45,6 +45,10 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(SceneObject& /*other*/) {}
+  // The game goes to the background (the window lost the focus, a phone switched apps) or comes
+  // back: what quitting would keep must be kept now, since a game in the background may be ended
+  // without another word.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
   // UI pointer events, delivered to the topmost element that takes the pointer.
   virtual void OnPointerClick(const PointerEvent&) {}

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/float_chars.h"
 #include "platform/core/world.h"
 
 namespace fl {
@@ -162,7 +163,7 @@ const SceneObject* ObjectOfComponent(const Component* component) { return compon
 std::string ShortestFloat(float value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = FloatToChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
@@ -170,8 +171,14 @@ nlohmann::json FloatJson(float value) {
   if (!std::isfinite(value)) return nullptr;  // JSON has no NaN or infinity
   const std::string text = ShortestFloat(value);
   double d = 0;
-  std::from_chars(text.data(), text.data() + text.size(), d);
+  FloatFromChars(text.data(), text.data() + text.size(), d);
   return d;
+}
+
+std::string detail::WholeNumberRange(const std::string& lo, const std::string& hi) {
+  std::string text = "expected a whole number from ";
+  text.append(lo).append(" to ").append(hi);
+  return text;
 }
 
 std::string detail::FloatsFrom(const nlohmann::json& j, float* out, size_t count) {

@@ -25,6 +25,13 @@ const SceneObject* ObjectOfComponent(const Component* component);
 template <class T, class Enable = void>
 struct ValueTraits;
 
+namespace detail {
+// "expected a whole number from LO to HI": out of line, since GCC 12 at -O3 takes the inlined
+// string concatenation for an overflow (-Warray-bounds) and would stop a build that treats
+// warnings as errors.
+std::string WholeNumberRange(const std::string& lo, const std::string& hi);
+}  // namespace detail
+
 // Types a module can name: a pointer to T where T has name() and a static FindByName.
 template <class T, class = void>
 struct HasFindByName : std::false_type {};
@@ -60,9 +67,10 @@ struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     } else {
       return "expected a whole number";
     }
-    if (v < lo || v > hi)
-      return "expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
-             std::to_string(std::numeric_limits<T>::max());
+    if (v < lo || v > hi) {
+      return detail::WholeNumberRange(std::to_string(std::numeric_limits<T>::min()),
+                                      std::to_string(std::numeric_limits<T>::max()));
+    }
     out = static_cast<T>(v);
     return {};
   }

@@ -83,6 +83,7 @@ World& World::Current() {
 }
 
 World* World::CurrentOrNull() { return gCurrent; }
+uint64_t World::ComponentsMade() { return gNextSerial; }
 
 std::vector<std::unique_ptr<SceneObject>>& World::OwnerListOf(SceneObject& root) {
   for (auto& p : persistent_) {
@@ -552,6 +553,15 @@ void World::RunUpdates(bool late) {
     } else {
       c->Update();
     }
+  }
+}
+
+void World::ApplicationPause(bool paused) {
+  // By index: a component made by a handler joins the end of the list and is not told.
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->enableCalled_ && !c->destroyed_) c->OnApplicationPause(paused);
   }
 }
 

@@ -50,6 +50,8 @@ class World {
   // The world the game runs in (the most recently made one that is still alive).
   static World& Current();
   static World* CurrentOrNull();
+  // How many components have been made, in every world: what a cached search result lasts until.
+  static uint64_t ComponentsMade();
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -117,6 +119,10 @@ class World {
   // Commit systems run once more.
   void Shutdown();
   void Quit() { quitRequested_ = true; }
+  void CancelQuit() { quitRequested_ = false; }
+  // Tells every active, enabled component that the game goes to the background or comes back
+  // (Component::OnApplicationPause), in the order they were made.
+  void ApplicationPause(bool paused);
   bool quitRequested() const { return quitRequested_; }
 
   // Called by objects and components.
@@ -229,13 +235,21 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 }
 
 // Manager accessor: `Needs::Instance()` returns the cached live instance, or finds the one live
-// instance, caches it and returns it. The cache is cleared when that instance is destroyed.
+// instance, caches it and returns it. The cache is cleared when that instance is destroyed. A
+// search that found none is not made again until some component has been made since, or another
+// world is current: a scene without the manager is not searched on every call.
 template <class T>
 class Manager {
  public:
   static T* Instance() {
     if (!cached_) {
-      if (World* w = World::CurrentOrNull()) cached_ = w->FindObjectOfType<T>(true);
+      World* w = World::CurrentOrNull();
+      const uint64_t made = World::ComponentsMade();
+      if (w && (w != missedIn_ || made != missedAt_)) {
+        cached_ = w->FindObjectOfType<T>(true);
+        missedIn_ = cached_ ? nullptr : w;
+        missedAt_ = made;
+      }
     }
     return cached_;
   }
@@ -248,6 +262,8 @@ class Manager {
 
  private:
   static inline T* cached_ = nullptr;
+  static inline const World* missedIn_ = nullptr;
+  static inline uint64_t missedAt_ = 0;
 };
 
 }  // namespace fl

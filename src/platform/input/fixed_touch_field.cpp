@@ -1,6 +1,7 @@
 #include "platform/input/fixed_touch_field.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/reflection.h"
 #include "platform/core/time.h"
@@ -10,6 +11,8 @@ namespace fl {
 namespace {
 
 float gPixelsPerUnit = 1;
+constexpr double kLongestTap = 0.35;  // real seconds
+constexpr float kTapTravel = 12;      // canvas units a tap may wander
 
 }  // namespace
 
@@ -36,26 +39,34 @@ void FixedTouchField::Update() { Latch(); }
 
 void FixedTouchField::OnDisable() {
   pointer_ = -1;
+  tap_.reset();
   pending_ = frameDrag_ = Vec2(0, 0);
 }
 
 void FixedTouchField::OnPointerDown(const PointerEvent& event) {
   if (pointer_ >= 0) return;
   pointer_ = event.pointerId;
-  last_ = event.position;
+  last_ = downAt_ = event.position;
+  downSince_ = time().realtimeSinceStartup;
+  travelled_ = 0;
 }
 
 void FixedTouchField::OnDrag(const PointerEvent& event) {
   if (event.pointerId != pointer_) return;
   pending_ += event.position - last_;
+  travelled_ += glm::length(event.position - last_);
   last_ = event.position;
 }
 
 void FixedTouchField::OnPointerUp(const PointerEvent& event) {
   if (event.pointerId != pointer_) return;
   pending_ += event.position - last_;
+  travelled_ += glm::length(event.position - last_);
   pointer_ = -1;
+  if (travelled_ <= kTapTravel && time().realtimeSinceStartup - downSince_ <= kLongestTap) tap_ = downAt_;
 }
+
+std::optional<Vec2> FixedTouchField::TakeTap() { return std::exchange(tap_, std::nullopt); }
 
 }  // namespace fl
 

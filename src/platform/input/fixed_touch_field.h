@@ -2,6 +2,7 @@
 // The on-screen looking field: while a finger (or the mouse) is held on it, it reports how far
 // the pointer moved in the last frame, in screen pixels; (0, 0) otherwise.
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -13,6 +14,8 @@ class FixedTouchField : public Component {
   // The drag of this frame in pixels.
   Vec2 TouchDist() const;
   bool Pressed() const;
+  // A short touch that hardly moved ended since the last call: where it was, in canvas units.
+  std::optional<Vec2> TakeTap();
 
   // Screen pixels per canvas unit, as the canvas is scaled to the window.
   static void SetPixelsPerCanvasUnit(float pixels);
@@ -29,6 +32,10 @@ class FixedTouchField : public Component {
 
   int pointer_ = -1;
   Vec2 last_{0, 0};
+  Vec2 downAt_{0, 0};
+  double downSince_ = 0;
+  float travelled_ = 0;  // canvas units since the press
+  std::optional<Vec2> tap_;
   // Movement gathers as events come and becomes the frame's at its first reading, so every
   // frame reports its own movement whichever component reads it first.
   mutable Vec2 pending_{0, 0};

@@ -53,6 +53,8 @@ class InputDevices {
 
   // Radial dead zone of the sticks: below `low` reads as centred, above `high` as full.
   void SetStickDeadZone(float low, float high);
+  float stickDeadLow() const { return deadLow_; }
+  float stickDeadHigh() const { return deadHigh_; }
 
  private:
   struct Buttons {

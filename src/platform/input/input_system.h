@@ -1,6 +1,8 @@
 #pragma once
 // The input system as the application drives it: device events in, one update per frame in the
 // Input phase (devices latched, then every enabled action of every live action set updated).
+#include <filesystem>
+
 union SDL_Event;
 
 namespace fl {
@@ -18,8 +20,10 @@ void UpdateInput();
 // controllers (added and removed while the game runs), touches, window size and focus.
 void HandleInputEvent(const SDL_Event& event);
 // Starts game controller support (the window mode; headless runs leave it off). Controllers
-// already plugged in arrive as added events in the next pump. False when SDL refuses.
-bool EnableGameControllers();
+// already plugged in arrive as added events in the next pump. Beside SDL's own database of pads,
+// `mappings` (a gamecontrollerdb.txt in the community's format, one pad a line) maps pads SDL
+// does not know; a missing file is no fault. False when SDL refuses.
+bool EnableGameControllers(const std::filesystem::path& mappings = {});
 // Closes the open controllers.
 void ShutdownInput();
 // While an input field of the interface has the keyboard, typing must not play: held keys are

@@ -12,6 +12,9 @@ struct PadPointer {
   bool inUse = false;
 };
 
-PadPointer ReadPadPointer();
+// Which sticks steer: the right one, or either (where the left one has nothing else to do).
+enum class PointerSticks { Right, Either };
+
+PadPointer ReadPadPointer(PointerSticks sticks = PointerSticks::Right);
 
 }  // namespace fl

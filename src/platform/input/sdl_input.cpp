@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/core/log.h"
 #include "platform/input/input_devices.h"
 #include "platform/input/input_system.h"
 
@@ -144,7 +145,18 @@ void HandleInputEvent(const SDL_Event& event) {
   }
 }
 
-bool EnableGameControllers() { return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+bool EnableGameControllers(const std::filesystem::path& mappings) {
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+  std::error_code error;
+  if (mappings.empty() || !std::filesystem::exists(mappings, error)) return true;
+  const int read = SDL_GameControllerAddMappingsFromFile(mappings.c_str());
+  if (read < 0) {
+    Log("Controller mappings not read from " + mappings.string() + ": " + SDL_GetError());
+  } else {
+    Log("Controller mappings read from " + mappings.string() + ": " + std::to_string(read));
+  }
+  return true;
+}
 
 void ShutdownInput() {
   for (const auto& [id, controller] : OpenControllers()) SDL_GameControllerClose(controller);

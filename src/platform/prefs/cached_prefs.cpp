@@ -65,6 +65,15 @@ void CachedPrefs::MarkSaved() {
   cleared_ = false;
 }
 
+void CachedPrefs::MarkAllUnsaved() {
+  for (auto& [key, slot] : slots_) {
+    if (!slot.unsaved) {
+      slot.unsaved = true;
+      unsaved_.push_back(&slot);
+    }
+  }
+}
+
 const PrefEntry* CachedPrefs::Find(std::string_view key, PrefType type) const {
   const auto it = slots_.find(key);
   if (it == slots_.end() || it->second.entry.type != type) {

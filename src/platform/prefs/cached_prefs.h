@@ -35,6 +35,8 @@ class CachedPrefs : public PrefStore {
   bool Cleared() const { return cleared_; }
   bool HasUnsaved() const { return cleared_ || !unsaved_.empty(); }
   void MarkSaved();
+  // Every entry is to be written again, as to a store that holds none of them yet.
+  void MarkAllUnsaved();
 
  private:
   const PrefEntry* Find(std::string_view key, PrefType type) const;

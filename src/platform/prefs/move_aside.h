@@ -6,8 +6,12 @@
 
 namespace fl {
 
-// The files SQLite keeps beside a database: a store must never start next to another one's.
-inline constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+// The file beside a store that holds the number of its last save.
+inline constexpr const char* kSaveCounterSuffix = "-saves";
+
+// The files kept beside a store, SQLite's own and the save counter: a store must never start next
+// to another one's, and moves aside with them.
+inline constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal", kSaveCounterSuffix};
 
 // True when the store file or any of its companions exists.
 bool AnyStoreFilePresent(const std::filesystem::path& file);

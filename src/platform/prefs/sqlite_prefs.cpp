@@ -1,7 +1,6 @@
 #include "platform/prefs/detail/sqlite_prefs.h"
 
 #include "platform/core/log.h"
-#include "platform/prefs/detail/store_format.h"
 
 namespace fl {
 namespace {
@@ -10,7 +9,8 @@ constexpr int kBusyTimeoutMs = 100;
 
 std::string JournalMode(sqlite3* db) {
   SqliteStatement statement;
-  if (!Prepare(db, "PRAGMA journal_mode = WAL", statement).ok() || sqlite3_step(statement.get()) != SQLITE_ROW) {
+  const std::string pragma = std::string("PRAGMA journal_mode = ") + kStoreJournalMode;
+  if (!Prepare(db, pragma.c_str(), statement).ok() || sqlite3_step(statement.get()) != SQLITE_ROW) {
     return {};
   }
   const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
@@ -20,7 +20,7 @@ std::string JournalMode(sqlite3* db) {
 SqliteResult Configure(sqlite3* db, const std::filesystem::path& file) {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // Without WAL (a file system with no shared memory) every commit waits for the disk; still correct.
-  if (JournalMode(db) != "wal") {
+  if (JournalMode(db) != kStoreJournalMode) {
     Log("Preferences: " + file.string() + " cannot use write-ahead logging; saving will be slower");
   }
   return Exec(db, "PRAGMA synchronous = NORMAL");
@@ -28,7 +28,7 @@ SqliteResult Configure(sqlite3* db, const std::filesystem::path& file) {
 
 }  // namespace
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file, std::vector<PrefEntry> entries,
+std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file, LoadedStore found, Entries entries,
                                                std::string& error) {
   SqliteDb db;
   SqliteResult result = OpenSqlite(file, SQLITE_OPEN_READWRITE, db);
@@ -37,6 +37,13 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
   }
   if (result.ok()) {
     result = Configure(db.get(), file);
+  }
+  if (result.ok() && found.layout < kStoreLayoutVersion) {
+    result = MigrateStore(db.get(), found.entries, found.sequence);
+    if (result.ok()) {
+      Log("Preferences: " + file.string() + " was brought up to the current layout with its " +
+          std::to_string(found.entries.size()) + " entries");
+    }
   }
   std::unique_ptr<SqlitePrefs> store;
   if (result.ok()) {
@@ -47,7 +54,17 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& file
     error = result.message;
     return nullptr;
   }
-  store->Load(std::move(entries));
+  store->sequence_ = found.sequence;
+  store->counter_ = SaveCounter::Open(file);
+  if (!store->counter_) {
+    Log("Preferences: cannot keep the save counter beside " + file.string() + "; lost saves will go unnoticed");
+  }
+  store->CountSave();  // a store that had no counter yet, or one just brought up to date, gets it now
+  store->Load(std::move(found.entries));
+  if (entries == Entries::kRewritten) {
+    store->MarkAllUnsaved();
+    store->Commit();
+  }
   store->StartCheckpointer();
   return store;
 }
@@ -86,7 +103,7 @@ void SqlitePrefs::Flush() {
 SqliteResult SqlitePrefs::PrepareStatements() {
   const std::pair<SqliteStatement*, const char*> statements[] = {
       {&begin_, "BEGIN IMMEDIATE"}, {&commit_, "COMMIT"},         {&rollback_, "ROLLBACK"},
-      {&upsert_, kUpsertSql},       {&deleteAll_, kDeleteAllSql},
+      {&upsert_, kUpsertSql},       {&deleteAll_, kDeleteAllSql}, {&saveNumber_, kSaveNumberSql},
   };
   for (const auto& [statement, sql] : statements) {
     if (SqliteResult result = Prepare(db_.get(), sql, *statement); !result.ok()) {
@@ -105,6 +122,10 @@ bool SqlitePrefs::Commit() {
     result = WriteUnsaved();
   }
   if (result.ok()) {
+    sqlite3_bind_int64(saveNumber_.get(), 1, static_cast<int64_t>(sequence_ + 1));
+    result = StepOnce(db_.get(), saveNumber_.get());
+  }
+  if (result.ok()) {
     result = StepOnce(db_.get(), commit_.get());
   }
   if (!result.ok()) {
@@ -116,6 +137,8 @@ bool SqlitePrefs::Commit() {
     return false;
   }
   MarkSaved();
+  ++sequence_;
+  CountSave();
   if (failing_) {
     failing_ = false;
     Log("Preferences: saving to " + file_.string() + " works again");
@@ -136,6 +159,14 @@ SqliteResult SqlitePrefs::WriteUnsaved() {
     }
   }
   return {};
+}
+
+// After the commit: a kill between the two leaves the counter one behind the store, which is no loss.
+void SqlitePrefs::CountSave() {
+  if (counter_ && !counter_->Write(sequence_)) {
+    counter_.reset();
+    Log("Preferences: cannot write the save counter beside " + file_.string() + "; lost saves will go unnoticed");
+  }
 }
 
 void SqlitePrefs::StartCheckpointer() {

@@ -1,6 +1,9 @@
 #include "platform/render/display.h"
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -45,6 +48,16 @@ std::string LocalStamp() {
   return buffer;
 }
 
+void SetIcon(SDL_Window* window, const ImageData& icon) {
+  if (!CheckImage(icon).empty()) return;
+  auto* pixels = const_cast<uint8_t*>(icon.rgba.data());  // SDL only reads them
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 Display::~Display() { Close(); }
@@ -74,6 +87,7 @@ std::string Display::Open(const DisplayOptions& options) {
     return problem;
   }
   offscreen_ = options.offscreen;
+  SetIcon(window_, options.icon);
   quality_ = std::clamp(options.quality, 0, 2);
   vsync_ = !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
   // Text input runs only while an input field has the focus.
@@ -266,7 +280,12 @@ std::string Display::SaveScreenshotToFolder() const {
     file = screenshotFolder_ / (stamp + "-" + std::to_string(n) + ".png");
   }
   std::string problem = SaveScreenshot(file);
+#ifdef __EMSCRIPTEN__
+  // A page has no folder the player can open: the picture is offered as a download instead.
+  if (problem.empty()) EM_ASM({ Module.offerDownload(UTF8ToString($0)); }, file.c_str());
+#else
   if (problem.empty()) Log("Screenshot saved to " + file.string());
+#endif
   return problem;
 }
 

@@ -20,6 +20,7 @@ struct DisplayOptions {
   bool fullscreen = false;
   int quality = 1;  // 0 low, 1 medium, 2 high (see SetQuality)
   std::string title = "flatlife";
+  ImageData icon;  // none when empty
 };
 
 struct Resolution {

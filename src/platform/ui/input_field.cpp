@@ -68,6 +68,7 @@ void InputField::ActivateInputField() {
   caret_ = static_cast<int>(DecodeUtf8(text_).size());
   caretSince_ = time().realtimeSinceStartup;
   ShowText();
+  onSelect.Invoke(text_);
 }
 
 void InputField::DeactivateInputField() { Blur(true); }

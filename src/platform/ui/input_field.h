@@ -14,6 +14,10 @@ class Label;
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber };
 
+// The keys a screen keyboard offers for the field: letters, or the digits of an amount (a field
+// may take any text and still be meant for an amount).
+enum class KeyboardType { Default, Decimal };
+
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Submit, Cancel };
 
 class InputField : public Selectable {
@@ -21,9 +25,11 @@ class InputField : public Selectable {
   Label* textComponent = nullptr;
   SceneObject* placeholder = nullptr;  // shown while the text is empty
   ContentType contentType = ContentType::Standard;
+  KeyboardType keyboardType = KeyboardType::Default;
   int characterLimit = 0;  // code points; 0 no limit
   UiEvent<const std::string&> onValueChanged;
   UiEvent<const std::string&> onEndEdit;
+  UiEvent<const std::string&> onSelect;  // the field takes the focus: a press on it, or a call
 
   const std::string& text() const { return text_; }
   // Replaces the text (kept to what the content type allows) and tells onValueChanged when it

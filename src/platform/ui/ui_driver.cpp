@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "platform/core/world.h"
+#include "platform/render/screen.h"
 #include "platform/render/text_mesh.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -54,8 +56,7 @@ std::string DriverPointer(World& world, SceneObject& target, PointerAction actio
   const PointerEvent e{centre, {0, 0}, 0};
   DispatchScope scope(state);
   if (action == PointerAction::Down || action == PointerAction::Click) {
-    if (InputField* field = FocusedField(world);
-        field && handler != &field->object() && !handler->IsDescendantOf(&field->object())) {
+    if (InputField* field = FocusedField(world); field && PressTakesFocusFrom(state, *field, handler)) {
       field->DeactivateInputField();
     }
   }
@@ -71,6 +72,26 @@ std::string DriverPointer(World& world, SceneObject& target, PointerAction actio
     case PointerAction::Exit: SendPointerEvent(*handler, PointerKind::Exit, e); break;
   }
   return {};
+}
+
+std::optional<Vec2> DriverWhere(World& world, SceneObject& target, std::string* problem) {
+  *problem = Reachable(target);
+  if (!problem->empty()) return std::nullopt;
+  const UiFrame& frame = CurrentUiFrame(world);
+  const UiNode* node = frame.Find(&target);
+  if (!node) {
+    *problem = target.Path() + " is not on a canvas";
+    return std::nullopt;
+  }
+  const Vec2 centre = node->CentreOnCanvas();
+  const UiNode* top = frame.HitTest(centre);
+  if (!top || (top->object != &target && !top->object->IsDescendantOf(&target))) {
+    *problem = target.Path() + " is covered at its centre" + (top ? " by " + top->object->Path() : std::string());
+    return std::nullopt;
+  }
+  const Screen& screen = ScreenOf(world);
+  const Vec2 size = CanvasScaleFor(screen.width, screen.height).size;
+  return Vec2{centre.x / size.x, 1 - centre.y / size.y};
 }
 
 void DriverMovePointer(World& world, const Vec2& canvasPosition) { QueuePointerMove(world, 0, canvasPosition); }

@@ -17,6 +17,9 @@ enum class PointerAction { Click, Down, Up, Enter, Exit };
 // is not active in the hierarchy, not interactable (a button, slider or field switched off, or
 // an object that takes no pointer) or covered at its centre by another element.
 std::string DriverPointer(World& world, SceneObject& target, PointerAction action);
+// Where a real touch or click lands on target: its centre as fractions of the window's width and
+// height from the top left; or nullopt with the reason in *problem (the same checks as a click).
+std::optional<Vec2> DriverWhere(World& world, SceneObject& target, std::string* problem);
 // `pointer X Y`: the mouse moves there (canvas units, origin bottom left).
 void DriverMovePointer(World& world, const Vec2& canvasPosition);
 // An input field's text is replaced (as far as its content type allows); its change and

@@ -1,7 +1,6 @@
 #include "platform/ui/ui_events.h"
 
-#include <SDL2/SDL.h>
-
+#include <algorithm>
 #include <unordered_set>
 
 #include "platform/core/world.h"
@@ -10,6 +9,7 @@
 #include "platform/render/ui_pass.h"
 #include "platform/render/world_slot.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/screen_keyboard.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui_draw.h"
@@ -139,9 +139,8 @@ class Dispatcher {
     PointerState& s = state_.pointers[id];
     const UiNode* hit = frame_.HitTest(p);
     SceneObject* target = hit ? HandlerOf(frame_, *hit->object) : nullptr;
-    if (InputField* field = state_.focused) {
-      SceneObject& owner = field->object();
-      if (!target || (target != &owner && !target->IsDescendantOf(&owner))) field->DeactivateInputField();
+    if (InputField* field = state_.focused; field && PressTakesFocusFrom(state_, *field, target)) {
+      field->DeactivateInputField();
     }
     const PointerEvent e = EventFor(id, s, {0, 0});
     if (id != 0) SetHover(s, target, e);
@@ -329,13 +328,27 @@ void SetFocusedField(World& world, InputField* field) {
   state.focused = nullptr;
   if (previous) previous->DeactivateInputField();
   state.focused = field;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (field) {
-      SDL_StartTextInput();
-    } else {
-      SDL_StopTextInput();
-    }
+  if (field) {
+    StartPlatformTextInput();
+  } else {
+    StopPlatformTextInput();
   }
+}
+
+void KeepFocusWithin(World& world, const SceneObject* root, bool keep) {
+  auto& keepers = UiStateOf(world).focusKeepers;
+  keepers.erase(std::remove(keepers.begin(), keepers.end(), root), keepers.end());
+  if (keep && root) keepers.push_back(root);
+}
+
+bool PressTakesFocusFrom(const UiState& state, const InputField& field, const SceneObject* target) {
+  if (!target) return true;
+  const SceneObject& owner = field.object();
+  if (target == &owner || target->IsDescendantOf(&owner)) return false;
+  for (const SceneObject* keeper : state.focusKeepers) {
+    if (target == keeper || target->IsDescendantOf(keeper)) return false;
+  }
+  return true;
 }
 
 // Every component that takes the event when it arrives gets it, even when one before it hides

@@ -45,6 +45,10 @@ InputField* FocusedField(World& world);
 // Moves the focus; the field that had it ends its edit.
 void SetFocusedField(World& world, InputField* field);
 
+// Presses within root (an on-screen keyboard) leave the focused field its focus; keep false
+// forgets the root again.
+void KeepFocusWithin(World& world, const SceneObject* root, bool keep = true);
+
 // The layout this frame's pointer events use; laid out afresh outside event handling.
 const UiFrame& CurrentUiFrame(World& world);
 // The canvases' scale for the screen as it is now (pixels per canvas unit), without laying

@@ -53,6 +53,7 @@ struct UiState {
   std::map<int, PointerState> pointers;
   std::map<int64_t, int> fingers;  // platform finger ids to pointer ids
   InputField* focused = nullptr;
+  std::vector<const SceneObject*> focusKeepers;  // presses within these leave the focus alone
   UiFrame frame;
   uint64_t frameStamp = UINT64_MAX;
   // The layout in frame is the one the last frame was drawn with, and nothing outside the frame
@@ -64,6 +65,8 @@ struct UiState {
 };
 
 UiState& UiStateOf(World& world);
+// A press on target (nullptr: on nothing) ends the edit of the focused field.
+bool PressTakesFocusFrom(const UiState& state, const InputField& field, const SceneObject* target);
 
 // Keeps the layout fixed while events are handed out from it.
 class DispatchScope {

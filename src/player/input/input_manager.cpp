@@ -1,14 +1,15 @@
 #include "player/input/input_manager.h"
 
+#include "kit/controller_pointer.h"
 #include "kit/messages.h"
 #include "kit/services/notices.h"
 #include "kit/services/pause_menu.h"
 #include "kit/show.h"
+#include "kit/timed_task.h"
 #include "platform/core/reflection.h"
 #include "platform/input/input_action_asset.h"
 #include "platform/input/input_devices.h"
 #include "platform/input/input_system.h"
-#include "platform/input/pad_pointer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_events.h"
 #include "platform/ui/ui_layout.h"
@@ -37,10 +38,7 @@ void InputManager::WithController(F&& f) const {
 void InputManager::Awake() {
   inputAction = MakeInputActions();
   ListenToActions();
-  SetVirtualPointerSource(world(), [] {
-    const PadPointer pad = ReadPadPointer();
-    return VirtualPointerInput{pad.stick, pad.pressed, pad.inUse};
-  });
+  UseControllerPointer(world());
 }
 
 void InputManager::OnEnable() {
@@ -50,6 +48,10 @@ void InputManager::OnEnable() {
 void InputManager::OnDisable() {
   if (inputAction) inputAction->Disable();
   SetVirtualPointerOn(world(), false);
+}
+
+void InputManager::OnApplicationPause(bool paused) {
+  if (paused && Mode() == InputMode::FreePlay && !Loading()) TogglePause();
 }
 
 void InputManager::ListenToActions() {
@@ -113,8 +115,9 @@ const InputAction* InputManager::FindAction(std::string_view name) const {
   return inputAction ? inputAction->FindAction(name) : nullptr;
 }
 
+// The tool wheel belongs to the flat: seated at the computer the desk's screens have the player.
 void InputManager::SelectorOpen() {
-  if (!UserSelector || UserSelector->activeSelf() || TimeStopped()) return;
+  if (!UserSelector || UserSelector->activeSelf() || TimeStopped() || AtTheComputer()) return;
   UserSelector->SetActive(true);
   Hide(JoySticks);
 }
@@ -147,8 +150,10 @@ void InputManager::Paused() {
     _PhoneObject->SendMessage(msg::kOnClose);
   } else if (IsUp(SleepScreen) || IsUp(WashingScreen) || IsUp(ToiletScreen)) {
     SceneObject* task = IsUp(SleepScreen) ? SleepScreen : (IsUp(WashingScreen) ? WashingScreen : ToiletScreen);
+    // A task already done closes as done; only one under way is cancelled.
+    const bool done = TimedTask::DoneOn(task);
     task->SendMessage(msg::kCancel);
-    RaiseAlert(alert::kTaskCancelled);
+    if (!done) RaiseAlert(alert::kTaskCancelled);
   } else if (IsUp(FridgeScreen)) {
     FridgeScreen->SendMessage(msg::kOnClose);
   } else if (IsUp(UserSelector)) {

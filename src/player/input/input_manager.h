@@ -48,6 +48,9 @@ class InputManager : public PlayerInput, public Manager<InputManager> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // Leaving the game in the flat (another window, a phone's other app) pauses it; coming back
+  // leaves the pause screen up, so the player resumes when ready. A screen that is up stays.
+  void OnApplicationPause(bool paused) override;
   void Update() override;
 
   void Phone();

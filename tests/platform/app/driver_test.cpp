@@ -183,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"active Nowhere", "no object"}, BadLine{"with NoClass", "unknown class"},
         BadLine{"setpref K int 2147483648", "32-bit"}, BadLine{"setpref K int x", "whole number"},
         BadLine{"setpref K float nan", "not a number"}, BadLine{"setpref K bool 1", "int, float or string"},
+        BadLine{"wallclock 1e300", "10000 years"}, BadLine{"wallclock nan", "wallclock needs"},
         BadLine{"setpref K", "setpref needs"}, BadLine{"press", "press needs"}, BadLine{"stick 2 0", "-1 to 1"},
         BadLine{"pointer 5", "pointer needs"}, BadLine{"text Room", "has no label"},
         BadLine{"screenshot a.png", "headless"}, BadLine{"aim Room/Box", "no player"}));
@@ -219,6 +220,19 @@ TEST_F(DriverCommands, PrefsKeepTheirTypes) {
   EXPECT_EQ(Do("pref Lang"), "1");
   EXPECT_EQ(Do("pref 2WatchRegister"), "\"Login\"");
   EXPECT_EQ(Do("prefs"), "{\"2WatchRegister\":\"Login\",\"BankBalance\":137.5,\"Lang\":1,\"Title\":\"two words\"}");
+}
+
+// A string is the rest of the line as it stands, blanks at either end included; a number may
+// have blanks around it.
+TEST_F(DriverCommands, AStringPrefKeepsItsBlanks) {
+  EXPECT_EQ(Do("setpref Name string   two  words  "), "ok");
+  EXPECT_EQ(Do("pref Name"), "\"  two  words  \"");
+  EXPECT_EQ(Do("setpref Tab string \tx\t"), "ok");
+  EXPECT_EQ(Do("pref Tab"), "\"\\tx\\t\"") << "only the one blank after the type separates";
+  EXPECT_EQ(Do("setpref Lang int 1  "), "ok");
+  EXPECT_EQ(Do("pref Lang"), "1");
+  EXPECT_EQ(Do("setpref Name string x\r\n"), "ok");
+  EXPECT_EQ(Do("pref Name"), "\"x\"") << "the line's end is no part of it";
 }
 
 TEST_F(DriverCommands, LogHandsOverEachLineOnce) {

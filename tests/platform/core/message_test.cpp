@@ -105,6 +105,15 @@ TEST_F(CoreTest, ManagerAccessorCachesAndForgetsItsInstance) {
   EXPECT_EQ(MsgManager::Instance(), &second);
 }
 
+// A world without the manager is searched once, not on every call, until a component is made.
+TEST_F(CoreTest, AMissingManagerIsNotSearchedForOnEveryCall) {
+  const uint64_t before = world.sceneScans();
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(MsgManager::Instance(), nullptr);
+  EXPECT_LE(world.sceneScans() - before, 1u);
+  auto& m = world.CreateObject("Late").AddComponent<MsgManager>();
+  EXPECT_EQ(MsgManager::Instance(), &m) << "one made later is found";
+}
+
 TEST_F(CoreTest, InactiveManagerIsStillFound) {
   SceneObject& o = world.CreateObject("Hidden");
   o.SetActive(false);

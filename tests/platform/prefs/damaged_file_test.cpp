@@ -6,32 +6,20 @@
 namespace fl::test {
 namespace {
 
-std::string Hex(std::string_view hex) {
-  std::string bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) {
-    bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-  }
-  return bytes;
-}
-
 // A notes database made by the sqlite3 shell (page size 512): one table, one row.
 std::string ForeignDatabase() {
-  const std::pair<size_t, std::string_view> runs[] = {
-      {0, "53514c69746520666f726d617420330002000101004020200000000200000002"},
-      {43, "0100000004"},
-      {59, "01"},
-      {95, "02002e63010d0000000101b30001b3"},
-      {435,
-       "4b010617171701777461626c656e6f7465736e6f74657302435245415445205441424c45206e6f74657328696420494e54"
-       "4547455220505249"
-       "4d415259204b45592c20626f64792054455854290d0000000101f30001f3"},
-      {1011, "0b0103001d627579206d696c6b"},
-  };
-  std::string bytes(1024, '\0');
-  for (const auto& [offset, hex] : runs) {
-    bytes.replace(offset, hex.size() / 2, Hex(hex));
-  }
-  return bytes;
+  return BytesFromRuns(
+      1024, {
+                {0, "53514c69746520666f726d617420330002000101004020200000000200000002"},
+                {43, "0100000004"},
+                {59, "01"},
+                {95, "02002e63010d0000000101b30001b3"},
+                {435,
+                 "4b010617171701777461626c656e6f7465736e6f74657302435245415445205441424c45206e6f74657328696420494e54"
+                 "4547455220505249"
+                 "4d415259204b45592c20626f64792054455854290d0000000101f30001f3"},
+                {1011, "0b0103001d627579206d696c6b"},
+            });
 }
 
 // A real store with enough entries to span many pages.
@@ -85,7 +73,8 @@ class DamagedStore : public PrefsTest {
   std::vector<fs::path> MovedAside() const {
     std::vector<fs::path> aside;
     for (const std::string& name : FolderNames(root())) {
-      if (name.starts_with("prefs.sqlite.damaged-")) {
+      // The save counter moves aside with its store; it is no store of its own.
+      if (name.starts_with("prefs.sqlite.damaged-") && !name.ends_with("-saves")) {
         aside.push_back(root() / name);
       }
     }
@@ -119,6 +108,18 @@ TEST_P(DamageKinds, FileIsMovedAsideIntactAndAFreshStoreWorks) {
   EXPECT_NE(log.find(aside[0].string()), std::string::npos) << log;
   EXPECT_EQ(ReadBytes(aside[0]), bytes);
   ExpectFreshStoreWasSaved();
+}
+
+// The player hears of it on the title, with where the old file is.
+TEST_P(DamageKinds, ThePlayerIsToldWhereTheOldFileWasKept) {
+  WriteBytes(StoreFile(), GetParam().bytes(root() / "scratch"));
+  TakeLog();
+  std::unique_ptr<PrefStore> store = OpenPrefs(StoreFile());
+  const std::vector<fs::path> aside = MovedAside();
+  ASSERT_EQ(aside.size(), 1u) << TakeLog();
+  EXPECT_EQ(LastStoreNotice().kind, StoreNotice::Kind::kProgressLost);
+  EXPECT_EQ(LastStoreNotice().path, aside[0].string());
+  TakeLog();
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamageKinds, ::testing::ValuesIn(kDamages), CaseName<Damage>);

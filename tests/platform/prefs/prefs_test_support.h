@@ -15,8 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -33,6 +36,17 @@ inline std::string ReadBytes(const fs::path& path) {
 
 inline void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A file of `size` bytes, zero but for runs of bytes written in hex at their offsets.
+inline std::string BytesFromRuns(size_t size, std::initializer_list<std::pair<size_t, std::string_view>> runs) {
+  std::string bytes(size, '\0');
+  for (const auto& [offset, hex] : runs) {
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) {
+      bytes[offset + i / 2] = static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    }
+  }
+  return bytes;
 }
 
 // File names in a folder, sorted.

@@ -65,11 +65,13 @@ TEST_P(UnwritableFolder, GameRunsFromMemoryAndTheLogSaysWhy) {
   const std::string oldBytes = fs::is_regular_file(file) ? ReadBytes(file) : std::string();
   TakeLog();
   std::unique_ptr<PrefStore> store;
+  bool readable = false;  // by whoever opens the store
   {
     AsNobody guard;
     if (GetParam().dropRoot && !guard.ok()) {
       GTEST_SKIP() << "cannot drop root to make a folder read-only";
     }
+    readable = std::ifstream(file).good();  // as the one who opens it, which access() does not ask
     store = OpenPrefs(file);
   }
   ASSERT_TRUE(store);
@@ -77,6 +79,12 @@ TEST_P(UnwritableFolder, GameRunsFromMemoryAndTheLogSaysWhy) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("will not be saved"), std::string::npos) << log[0];
   EXPECT_NE(log[0].find(folder.string()), std::string::npos) << log[0];
+  // The title tells the player, and the progress the folder holds still shows.
+  EXPECT_EQ(LastStoreNotice().kind, StoreNotice::Kind::kNotSaved);
+  EXPECT_EQ(LastStoreNotice().path, folder.string());
+  if (readable) {
+    EXPECT_EQ(store->GetInt("StreamCount"), 42);
+  }
 
   store->SetFloat("BankBalance", 25.0f);
   store->EndFrame();

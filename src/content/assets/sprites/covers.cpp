@@ -412,24 +412,37 @@ ImageData BlocksCover(int) {
   });
 }
 
-// Game 4: a red barn on green hills.
-ImageData FarmCover(int) {
+// Game 4: a factory at night, its windows lit and its chimneys smoking under the moon.
+ImageData FactoryCover(int) {
   return DrawIcon(kCoverSize, [](Canvas& c) {
-    c.Cover(Vertical(0, Hex(0x90e0ef), 0.6f, Hex(0xe0fbfc)));
-    c.Fill(Circle{{0.78f, 0.2f}, 0.09f}, Hex(0xffd166));
-    c.Fill(Ellipse{{0.25f, 0.85f}, {0.6f, 0.3f}}, Hex(0x74c69d));
-    c.Fill(Ellipse{{0.8f, 0.9f}, {0.6f, 0.32f}}, Hex(0x52b788));
-    const Polygon barn{{{0.3f, 0.45f}, {0.5f, 0.3f}, {0.7f, 0.45f}, {0.7f, 0.75f}, {0.3f, 0.75f}}};
-    c.Shadow(barn, {0.01f, 0.02f}, 6.0f, 0.3f);
-    c.Fill(barn, Vertical(0.3f, Hex(0xe63946), 0.75f, Hex(0xa4161a)));
-    c.Fill(Stroke{{{0.28f, 0.46f}, {0.5f, 0.3f}, {0.72f, 0.46f}}, 0.018f}, kWhite);
-    const RoundRect door = RectFrom(0.42f, 0.56f, 0.58f, 0.75f);
-    c.Fill(door, Hex(0xba181b));
-    c.Fill(Outline{door, 0.01f}, kWhite);
-    c.Fill(Capsule{{0.42f, 0.56f}, {0.58f, 0.75f}, 0.008f}, kWhite);
-    c.Fill(Capsule{{0.58f, 0.56f}, {0.42f, 0.75f}, 0.008f}, kWhite);
-    for (int i = 0; i < 8; ++i) c.Fill(RoundRect{{0.05f + 0.12f * i, 0.84f}, {0.012f, 0.06f}, 0.006f}, Hex(0xf1faee));
-    c.Fill(Capsule{{0, 0.82f}, {1, 0.82f}, 0.008f}, Hex(0xf1faee));
+    c.Cover(Vertical(0, Hex(0x0b132b), 0.7f, Hex(0x3a506b)));
+    c.Fill(Circle{{0.8f, 0.18f}, 0.08f}, Hex(0xf1faee));
+    c.Fill(Circle{{0.77f, 0.16f}, 0.07f}, Hex(0x1c2541));
+    for (int i = 0; i < 2; ++i) {
+      const float x = 0.22f + 0.2f * static_cast<float>(i);
+      c.Fill(RectFrom(x, 0.22f, x + 0.08f, 0.5f), Hex(0x5c677d));
+      c.Fill(Circle{{x + 0.05f, 0.17f}, 0.05f}, Hex(0x8d99ae));
+      c.Fill(Circle{{x + 0.1f, 0.11f}, 0.04f}, Hex(0x6c7a89));
+    }
+    const Polygon hall{{{0.1f, 0.5f},
+                        {0.3f, 0.4f},
+                        {0.3f, 0.5f},
+                        {0.5f, 0.4f},
+                        {0.5f, 0.5f},
+                        {0.7f, 0.4f},
+                        {0.9f, 0.5f},
+                        {0.9f, 0.85f},
+                        {0.1f, 0.85f}}};
+    c.Shadow(hall, {0.01f, 0.02f}, 6.0f, 0.35f);
+    c.Fill(hall, Vertical(0.4f, Hex(0x3d405b), 0.85f, Hex(0x22223b)));
+    for (int row = 0; row < 2; ++row) {
+      for (int col = 0; col < 5; ++col) {
+        const float x = 0.16f + 0.15f * static_cast<float>(col);
+        const float y = 0.56f + 0.13f * static_cast<float>(row);
+        c.Fill(RectFrom(x, y, x + 0.08f, y + 0.07f), (row + col) % 3 == 0 ? Hex(0x4a4e69) : Hex(0xffd166));
+      }
+    }
+    c.Fill(RectFrom(0, 0.85f, 1, 1), Hex(0x1b1b2f));
   });
 }
 
@@ -495,7 +508,7 @@ std::vector<ImageRecipe> CoverSprites() {
                     {"GameCover1", RacingCover},
                     {"GameCover2", SpaceCover},
                     {"GameCover3", BlocksCover},
-                    {"GameCover4", FarmCover},
+                    {"GameCover4", FactoryCover},
                     {"GameCover5", FootballCover},
                     {"GameCover6", CastleCover},
                 });

@@ -7,16 +7,23 @@
 #include <vector>
 
 #include "platform/prefs/cached_prefs.h"
+#include "platform/prefs/detail/save_counter.h"
 #include "platform/prefs/detail/sqlite_handle.h"
+#include "platform/prefs/detail/store_format.h"
 #include "platform/prefs/detail/wal_checkpointer.h"
 
 namespace fl {
 
 class SqlitePrefs final : public CachedPrefs {
  public:
-  // Opens a store file that LoadStoreFile has read and checked; entries are what it found.
-  // On failure returns nullptr and says why in `error`.
-  static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file, std::vector<PrefEntry> entries,
+  // How the entries handed to Open reach the file.
+  enum class Entries {
+    kFound,      // read from this very file: already there (a store of an earlier layout is brought up to date)
+    kRewritten,  // kept from a damaged store into this fresh one: written at once
+  };
+  // Opens a store file that LoadStoreFile has read and checked, with what it found. On failure
+  // returns nullptr and says why in `error`.
+  static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& file, LoadedStore found, Entries entries,
                                            std::string& error);
   ~SqlitePrefs() override;
 
@@ -31,6 +38,7 @@ class SqlitePrefs final : public CachedPrefs {
   SqliteResult WriteUnsaved();
   void ReportFailure(const SqliteResult& result);
   void ReportCheckpointFailure();
+  void CountSave();
 
   std::filesystem::path file_;
   SqliteDb db_;  // declared before the statements, which must be finalized first
@@ -39,6 +47,9 @@ class SqlitePrefs final : public CachedPrefs {
   SqliteStatement rollback_;
   SqliteStatement upsert_;
   SqliteStatement deleteAll_;
+  SqliteStatement saveNumber_;
+  uint64_t sequence_ = 0;  // the number of the last save committed
+  std::unique_ptr<SaveCounter> counter_;
   bool failing_ = false;
   std::unique_ptr<WalCheckpointer> checkpointer_;  // stops before the connection closes
 };
