@@ -2,8 +2,8 @@
 // in the flat, then opens the phone, the browser at the desk and a stream's channel in turn, over
 // and over. Resident memory is read every simulated second; the counters give it after the first
 // minute, at the end and at its peak, in MiB, and the growth from the first minute to the end
-// (growth_pct, which stays within 10 when memory is flat). The argument is the number of frames
-// (60 a second); the short run shows the trend, the long one is the half-hour figure.
+// (growth_pct, which stays within 10 when memory is flat), and what the atlases take at the end. The argument is the
+// number of frames (60 a second); the short run shows the trend, the long one is the half-hour figure.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +14,7 @@
 #include "game_session.h"
 #include "platform/render/atlas.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/glyph_atlas.h"
 
 namespace fl {
 namespace {
@@ -77,6 +78,10 @@ void BM_MemoryOverDrawnPlay(benchmark::State& state) {
   state.counters["rss_end_mib"] = last;
   state.counters["rss_peak_mib"] = peak;
   state.counters["growth_pct"] = firstMinute > 0 ? (last - firstMinute) / firstMinute * 100 : 0;
+  // What the interface's two atlases take at the end, in MiB.
+  state.counters["glyph_atlas_mib"] = static_cast<double>(GlyphAtlas::Get().Bytes()) / (1024.0 * 1024.0);
+  const double side = Atlas::Get().size();
+  state.counters["picture_atlas_mib"] = side * side * 4 / (1024.0 * 1024.0);
 }
 // Six minutes of play, and the half hour.
 BENCHMARK(BM_MemoryOverDrawnPlay)->Arg(6 * 60 * kFramesPerSecond)->Unit(benchmark::kSecond)->Iterations(1);

@@ -87,7 +87,8 @@ async def main():
               " (target 60)")
         work = statistics.median(w for _, w, _ in flat)
         logic = statistics.median(g for _, _, g in flat)
-        print(f"  frame work      {work:6.3f} ms in the page (events, logic, drawing calls), {logic:.3f} ms of it logic")
+        print(f"  frame work      {work:6.3f} ms in the page (events, logic, drawing calls; a mean of 256 frames),"
+              f" {logic:.3f} ms of it logic")
     native = native_logic_frame_ms()
     if native:
         print(f"  logic frame     {logic / native:6.1f}x the native one ({native:.3f} ms, BM_WalkingFrame; target 2x)")

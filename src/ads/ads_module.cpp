@@ -34,4 +34,6 @@ void AddAdsDriverCommands() {
       "adverts on|off: the house adverts from the next load on, or none");
 }
 
+Module AdsModule() { return {"ads", RegisterAdsClasses, {kAdvertPart}, AddAdsDriverCommands, InstallHouseAdverts}; }
+
 }  // namespace fl

@@ -16,6 +16,13 @@
 #include "player/player_module.h"
 
 namespace fl {
+
+const std::vector<Module>& GameModules() {
+  static const std::vector<Module> modules = {FrameModule(), PlayerModule(), LifeModule(),    MoneyModule(),
+                                              PhoneModule(), AdsModule(),    DesktopModule(), CareersModule()};
+  return modules;
+}
+
 namespace {
 
 // Big enough for a task bar on a dense screen; the desktop scales it for the smaller places.
@@ -58,25 +65,23 @@ std::string ExportAssets(const std::filesystem::path& folder) {
 }
 
 // Each subsystem in the order it stands in the layers: the kit first, then the subsystems,
-// then the scenes assembled from them.
+// then the scenes assembled from them. Every module's hooks run before any class is registered,
+// so the classes may read what they registered (the modal screens).
 void RegisterGame() {
   static bool registered = false;
   if (registered) return;
   registered = true;
   RegisterKitClasses();
-  RegisterFrameClasses();
-  RegisterPlayerClasses();
-  RegisterLifeClasses();
-  RegisterMoneyClasses();
-  RegisterPhoneClasses();
-  RegisterAdsClasses();
-  RegisterDesktopClasses();
-  RegisterCareersClasses();
+  for (const Module& module : GameModules()) {
+    if (module.hooks) module.hooks();
+  }
+  for (const Module& module : GameModules()) {
+    if (module.classes) module.classes();
+  }
   AddKitDriverCommands();
-  AddMoneyDriverCommands();
-  AddPlayerDriverCommands();
-  AddAdsDriverCommands();
-  InstallHouseAdverts();
+  for (const Module& module : GameModules()) {
+    if (module.commands) module.commands();
+  }
   RegisterLaunchScene();
   RegisterGameScene();
 }

@@ -66,43 +66,45 @@ void BuildSound(SceneParts& parts) {
 
 }  // namespace
 
-// The game scene's manifest: every part once, in build order. What others join to comes first:
-// the flat that everything stands in, the heads-up display before the player whose crosshair it
-// carries, and the input routing last, joined to every screen before it.
-void RegisterGameScene() {
-  RegisterSceneOfParts("Game", {
-                                   flat::kFlatPart,
-                                   {"sound", BuildSound, nullptr},
-                                   {"language", BuildLanguage, nullptr},
-                                   {"hud", BuildHud, WireHud},
-                                   kAdvertPart,
-                                   kPlayerPart,
-                                   kNeedsPart,
-                                   kAlertsPart,
-                                   kPausePart,
-                                   phone::kPhonePart,
-                                   kBankPart,
-                                   kClipsPart,
-                                   kDesktopPart,
-                                   kDesktopAppsPart,
-                                   kBrowserPart,
-                                   kDesktopEventsPart,
-                                   kMusicPart,
-                                   kCasinoPart,
-                                   kZuzUrurPart,
-                                   kDadavPart,
-                                   kDarEzidoPart,
-                                   kSelectorPart,
-                                   kSavePart,
-                                   kDirtPart,
-                                   kPaintPart,
-                                   kFridgePart,
-                                   kToiletPart,
-                                   kWashingPart,
-                                   kSleepPart,
-                                   kInputPart,
-                                   {"keyboard", BuildKeyboard, nullptr},
-                               });
+// What others join to comes first: the flat that everything stands in, the heads-up display
+// before the player whose crosshair it carries, and the input routing last, joined to every screen
+// before it.
+std::vector<ScenePart> GameSceneParts() {
+  return {
+      flat::kFlatPart,
+      {"sound", BuildSound, nullptr},
+      {"language", BuildLanguage, nullptr},
+      {"hud", BuildHud, WireHud},
+      kAdvertPart,
+      kPlayerPart,
+      kNeedsPart,
+      kAlertsPart,
+      kPausePart,
+      phone::kPhonePart,
+      kBankPart,
+      kClipsPart,
+      kDesktopPart,
+      kDesktopAppsPart,
+      kBrowserPart,
+      kDesktopEventsPart,
+      kMusicPart,
+      kCasinoPart,
+      kZuzUrurPart,
+      kDadavPart,
+      kDarEzidoPart,
+      kSelectorPart,
+      kSavePart,
+      kDirtPart,
+      kPaintPart,
+      kFridgePart,
+      kToiletPart,
+      kWashingPart,
+      kSleepPart,
+      kInputPart,
+      {"keyboard", BuildKeyboard, nullptr},
+  };
 }
+
+void RegisterGameScene() { RegisterSceneOfParts("Game", GameSceneParts()); }
 
 }  // namespace fl

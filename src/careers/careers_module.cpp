@@ -55,4 +55,6 @@ void RegisterCareersClasses() {
   FL_CLASS(DarEzidoStatistic);
 }
 
+Module CareersModule() { return {"careers", RegisterCareersClasses, {kClipsPart, kZuzUrurPart, kDarEzidoPart}}; }
+
 }  // namespace fl

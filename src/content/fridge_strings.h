@@ -1,7 +1,6 @@
 #pragma once
 // The fridge screen's and the market app's texts, English and Russian side by side. Prices and
 // counts go into the blanks "{}" from where the game keeps them.
-#include <array>
 #include <string_view>
 
 #include "content/strings.h"
@@ -18,23 +17,5 @@ inline constexpr LocalText FridgeClose{"Close", "Закрыть"};
 inline constexpr LocalText MarketHint{"Delivered straight into your fridge", "Доставка прямо в ваш холодильник"};
 // A food's price in dollars on its buy button.
 inline constexpr LocalText MarketPrice{"Buy · {} $", "Купить · {} $"};
-
-// Every food by its own name, as the fridge and the market call it.
-struct FoodName {
-  std::string_view food;
-  LocalText name;
-};
-inline constexpr std::array<FoodName, 10> kFoodNames = {{
-    {"Burger", {"Burger", "Бургер"}},
-    {"ChickenBucket", {"Chicken bucket", "Баскет с курицей"}},
-    {"FrenchFries", {"French fries", "Картошка фри"}},
-    {"Juice", {"Juice", "Сок"}},
-    {"Noodles", {"Noodles", "Лапша"}},
-    {"Nuggets", {"Nuggets", "Наггетсы"}},
-    {"Salad", {"Salad", "Салат"}},
-    {"Sushi", {"Sushi", "Суши"}},
-    {"Chips", {"Crisps", "Чипсы"}},
-    {"Milk", {"Milk", "Молоко"}},
-}};
 
 }  // namespace fl::text

@@ -23,6 +23,8 @@
 #include "desktop/zudarud/zudarud_content.h"
 #include "desktop/zudarud/zudarud_player.h"
 #include "desktop/zudarud/zudarud_registration.h"
+#include "kit/messages.h"
+#include "kit/services/modal_screens.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
@@ -52,6 +54,29 @@ void RegisterDesktopClasses() {
   FL_CLASS(ZudarudPlayer);
   FL_CLASS(ZudarudRegistration);
   FL_CLASS(ZudarudSeek);
+}
+
+namespace {
+
+// Sitting at the computer holds the player, who leaves it by escape; the desktop takes the
+// controller itself.
+void RegisterDesktopScreens() {
+  RegisterModalScreen({.name = "DesktopScreen",
+                       .key = key::kDesktopScreen,
+                       .escape = msg::kDisable,
+                       .precedence = 70,
+                       .mode = InputMode::TaskScreen,
+                       .stopsController = true});
+}
+
+}  // namespace
+
+Module DesktopModule() {
+  return {"desktop",
+          RegisterDesktopClasses,
+          {kDesktopPart, kDesktopAppsPart, kBrowserPart, kDesktopEventsPart, kMusicPart, kDadavPart},
+          nullptr,
+          RegisterDesktopScreens};
 }
 
 }  // namespace fl

@@ -29,4 +29,6 @@ void RegisterFrameClasses() {
   FL_CLASS(Settings);
 }
 
+Module FrameModule() { return {"frame", RegisterFrameClasses, {kPausePart, kSavePart}}; }
+
 }  // namespace fl

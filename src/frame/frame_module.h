@@ -1,6 +1,7 @@
 #pragma once
 // What the assembly takes from this subsystem. The game frame: the title and loading, the pause screen, the position
 // file, the clock and the day lighting.
+#include "kit/module.h"
 #include "kit/scene_parts.h"
 
 namespace fl {
@@ -21,5 +22,8 @@ Settings& BuildSettingsPanel(Ui panel, float applyY);
 inline constexpr float kSettingsApplyY = -778;
 inline constexpr float kSettingsBackY = -878;
 inline constexpr float kSettingsPanelHeight = 1000;
+
+// All of it, for the assembly: its classes, its parts of the game scene, its commands, its hooks.
+Module FrameModule();
 
 }  // namespace fl

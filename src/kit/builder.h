@@ -59,6 +59,18 @@ class Ui {
   Ui& Button(const Color& color, Feedback feedback = Feedback::Tween);
   Ui& Caption(const LocalText& text, const TextStyle& style = {});  // a button's label
   Ui& Calls(SceneObject& target, std::string operation, std::optional<Value> argument = std::nullopt);
+  // The same, checked when compiled: the operation named by its member on a component the
+  // builder holds, as `Calls(bank, &BankPhone::OpenDeposit)`. A member the class registered no
+  // operation for binds nothing that runs, which the wiring check reports.
+  template <class T, class C, class R>
+  requires std::is_base_of_v<C, T> && std::is_base_of_v<Component, T> Ui& Calls(T& target, R (C::*operation)()) {
+    return Calls(target.object(), OperationName<T>(operation));
+  }
+  template <class T, class C, class R, class A>
+  requires std::is_base_of_v<C, T> && std::is_base_of_v<Component, T> Ui& Calls(T& target, R (C::*operation)(A),
+                                                                                Value argument) {
+    return Calls(target.object(), OperationName<T>(operation), std::move(argument));
+  }
   Ui& Does(std::function<void()> action);
 
   template <class T>

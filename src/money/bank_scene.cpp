@@ -52,7 +52,7 @@ void BuildBalance(Ui content, BankPhone& bank) {
 void BuildDepositButton(Ui content, BankPhone& bank) {
   Ui button = content.Child("DepositButton").Anchor(0.5f, 1).At(0, -226).Size(kCardWidth, 84).Button(kMoney);
   button.Caption(text::OpenDeposit, kButtonText);
-  button.Calls(bank.object(), "Deposits");
+  button.Calls(bank, &BankPhone::Deposits);
   button.Child("Terms").Anchor(0.5f, 0).Pivot(0.5f, 1).At(0, -14).Size(kCardWidth, 40).Text(Terms(), kCaption);
   bank.DepositButton = &button.object();
 }
@@ -113,9 +113,9 @@ void BuildDepositForm(Ui content, BankPhone& bank) {
                       .Text(text::DepositNotANumber, {22, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
   unreadable.Active(false);
   Ui confirm = form.Child("ConfirmDeposit").Anchor(0.5f, 1).At(0, -330).Size(400, 84).Button(kMoney);
-  confirm.Caption(text::MakeDeposit, kButtonText).Calls(bank.object(), "OpenDeposit");
+  confirm.Caption(text::MakeDeposit, kButtonText).Calls(bank, &BankPhone::OpenDeposit);
   Ui cancel = form.Child("CancelDeposit").Anchor(0.5f, 1).At(0, -434).Size(400, 72).Button(kQuiet);
-  cancel.Caption(text::Cancel, {28, TextAnchor::MiddleCenter, phone::kAppText}).Calls(bank.object(), "Deposits");
+  cancel.Caption(text::Cancel, {28, TextAnchor::MiddleCenter, phone::kAppText}).Calls(bank, &BankPhone::Deposits);
   form.Active(false);
   bank.DepositScreen = &form.object();
   bank.DepositField = &field;

@@ -15,4 +15,8 @@ void RegisterMoneyClasses() {
   FL_CLASS(CasinoRowSpin);
 }
 
+Module MoneyModule() {
+  return {"money", RegisterMoneyClasses, {kAlertsPart, kBankPart, kCasinoPart}, AddMoneyDriverCommands};
+}
+
 }  // namespace fl

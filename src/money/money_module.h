@@ -1,6 +1,7 @@
 #pragma once
 // What the assembly takes from this subsystem. Money and notices: the bank, the alerts and the
 // slot machine.
+#include "kit/module.h"
 #include "kit/scene_parts.h"
 
 namespace fl {
@@ -15,5 +16,8 @@ extern const ScenePart kCasinoPart;
 
 // Adds the `alerts` command to the driver.
 void AddMoneyDriverCommands();
+
+// All of it, for the assembly: its classes, its parts of the game scene, its commands, its hooks.
+Module MoneyModule();
 
 }  // namespace fl

@@ -74,7 +74,7 @@ void BuildMessageNotices(Ui userInterface, Ui phoneButton, Messages& messages) {
   words.label().minFontSize = 16;
   Ui gotIt = tip.Child("GotItButton").Anchor(1, 0).At(-20, 12).Size(170, 74).Button(palette::kAccent);
   gotIt.Caption(text::GotIt, {26, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
-  gotIt.Calls(messages.object(), "ReadedFirstMessage");
+  gotIt.Calls(messages, &Messages::ReadedFirstMessage);
   tip.Active(false);
   messages.NewMessageIcon = &dot.object();
   messages.FirstMessageTip = &tip.object();

@@ -1,5 +1,7 @@
 // Every component class of the phone module, in one list for the reflection registry.
 #include "phone/phone_module.h"
+#include "kit/messages.h"
+#include "kit/services/modal_screens.h"
 #include "phone/app_launch_phone.h"
 #include "phone/call_numbers.h"
 #include "phone/message_box.h"
@@ -24,5 +26,17 @@ void RegisterPhoneClasses() {
   FL_CLASS(ScrollTopOnShow);
   FL_CLASS(UnlockPhone);
 }
+
+namespace {
+
+// The phone comes first of all that escape closes.
+void RegisterPhoneScreens() {
+  RegisterModalScreen(
+      {.name = "_PhoneObject", .key = key::kPhone, .escape = msg::kOnClose, .precedence = 0, .mode = InputMode::Phone});
+}
+
+}  // namespace
+
+Module PhoneModule() { return {"phone", RegisterPhoneClasses, {phone::kPhonePart}, nullptr, RegisterPhoneScreens}; }
 
 }  // namespace fl

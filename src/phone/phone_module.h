@@ -1,5 +1,6 @@
 #pragma once
 // What the assembly takes from this subsystem. The phone with its apps and messages.
+#include "kit/module.h"
 #include "kit/scene_parts.h"
 
 namespace fl {
@@ -10,5 +11,8 @@ namespace phone {
 // Its part of the game scene.
 extern const ScenePart kPhonePart;
 }  // namespace phone
+
+// All of it, for the assembly: its classes, its parts of the game scene, its commands, its hooks.
+Module PhoneModule();
 
 }  // namespace fl

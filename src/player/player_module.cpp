@@ -1,5 +1,7 @@
 // Every component class of the player control module, in one list for the reflection registry.
 #include "player/player_module.h"
+#include "kit/messages.h"
+#include "kit/services/modal_screens.h"
 #include "platform/core/reflection.h"
 #include "player/animator.h"
 #include "player/controller.h"
@@ -39,6 +41,32 @@ void RegisterPlayerClasses() {
   FL_CLASS(RollerColor);
   FL_CLASS(USelector);
   FL_CLASS(ToolSwing);
+}
+
+namespace {
+
+// The tool wheel and the colour picker hold the player until they are put away.
+void RegisterPlayerScreens() {
+  RegisterModalScreen({.name = kToolWheel,
+                       .key = key::kUserSelector,
+                       .escape = msg::kDisable,
+                       .precedence = 50,
+                       .mode = InputMode::Selector});
+  RegisterModalScreen({.name = "ColorSelector",
+                       .key = key::kColorSelector,
+                       .escape = msg::kDisable,
+                       .precedence = 60,
+                       .mode = InputMode::Selector});
+}
+
+}  // namespace
+
+Module PlayerModule() {
+  return {"player",
+          RegisterPlayerClasses,
+          {kPlayerPart, kSelectorPart, kInputPart},
+          AddPlayerDriverCommands,
+          RegisterPlayerScreens};
 }
 
 }  // namespace fl

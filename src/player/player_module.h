@@ -1,6 +1,7 @@
 #pragma once
 // What the assembly takes from this subsystem. Player control: the input routing, the first-person controller, the tool
 // wheel and the things of the flat the player uses.
+#include "kit/module.h"
 #include "kit/scene_parts.h"
 
 namespace fl {
@@ -14,5 +15,8 @@ extern const ScenePart kSelectorPart;
 
 // Adds the `aim` and `use` commands to the driver.
 void AddPlayerDriverCommands();
+
+// All of it, for the assembly: its classes, its parts of the game scene, its commands, its hooks.
+Module PlayerModule();
 
 }  // namespace fl

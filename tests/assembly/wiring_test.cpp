@@ -6,6 +6,7 @@
 
 #include "kit/messages.h"
 #include "kit/scene_parts.h"
+#include "kit/services/modal_screens.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -74,13 +75,12 @@ TEST_F(WiringTest, EveryObjectMessageHasAnAnswerWhereItIsSent) {
   }
   std::vector<SceneObject*> walkers;
   for (const HeadBob* bob : world().FindObjectsOfType<HeadBob>(true)) walkers.push_back(&bob->object());
-  const std::vector<Sent> sent = {
+  std::vector<Sent> sent = {
       {msg::kAction, used},
-      {msg::kOnClose, {input->_PhoneObject}},
-      {msg::kDisable, {input->UserSelector, input->ColorSelector}},
-      {msg::kCancel, {input->SleepScreen, input->WashingScreen, input->ToiletScreen}},
       {msg::kFootSteps, walkers},
   };
+  // Escape sends each modal screen its own message.
+  for (const ModalScreen& screen : ModalScreens()) sent.push_back({screen.escape, {input->Screen(screen.name)}});
   for (const Sent& s : sent) {
     EXPECT_FALSE(s.receivers.empty()) << s.message;
     for (const SceneObject* receiver : s.receivers) {

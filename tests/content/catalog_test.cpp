@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/assets/assets.h"
+#include "content/foods.h"
 #include "content/song_strings.h"
 
 namespace fl::assets {
@@ -31,7 +32,7 @@ TEST(Catalog, HoldsEverySetTheScenesUse) {
     EXPECT_TRUE(Has(sounds, s.sound)) << s.sound;
     EXPECT_TRUE(Has(sprites, s.cover)) << s.cover;
   }
-  for (const FoodEntry& f : kFoods) EXPECT_TRUE(Has(sprites, f.sprite)) << f.sprite;
+  for (const FoodRow& f : kFoodTable) EXPECT_TRUE(Has(sprites, f.sprite)) << f.sprite;
   for (const auto n : kNeedIcons) EXPECT_TRUE(Has(sprites, n)) << n;
   for (const auto n : kMoodFaces) EXPECT_TRUE(Has(sprites, n)) << n;
   for (const auto n : kSmileys) EXPECT_TRUE(Has(sprites, n)) << n;
@@ -46,7 +47,7 @@ TEST(Catalog, HoldsEverySetTheScenesUse) {
   EXPECT_GE(kSmileys.size(), 8u);
   EXPECT_GE(kWallpapers.size(), 4u);
   EXPECT_EQ(kSlotSymbols.size(), 7u);
-  EXPECT_EQ(kFoods.size(), 10u);
+  EXPECT_EQ(kFoodTable.size(), 10u);
   EXPECT_GE(kSongs.size(), 12u);
 }
 

@@ -378,15 +378,15 @@ TEST_F(FridgeTest, TheMarketNamesAndPricesEveryFoodInBothLanguages) {
     ASSERT_NO_FATAL_FAILURE(EnterGame(language));
     Do("step 2");
     ASSERT_NO_FATAL_FAILURE(OpenMarket());
-    for (const text::FoodName& food : text::kFoodNames) {
-      const std::string item = "MarketItems/" + std::string(food.food);
+    for (const FoodRow& food : kFoodTable) {
+      const std::string item = "MarketItems/" + std::string(food.name);
       SCOPED_TRACE(item);
-      EXPECT_TRUE(Food::KindOf(food.food).has_value());
+      EXPECT_TRUE(Food::KindOf(food.name).has_value());
       EXPECT_EQ(Value::parse(Do("text " + item + "/Name")).get<std::string>(),
-                language == 0 ? food.name.en : food.name.ru);
+                language == 0 ? food.text.en : food.text.ru);
       const std::string price = Value::parse(Do("text " + item + "/Buy")).get<std::string>();
       EXPECT_EQ(price.rfind(language == 0 ? "Buy · " : "Купить · ", 0), 0u) << price;
-      EXPECT_EQ(Do("get " + item + "/Picture:Image.sprite"), "\"Food" + std::string(food.food) + "\"");
+      EXPECT_EQ(Do("get " + item + "/Picture:Image.sprite"), "\"Food" + std::string(food.name) + "\"");
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/services/modal_screens.h"
 #include "platform/core/reflection.h"
 #include "support/game_fixture.h"
 
@@ -33,9 +34,6 @@ FL_REGISTER_AT_START(ScreenStandIn);
 namespace fl::test {
 namespace {
 
-constexpr const char* kScreens[] = {"_PhoneObject", "SleepScreen",  "WashingScreen", "ToiletScreen",
-                                    "FridgeScreen", "UserSelector", "ColorSelector", "DesktopScreen"};
-
 struct Escape {
   const char* name;
   std::vector<std::string> open;  // InputManager fields whose screens are up
@@ -58,7 +56,8 @@ class EscapeRouting : public GameTest, public ::testing::WithParamInterface<Esca
 TEST_P(EscapeRouting, ClosesTheFirstOpenScreen) {
   EnterGame();
   std::map<std::string, ScreenStandIn*> standIns;
-  for (const char* field : kScreens) {
+  for (const ModalScreen& screen : ModalScreens()) {
+    const std::string field(screen.name);
     SceneObject& o = world().CreateObject(std::string("StandIn") + field);
     standIns[field] = &o.AddComponent<ScreenStandIn>();
     o.SetActive(false);

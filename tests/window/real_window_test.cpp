@@ -117,7 +117,12 @@ VirtualDisplay* RealWindow::display_ = nullptr;
 
 TEST_F(RealWindow, OpensAtTheAskedSizeWithItsTitleAndIcon) {
   EXPECT_EQ(Geometry(), "960x540");
-  const std::string props = display_->Run("xprop -id " + Window() + " WM_NAME _NET_WM_ICON");
+  // The window manager's view of the window's properties may trail its mapping by a moment.
+  std::string props = display_->Run("xprop -id " + Window() + " WM_NAME _NET_WM_ICON");
+  for (int i = 0; i < 50 && props.find("Icon (64 x 64)") == std::string::npos; ++i) {
+    ::usleep(100'000);
+    props = display_->Run("xprop -id " + Window() + " WM_NAME _NET_WM_ICON");
+  }
   EXPECT_NE(props.find("WM_NAME(STRING) = \"flatlife\""), std::string::npos) << props.substr(0, 200);
   EXPECT_NE(props.find("Icon (64 x 64)"), std::string::npos) << "the window has no icon of its own";
 }

@@ -144,11 +144,11 @@ void BuildZoraRezarCategories(Ui content, ZoraRezar& zora) {
         .At(0, 10)
         .Size(kTileWidth - 16, 40)
         .Text(*look.title, {26, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
-    tile.Calls(zora.object(), "CreateContent", Value(std::string(look.name)));
+    tile.Calls(zora, &ZoraRezar::CreateContent, Value(std::string(look.name)));
     ++index;
   }
   ZoraRezarWideButton(screen, "ClipsCancel", text::Cancel, kClipsQuiet, phone::kAppText)
-      .Calls(zora.object(), "CreateContentOpen");
+      .Calls(zora, &ZoraRezar::CreateContentOpen);
   screen.Active(false);
   zora.CreateContentScreen = &screen.object();
 }
@@ -180,9 +180,9 @@ void BuildZoraRezarFilming(Ui content, ZoraRezar& zora) {
     c.DiScaleSpeed = kClipsShrinkPerSecond;
     c.tapClip = AudioClip::FindByName("MouseClick");
   });
-  tap.Calls(clicker.object(), "Click");
+  tap.Calls(clicker, &ZoraRezarClicker::Click);
   ZoraRezarWideButton(screen, "ClipsFilmingCancel", text::Cancel, kClipsQuiet, phone::kAppText)
-      .Calls(zora.object(), "CreateContentOpen");
+      .Calls(zora, &ZoraRezar::CreateContentOpen);
   screen.Active(false);
   zora.CreatingProcessScreen = &screen.object();
 }
@@ -201,7 +201,7 @@ void BuildClips(SceneParts& parts) {
   BuildZoraRezarAccount(content, zora);
   BuildZoraRezarList(content, units);
   ZoraRezarWideButton(content, "ClipsNewButton", text::ClipsNew, kClipsAccent, kClipsWhite)
-      .Calls(zora.object(), "CreateContentOpen");
+      .Calls(zora, &ZoraRezar::CreateContentOpen);
   BuildZoraRezarCategories(content, zora);
   BuildZoraRezarFilming(content, zora);
   zora.EmptyScreen = units.EmptyScreen;

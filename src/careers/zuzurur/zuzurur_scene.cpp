@@ -101,7 +101,7 @@ void BuildZuzUrurTabs(Ui body, ZuzUrur& shell) {
         .Size(248, 72)
         .Button(kZuzUrurRow)
         .Caption(*it->caption, {26, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
-        .Calls(shell.object(), "OpenPage", Value(it->page))
+        .Calls(shell, &ZuzUrur::OpenPage, Value(it->page))
         .Add<TabMark>([](TabMark& m) {
           m.idle = kZuzUrurRow;
           m.lit = kZuzUrurAccent;
@@ -138,7 +138,7 @@ void BuildZuzUrurVideosPage(Ui page, ZuzUrur& shell, ZuzUrurContent& content) {
       .Size(420, 84)
       .Button(kZuzUrurAccent)
       .Caption(text::VideoMakeFirst, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
-      .Calls(shell.object(), "OpenPage", Value(static_cast<int>(kZuzUrurNewVideoPageId)));
+      .Calls(shell, &ZuzUrur::OpenPage, Value(static_cast<int>(kZuzUrurNewVideoPageId)));
   content.EmptyScreen = &empty.object();
   content.contentParent = &list.object();
 }
@@ -171,7 +171,7 @@ void BuildZuzUrurNewVideoPage(Ui page, ZuzUrurManager& manager) {
       .Size(520, 90)
       .Button(kZuzUrurAccent)
       .Caption(text::VideoPublish, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
-      .Calls(manager.object(), "CreateVideo");
+      .Calls(manager, &ZuzUrurManager::CreateVideo);
   page.Child("Hint").Anchor(0.5f, 1).At(0, -470).Size(1100, 50).Text(
       Filled(text::VideoNewHint, {FormatPlain(ZuzUrurManager::kMakingSeconds)}),
       {26, TextAnchor::MiddleCenter, kZuzUrurInkDim});

@@ -38,23 +38,6 @@ inline constexpr std::array kSmileys = {
 inline constexpr std::array kSlotSymbols = {"SlotCherry"sv, "SlotPlum"sv,   "SlotLemon"sv, "SlotDiamond"sv,
                                             "SlotBell"sv,   "SlotOrange"sv, "SlotSeven"sv};
 
-struct FoodEntry {
-  std::string_view food;  // the food's own name in the fridge and the market
-  std::string_view sprite;
-};
-inline constexpr std::array kFoods = {
-    FoodEntry{"Burger"sv, "FoodBurger"sv},
-    FoodEntry{"ChickenBucket"sv, "FoodChickenBucket"sv},
-    FoodEntry{"FrenchFries"sv, "FoodFrenchFries"sv},
-    FoodEntry{"Juice"sv, "FoodJuice"sv},
-    FoodEntry{"Noodles"sv, "FoodNoodles"sv},
-    FoodEntry{"Nuggets"sv, "FoodNuggets"sv},
-    FoodEntry{"Salad"sv, "FoodSalad"sv},
-    FoodEntry{"Sushi"sv, "FoodSushi"sv},
-    FoodEntry{"Chips"sv, "FoodChips"sv},
-    FoodEntry{"Milk"sv, "FoodMilk"sv},
-};
-
 inline constexpr std::array kWallpapers = {"Wallpaper1"sv, "Wallpaper2"sv, "Wallpaper3"sv, "Wallpaper4"sv,
                                            "Wallpaper5"sv};
 

@@ -1,7 +1,6 @@
 #include "desktop/browser/browser_app_download.h"
 
-#include <utility>
-
+#include "desktop/desktop_apps.h"
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "platform/core/reflection.h"
@@ -11,12 +10,8 @@ namespace fl {
 void BrowserAppDownload::Start() { CheckDownloadedApps(); }
 
 void BrowserAppDownload::CheckDownloadedApps() {
-  const std::pair<SceneObject*, std::string_view> icons[] = {
-      {DarEzidoLauncherIcon, keys::TwoWatch_Downloaded}, {DAdavLauncherIcon, keys::DAdav_Downloaded},
-      {ZudarudLauncherIcon, keys::Zudarud_Downloaded},   {CasinoLauncherIcon, keys::Casino_Downloaded},
-      {ZuzUrurLauncherIcon, keys::ZuzUrur_Downloaded},
-  };
-  for (const auto& [icon, flag] : icons) SetShown(icon, Prefs().HasKey(flag));
+  for (const desktop::DesktopApp& app : desktop::kDesktopApps)
+    SetShown(this->*app.launcher, Prefs().HasKey(app.downloaded));
 }
 
 void BrowserAppDownload::DownloadedAppSave(std::string _appName) {

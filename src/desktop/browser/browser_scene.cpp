@@ -8,6 +8,7 @@
 #include "desktop/browser/browser.h"
 #include "desktop/browser/browser_app_download.h"
 #include "desktop/browser/browser_app_downloader.h"
+#include "desktop/desktop_apps.h"
 #include "desktop/desktop_module.h"
 #include "desktop/shell/desktop_scene.h"
 #include "kit/pref_keys.h"
@@ -33,16 +34,16 @@ struct SiteEntry {
   std::string_view flag;
 };
 
-const std::array<SiteEntry, 8> kSites = {{
-    {&text::kDarEzidoSite, Color::FromBytes(120, 60, 220), "AppStream", keys::TwoWatch_Downloaded},
-    {&text::kDadavSite, Color::FromBytes(30, 120, 200), "AppStore", keys::DAdav_Downloaded},
-    {&text::kZudarudSite, Color::FromBytes(208, 0, 111), "AppMusic", keys::Zudarud_Downloaded},
-    {&text::kCasinoSite, Color::FromBytes(200, 150, 20), "AppCasino", keys::Casino_Downloaded},
-    {&text::kZuzUrurSite, Color::FromBytes(220, 40, 40), "AppVideo", keys::ZuzUrur_Downloaded},
-    {&text::kNewsSite, Color::FromBytes(60, 64, 76), {}, {}},
-    {&text::kWeatherSite, Color::FromBytes(40, 160, 210), {}, {}},
-    {&text::kForumSite, Color::FromBytes(90, 140, 70), {}, {}},
-}};
+// The apps' sites, from the app table, then the sites that offer none.
+const std::array<SiteEntry, kDesktopApps.size() + 3> kSites = [] {
+  std::array<SiteEntry, kDesktopApps.size() + 3> sites{};
+  size_t i = 0;
+  for (const DesktopApp& app : kDesktopApps) sites[i++] = {app.site, app.accent, app.icon, app.downloaded};
+  sites[i++] = {&text::kNewsSite, Color::FromBytes(60, 64, 76), {}, {}};
+  sites[i++] = {&text::kWeatherSite, Color::FromBytes(40, 160, 210), {}, {}};
+  sites[i++] = {&text::kForumSite, Color::FromBytes(90, 140, 70), {}, {}};
+  return sites;
+}();
 
 LocalText Address(const text::WebSite& site) { return {site.address, site.address}; }
 
@@ -54,7 +55,7 @@ void BuildToolbar(Ui content, Browser& browser) {
       .Size(76, 72)
       .Button(kBrowserAccent)
       .Caption(text::BrowserHome, {36, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
-      .Calls(browser.object(), "Home");
+      .Calls(browser, &Browser::Home);
   browser.HeadField =
       &TextField(bar.Child("HeadField").Anchor(0.5f, 0.5f).At(-32, 0).Size(1090, 72), text::AddressPlaceholder, 28);
   bar.Child("GoButton")
@@ -63,7 +64,7 @@ void BuildToolbar(Ui content, Browser& browser) {
       .Size(140, 72)
       .Button(kBrowserAccent)
       .Caption(text::BrowserGo, {28, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
-      .Calls(browser.object(), "ForwardSite");
+      .Calls(browser, &Browser::ForwardSite);
   Ui load = content.Child("LoadBar").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -kToolbarHeight).Size(0, 6);
   browser.ForwardSlider = &ProgressBar(load, "ForwardSlider", kBrowserAccent, kLoadSeconds);
   browser.ForwardSlider->object().EnsureRect();
@@ -90,7 +91,7 @@ void BuildHome(Ui pages, Browser& browser) {
       .Size(160, 72)
       .Button(kBrowserAccent)
       .Caption(text::HomeSearch, {28, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
-      .Calls(browser.object(), "ForwardSite");
+      .Calls(browser, &Browser::ForwardSite);
   home.Child("Bookmarks")
       .Anchor(0.5f, 1)
       .At(0, -320)
@@ -101,7 +102,7 @@ void BuildHome(Ui pages, Browser& browser) {
     const float x = -450 + 300 * static_cast<float>(i % 4);
     const float y = -390 - 150 * static_cast<float>(i / 4);
     Ui tile = home.Child("Bookmark" + std::to_string(i)).Anchor(0.5f, 1).Pivot(0.5f, 1).At(x, y).Size(270, 128);
-    tile.Button(entry.accent).Calls(browser.object(), "GoTo", Value(std::string(entry.site->address)));
+    tile.Button(entry.accent).Calls(browser, &Browser::GoTo, Value(std::string(entry.site->address)));
     tile.Child("Name")
         .Anchors({0, 0.45f}, {1, 1})
         .Size(-16, 0)
@@ -133,7 +134,7 @@ void BuildDownloads(Ui page, const SiteEntry& entry, BrowserAppDownload* record)
   });
   const TextStyle onButton{32, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold};
   Ui button = group.Child("DownloadButton").Anchor(0.5f, 0.5f).Size(420, 96).Button(entry.accent);
-  button.Caption(text::Download, onButton).Calls(downloader.object(), "Download");
+  button.Caption(text::Download, onButton).Calls(downloader, &BrowserAppDownloader::Download);
   Ui running = group.Child("DownloadingButton").Stretch();
   running.Child("Caption").Anchor(0.5f, 1).At(-80, 0).Size(560, 44).Text(text::Downloading,
                                                                          {28, TextAnchor::MiddleLeft, kInk});
@@ -146,7 +147,7 @@ void BuildDownloads(Ui page, const SiteEntry& entry, BrowserAppDownload* record)
       .Size(140, 60)
       .Button(palette::kDanger)
       .Caption(text::CancelDownload, {26, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
-      .Calls(downloader.object(), "StopDownload");
+      .Calls(downloader, &BrowserAppDownloader::StopDownload);
   running.Active(false);
   Ui done = group.Child("DownloadedButton").Stretch();
   done.Text(text::Downloaded, {30, TextAnchor::MiddleCenter, entry.accent, FontStyle::Bold});

@@ -204,21 +204,21 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
       .Size(110, 110)
       .Button(kWallpaperAccent)
       .Caption(text::WallpaperPrevious, arrow)
-      .Calls(wallpapers.object(), "NextImage", Value(-1));
+      .Calls(wallpapers, &Wallpapers::NextImage, Value(-1));
   content.Child("NextWallpaper")
       .Anchor(0.5f, 1)
       .At(580, -330)
       .Size(110, 110)
       .Button(kWallpaperAccent)
       .Caption(text::WallpaperNext, arrow)
-      .Calls(wallpapers.object(), "NextImage", Value(1));
+      .Calls(wallpapers, &Wallpapers::NextImage, Value(1));
   content.Child("SaveWallpaper")
       .Anchor(0.5f, 0)
       .At(0, 50)
       .Size(440, 90)
       .Button(kWallpaperAccent)
       .Caption(text::WallpaperSave, {32, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
-      .Calls(wallpapers.object(), "SaveSelectedImage");
+      .Calls(wallpapers, &Wallpapers::SaveSelectedImage);
 }
 
 // Four small meters with the needs' icons, beside the leave button.
@@ -245,7 +245,7 @@ void BuildTaskbar(Ui screen, DesktopSystem& system, SceneParts& parts) {
       .Size(200, kTaskbarHeight - 12)
       .Button(palette::kButton)
       .Caption(text::LeaveComputer, {26, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold})
-      .Calls(system.object(), "Disable");
+      .Calls(system, &DesktopSystem::Disable);
   Ui balance = bar.Child("BalanceDesktopText")
                    .Anchor(1, 0.5f)
                    .At(-330, 0)

@@ -158,7 +158,7 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
                              .Stretch()
                              .Text(text::MusicToSpeakers, {24, TextAnchor::MiddleCenter, kMusicInk})
                              .object();
-  switcher.Calls(player.object(), "SwitchPlatform");
+  switcher.Calls(player, &ZudarudPlayer::SwitchPlatform);
   side.Child("VolumeCaption")
       .Anchor(0.5f, 1)
       .At(0, -250)

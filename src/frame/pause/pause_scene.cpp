@@ -100,7 +100,7 @@ void BuildSettingsButtons(Ui screen, Pause& pause) {
   panel.Box(palette::kPanel);
   panel.Child("Title").Anchor(0.5f, 1).At(0, -40).Size(800, 90).Text(text::Settings, kTitle);
   BuildSettingsPanel(panel, kSettingsApplyY);
-  MenuButton(panel, "BackButton", text::Back, kSettingsBackY, palette::kButton).Calls(pause.object(), "SettingsClose");
+  MenuButton(panel, "BackButton", text::Back, kSettingsBackY, palette::kButton).Calls(pause, &Pause::SettingsClose);
   pause.SettingsButtons = &panel.object();
 }
 

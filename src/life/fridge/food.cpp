@@ -13,27 +13,11 @@
 #include "ui/audio_ui_source.h"
 
 namespace fl {
-namespace {
 
-constexpr std::array<Food::Kind, 10> kFoodKinds = {{
-    {"Burger", 60, false, 3},
-    {"ChickenBucket", 80, false, 5},
-    {"FrenchFries", 40, false, 2},
-    {"Juice", 10, true, 1},
-    {"Noodles", 75, false, 4},
-    {"Nuggets", 80, false, 4},
-    {"Salad", 30, false, 2},
-    {"Sushi", 50, false, 4},
-    {"Chips", 25, false, 1},
-    {"Milk", 20, true, 1},
-}};
-
-}  // namespace
-
-std::span<const Food::Kind> Food::Kinds() { return kFoodKinds; }
+std::span<const Food::Kind> Food::Kinds() { return kFoodTable; }
 
 std::optional<Food::Kind> Food::KindOf(std::string_view name) {
-  for (const Kind& kind : kFoodKinds) {
+  for (const Kind& kind : kFoodTable) {
     if (kind.name == name) return kind;
   }
   return std::nullopt;

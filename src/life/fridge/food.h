@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/foods.h"
 #include "platform/core/component.h"
 
 namespace fl {
@@ -31,13 +32,9 @@ class Food : public Component {
   void RemoveFood();
   void TakeHunger(std::string _food);
 
-  // What a food raises hunger by, and whether it is drunk; none for a name that is no food.
-  struct Kind {
-    std::string_view name;
-    float hunger;
-    bool drink;
-    float price;  // dollars on the market: a meal for a few, a drink or a snack for one
-  };
+  // A food's row of the food table: what it raises hunger by, whether it is drunk, its price.
+  using Kind = FoodRow;
+  // None for a name that is no food.
   static std::optional<Kind> KindOf(std::string_view name);
   static std::span<const Kind> Kinds();
 

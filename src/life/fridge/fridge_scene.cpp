@@ -48,21 +48,6 @@ constexpr Color kMarkOff = Color::FromBytes(196, 212, 226);
 constexpr Color kUpgrade = Color::FromBytes(45, 140, 100);
 constexpr Color kWhiteText{1, 1, 1, 1};
 
-const LocalText& NameOf(std::string_view food) {
-  for (const text::FoodName& entry : text::kFoodNames) {
-    if (entry.food == food) return entry.name;
-  }
-  static constexpr LocalText kNone{"", ""};
-  return kNone;
-}
-
-std::string_view SpriteOf(std::string_view food) {
-  for (const assets::FoodEntry& entry : assets::kFoods) {
-    if (entry.food == food) return entry.sprite;
-  }
-  return {};
-}
-
 std::string CellName(int index) { return keys::IndexedKey(keys::FoodCellPrefix, index); }
 
 // A slot of the grid; its food's pictures lie hidden in it until it holds one.
@@ -75,8 +60,8 @@ Food& BuildCell(Ui grid, int index) {
     f.eatClip = AudioClip::FindByName("Eating");
     f.drinkingClip = AudioClip::FindByName("Drinking");
   });
-  for (const assets::FoodEntry& entry : assets::kFoods) {
-    Ui picture = cell.Child(std::string(entry.food)).Stretch(10).Icon(entry.sprite);
+  for (const FoodRow& entry : kFoodTable) {
+    Ui picture = cell.Child(std::string(entry.name)).Stretch(10).Icon(entry.sprite);
     picture.Active(false);
     food.image.push_back(&picture.object());
   }
@@ -130,7 +115,7 @@ void BuildButtons(Ui panel, SceneObject& screen, FridgeLevels& levels) {
   Ui upgrade = panel.Child("FridgeUpgradeButton").Anchor(0, 0).At(40, 40).Size(560, 96).Button(kUpgrade);
   upgrade.Child("Label").Anchor(0, 0.5f).At(28, 0).Size(360, 70).Text(
       text::FridgeUpgrade, {32, TextAnchor::MiddleLeft, kWhiteText, FontStyle::Bold});
-  upgrade.Calls(levels.object(), "UpgradeLevel");
+  upgrade.Calls(levels, &FridgeLevels::UpgradeLevel);
   levels.f250 = &PriceTag(upgrade, "f250", FridgeLevels::kUpgradeCost[0]);
   levels.f500 = &PriceTag(upgrade, "f500", FridgeLevels::kUpgradeCost[1]);
   Ui close = panel.Child("FridgeCloseButton").Anchor(1, 0).At(-40, 40).Size(280, 96).Button(palette::kButton);
@@ -177,9 +162,9 @@ void BuildMarket(Ui content) {
     Ui card = items.Child(std::string(item.name)).Anchor(0.5f, 1).Pivot(0.5f, 1).At(x, y).Size(kWidth, kHeight);
     card.Box(phone::kCard);
     card.Add<MarketDelivery>();
-    card.Child("Picture").Anchor(0, 1).At(6, -4).Size(50, 50).Icon(SpriteOf(item.name));
+    card.Child("Picture").Anchor(0, 1).At(6, -4).Size(50, 50).Icon(item.sprite);
     card.Child("Name").Anchor(0, 1).At(60, -2).Size(148, 54).Text(
-        NameOf(item.name), {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
+        item.text, {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
     Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 6).Size(kWidth - 12, 72).Button(kUpgrade);
     buy.Child("Label").Stretch(4).Text(Filled(text::MarketPrice, {FormatPlain(item.price)}),
                                        {24, TextAnchor::MiddleCenter, kWhiteText, FontStyle::Bold});

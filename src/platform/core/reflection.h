@@ -14,6 +14,7 @@
 //
 // A member that goes by another name, a computed property or one overload of several is spelled
 // out: c.Field("name", &Needs::member), c.Property(...), c.Op("name", static_cast<...>(...)).
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@ struct OpInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
   std::function<void(Component&, const Value&)> call;
+  std::any member;  // the member function it calls, so code can find the name by the member
 };
 
 struct ClassInfo {
@@ -160,18 +162,20 @@ class ClassBuilder {
   template <class C, class R>
   ClassBuilder& Op(std::string name, R (C::*fn)()) {
     info_.ops.push_back(
-        OpInfo{std::move(name), ArgKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+        OpInfo{std::move(name), ArgKind::None, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }, fn});
     return *this;
   }
 
   template <class C, class R, class A>
   ClassBuilder& Op(std::string name, R (C::*fn)(A)) {
     using Arg = std::decay_t<A>;
-    info_.ops.push_back(OpInfo{std::move(name), ArgKindOf<Arg>(), [fn](Component& c, const Value& v) {
+    info_.ops.push_back(OpInfo{std::move(name), ArgKindOf<Arg>(),
+                               [fn](Component& c, const Value& v) {
                                  Arg arg{};
                                  ValueTraits<Arg>::From(v, arg);
                                  (static_cast<T&>(c).*fn)(arg);
-                               }});
+                               },
+                               fn});
     return *this;
   }
 
@@ -205,6 +209,18 @@ bool RegisterClass(const char* name, void (*body)(ClassBuilder<T>&)) {
   ClassBuilder<T> builder(info);
   body(builder);
   return true;
+}
+
+// The name under which class T registered the operation that calls member `fn`; "" when T is not
+// registered or registered no operation for it.
+template <class T, class F>
+std::string OperationName(F fn) {
+  const ClassInfo* info = ClassOfType(typeid(T));
+  if (!info) return {};
+  for (const OpInfo& op : info->ops) {
+    if (const F* member = std::any_cast<F>(&op.member); member && *member == fn) return op.name;
+  }
+  return {};
 }
 
 // The class a registration body builds, from the type of its builder `c`.

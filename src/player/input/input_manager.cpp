@@ -1,6 +1,7 @@
 #include "player/input/input_manager.h"
 
 #include "kit/controller_pointer.h"
+#include "kit/input_actions.h"
 #include "kit/messages.h"
 #include "kit/services/notices.h"
 #include "kit/services/pause_menu.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/ui_layout.h"
 #include "platform/ui/virtual_pointer.h"
 #include "player/controller.h"
-#include "player/input/input_actions.h"
 
 namespace fl {
 namespace {
@@ -27,7 +27,7 @@ bool IsUp(const SceneObject* o) { return o && o->activeInHierarchy(); }
 
 }  // namespace
 
-InputManager::InputManager() = default;
+InputManager::InputManager() : screens_(ModalScreens().size(), nullptr) {}
 InputManager::~InputManager() = default;
 
 template <class F>
@@ -75,7 +75,7 @@ void InputManager::ListenToActions() {
 // The controller walks and looks by the on-screen controls; these hand-overs only keep it told.
 void InputManager::Update() {
   scroll = _scroll > 0 ? 1.0f : (_scroll < 0 ? -1.0f : 0.0f);
-  if (IsUp(UserSelector) || IsUp(ColorSelector)) look = {0, 0, 0};
+  if (AnyUpOfMode(InputMode::Selector)) look = {0, 0, 0};
   WithController([this](Controller& c) {
     c.Look(Vec2(look.x, look.y) * kLookScale);
     c.Movement(move);
@@ -101,15 +101,61 @@ void InputManager::DrawTouchControls() const {
 
 bool InputManager::TimeStopped() const { return time().timeScale <= 0; }
 
+const ModalScreen* InputManager::FirstUp(SceneObject** screen) const {
+  const std::vector<ModalScreen>& registered = ModalScreens();
+  for (size_t i = 0; i < registered.size() && i < screens_.size(); ++i) {
+    if (!IsUp(screens_[i])) continue;
+    if (screen) *screen = screens_[i];
+    return &registered[i];
+  }
+  return nullptr;
+}
+
+bool InputManager::AnyUp(bool ModalScreen::*flag) const {
+  const std::vector<ModalScreen>& registered = ModalScreens();
+  for (size_t i = 0; i < registered.size() && i < screens_.size(); ++i) {
+    if (registered[i].*flag && IsUp(screens_[i])) return true;
+  }
+  return false;
+}
+
+bool InputManager::AnyUpOfMode(InputMode mode) const {
+  const std::vector<ModalScreen>& registered = ModalScreens();
+  for (size_t i = 0; i < registered.size() && i < screens_.size(); ++i) {
+    if (registered[i].mode == mode && IsUp(screens_[i])) return true;
+  }
+  return false;
+}
+
+SceneObject* InputManager::Screen(std::string_view name) const {
+  const std::vector<ModalScreen>& registered = ModalScreens();
+  for (size_t i = 0; i < registered.size() && i < screens_.size(); ++i) {
+    if (registered[i].name == name) return screens_[i];
+  }
+  return nullptr;
+}
+
+void InputManager::SetScreen(std::string_view name, SceneObject* screen) {
+  const std::vector<ModalScreen>& registered = ModalScreens();
+  for (size_t i = 0; i < registered.size() && i < screens_.size(); ++i) {
+    if (registered[i].name == name) screens_[i] = screen;
+  }
+}
+
+SceneObject* InputManager::PhoneScreen() const {
+  const std::vector<ModalScreen>& registered = ModalScreens();
+  for (size_t i = 0; i < registered.size() && i < screens_.size(); ++i) {
+    if (registered[i].mode == InputMode::Phone) return screens_[i];
+  }
+  return nullptr;
+}
+
 InputMode InputManager::Mode() const {
-  if (IsUp(_PhoneObject)) return InputMode::Phone;
-  if (TaskScreenBlocksPhone()) return InputMode::TaskScreen;
-  if (IsUp(UserSelector) || IsUp(ColorSelector)) return InputMode::Selector;
-  if (IsUp(DesktopScreen)) return InputMode::TaskScreen;
+  if (const ModalScreen* up = FirstUp(nullptr)) return up->mode;
   return GameIsPaused ? InputMode::Paused : InputMode::FreePlay;
 }
 
-bool InputManager::AtTheComputer() const { return IsUp(DesktopScreen); }
+bool InputManager::AtTheComputer() const { return AnyUp(&ModalScreen::stopsController); }
 
 const InputAction* InputManager::FindAction(std::string_view name) const {
   return inputAction ? inputAction->FindAction(name) : nullptr;
@@ -117,14 +163,13 @@ const InputAction* InputManager::FindAction(std::string_view name) const {
 
 // The tool wheel belongs to the flat: seated at the computer the desk's screens have the player.
 void InputManager::SelectorOpen() {
-  if (!UserSelector || UserSelector->activeSelf() || TimeStopped() || AtTheComputer()) return;
-  UserSelector->SetActive(true);
+  SceneObject* wheel = Screen(kToolWheel);
+  if (!wheel || wheel->activeSelf() || TimeStopped() || AtTheComputer()) return;
+  wheel->SetActive(true);
   Hide(JoySticks);
 }
 
-bool InputManager::TaskScreenBlocksPhone() const {
-  return IsUp(SleepScreen) || IsUp(WashingScreen) || IsUp(ToiletScreen) || IsUp(FridgeScreen);
-}
+bool InputManager::TaskScreenBlocksPhone() const { return AnyUp(&ModalScreen::blocksPhone); }
 
 void InputManager::Phone() {
   if (TimeStopped()) return;
@@ -134,37 +179,29 @@ void InputManager::Phone() {
   }
   if (time().time <= PhoneRate) return;
   PhoneRate = static_cast<float>(time().time) + kPhoneCooldown;
-  if (!_PhoneObject) return;
-  if (_PhoneObject->activeInHierarchy()) {
-    _PhoneObject->SendMessage(msg::kOnClose);
+  SceneObject* phone = PhoneScreen();
+  if (!phone) return;
+  if (phone->activeInHierarchy()) {
+    phone->SendMessage(msg::kOnClose);
     Show(JoySticks);
   } else {
-    _PhoneObject->SetActive(true);
+    phone->SetActive(true);
   }
 }
 
-// The first screen that is up, in this order, is the one escape closes.
+// The first registered screen that is up, by escape's precedence, is the one escape closes.
 void InputManager::Paused() {
   if (Loading()) return;
-  if (IsUp(_PhoneObject)) {
-    _PhoneObject->SendMessage(msg::kOnClose);
-  } else if (IsUp(SleepScreen) || IsUp(WashingScreen) || IsUp(ToiletScreen)) {
-    SceneObject* task = IsUp(SleepScreen) ? SleepScreen : (IsUp(WashingScreen) ? WashingScreen : ToiletScreen);
-    // A task already done closes as done; only one under way is cancelled.
-    const bool done = TimedTask::DoneOn(task);
-    task->SendMessage(msg::kCancel);
-    if (!done) RaiseAlert(alert::kTaskCancelled);
-  } else if (IsUp(FridgeScreen)) {
-    FridgeScreen->SendMessage(msg::kOnClose);
-  } else if (IsUp(UserSelector)) {
-    UserSelector->SendMessage(msg::kDisable);
-  } else if (IsUp(ColorSelector)) {
-    ColorSelector->SendMessage(msg::kDisable);
-  } else if (IsUp(DesktopScreen)) {
-    DesktopScreen->SendMessage(msg::kDisable);
-  } else {
+  SceneObject* screen = nullptr;
+  const ModalScreen* up = FirstUp(&screen);
+  if (!up) {
     TogglePause();
+    return;
   }
+  // A task already done closes as done; only one under way raises its alert.
+  const bool done = TimedTask::DoneOn(screen);
+  screen->SendMessage(up->escape);
+  if (up->escapeAlert >= 0 && !done) RaiseAlert(up->escapeAlert);
 }
 
 void InputManager::TogglePause() {
@@ -201,16 +238,15 @@ FL_REGISTER(InputManager) {
   FL_FIELD(controller);
   FL_FIELD(pause);
   FL_FIELD(GameIsPaused);
-  FL_FIELD(UserSelector);
-  FL_FIELD(ColorSelector);
   FL_FIELD(mousePosition);
-  FL_FIELD(_PhoneObject);
   FL_FIELD(PhoneRate);
-  FL_FIELD(SleepScreen);
-  FL_FIELD(WashingScreen);
-  FL_FIELD(ToiletScreen);
-  FL_FIELD(FridgeScreen);
-  FL_FIELD(DesktopScreen);
+  // Each registered modal screen under its own name.
+  for (const fl::ModalScreen& screen : fl::ModalScreens()) {
+    const std::string name(screen.name);
+    c.Property(
+        name, [name](const InputManager& m) { return m.Screen(name); },
+        [name](InputManager& m, fl::SceneObject* o) { m.SetScreen(name, o); });
+  }
   FL_OP(Phone);
   FL_OP(Paused);
   FL_OP(SelectorOpen);

@@ -1,10 +1,12 @@
 #pragma once
 // Turns the actions of the action map into calls on the player, the phone, the tool selector
 // and the pause, and decides what the escape key closes. The input mode is never stored: it is
-// read from which screens are up.
+// read from which of the registered modal screens are up.
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "kit/services/modal_screens.h"
 #include "kit/services/player_input.h"
 #include "platform/core/math.h"
 #include "platform/core/world.h"
@@ -15,8 +17,8 @@ class Controller;
 class InputActionAsset;
 class PauseMenu;
 
-// What the player is doing, as the routing reads it from the screens that are up.
-enum class InputMode { FreePlay, Phone, TaskScreen, Selector, Paused };
+// The tool wheel's name among the modal screens.
+inline constexpr std::string_view kToolWheel = "UserSelector";
 
 class InputManager : public PlayerInput, public Manager<InputManager> {
  public:
@@ -34,16 +36,8 @@ class InputManager : public PlayerInput, public Manager<InputManager> {
   Controller* controller = nullptr;
   PauseMenu* pause = nullptr;
   bool GameIsPaused = false;
-  SceneObject* UserSelector = nullptr;
-  SceneObject* ColorSelector = nullptr;
   Vec2 mousePosition{0, 0};
-  SceneObject* _PhoneObject = nullptr;
   float PhoneRate = 0;
-  SceneObject* SleepScreen = nullptr;
-  SceneObject* WashingScreen = nullptr;
-  SceneObject* ToiletScreen = nullptr;
-  SceneObject* FridgeScreen = nullptr;
-  SceneObject* DesktopScreen = nullptr;
 
   void Awake() override;
   void OnEnable() override;
@@ -56,8 +50,14 @@ class InputManager : public PlayerInput, public Manager<InputManager> {
   void Phone();
   void Paused();
   void SelectorOpen();
-  // The first of the screens that is up, in the order escape closes them.
+  // What the first of the screens that is up, in the order escape closes them, makes of the
+  // player.
   InputMode Mode() const;
+  // The screen registered under that name (the driver's name for it), and setting it.
+  SceneObject* Screen(std::string_view name) const;
+  void SetScreen(std::string_view name, SceneObject* screen);
+  // The phone: the screen of the phone's mode.
+  SceneObject* PhoneScreen() const;
   bool AtTheComputer() const override;
   const InputAction* FindAction(std::string_view name) const override;
   Vec2 PointerPosition() const override { return mousePosition; }
@@ -71,6 +71,12 @@ class InputManager : public PlayerInput, public Manager<InputManager> {
   void SetControllerEnabled(bool enabled) const;
   bool Loading() const;
   bool TaskScreenBlocksPhone() const;
+  // The first registered screen that is up, or nullptr; with its index in the registry.
+  const ModalScreen* FirstUp(SceneObject** screen) const;
+  bool AnyUp(bool ModalScreen::*flag) const;
+  bool AnyUpOfMode(InputMode mode) const;
+
+  std::vector<SceneObject*> screens_;  // by the registry's order
   // Time stands still (the pause): screens that animate on game time would never finish
   // opening or closing, so none opens.
   bool TimeStopped() const;

@@ -20,14 +20,7 @@ void WireInput(SceneParts& parts) {
   input->JoySticks = parts.Get(key::kJoySticks);
   input->pause = parts.GetComponent<PauseMenu>(key::kPause);
   input->controller = parts.GetComponent<Controller>(key::kController);
-  input->UserSelector = parts.Get(key::kUserSelector);
-  input->ColorSelector = parts.Get(key::kColorSelector);
-  input->_PhoneObject = parts.Get(key::kPhone);
-  input->SleepScreen = parts.Get(key::kSleepScreen);
-  input->WashingScreen = parts.Get(key::kWashingScreen);
-  input->ToiletScreen = parts.Get(key::kToiletScreen);
-  input->FridgeScreen = parts.Get(key::kFridgeScreen);
-  input->DesktopScreen = parts.Get(key::kDesktopScreen);
+  for (const ModalScreen& screen : ModalScreens()) input->SetScreen(screen.name, parts.Get(screen.key));
 }
 
 }  // namespace

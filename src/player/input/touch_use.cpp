@@ -44,10 +44,10 @@ const LocalText& TouchUse::VerbFor(const SceneObject& object) const {
   if (Carries(object, "Guitar")) return text::UsePlay;
   if (Carries(object, "ClockAlarm")) return text::UseAlarm;
   if (inputs) {
-    if (Opens(object, inputs->FridgeScreen)) return text::UseOpen;
-    if (Opens(object, inputs->SleepScreen)) return text::UseSleep;
-    if (Opens(object, inputs->WashingScreen)) return text::UseWash;
-    if (Opens(object, inputs->ToiletScreen)) return text::UseToilet;
+    if (Opens(object, inputs->Screen("FridgeScreen"))) return text::UseOpen;
+    if (Opens(object, inputs->Screen("SleepScreen"))) return text::UseSleep;
+    if (Opens(object, inputs->Screen("WashingScreen"))) return text::UseWash;
+    if (Opens(object, inputs->Screen("ToiletScreen"))) return text::UseToilet;
   }
   return text::UseAny;
 }

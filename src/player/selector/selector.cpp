@@ -38,7 +38,7 @@ void USelector::Hold(SceneObject* tool) const {
 }
 
 bool USelector::PutPhoneAway() const {
-  SceneObject* phone = inputs ? inputs->_PhoneObject : nullptr;
+  SceneObject* phone = inputs ? inputs->PhoneScreen() : nullptr;
   if (!phone || !phone->activeInHierarchy()) return false;
   phone->SendMessage(msg::kOnClose);
   return true;

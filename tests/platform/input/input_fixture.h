@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/input_actions.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/input/device_event.h"
@@ -16,35 +17,8 @@
 
 namespace fl::testing {
 
-// The game's action set, binding for binding.
-inline std::unique_ptr<InputActionAsset> GameActions() {
-  using T = InputActionType;
-  using C = InputControlType;
-  auto asset = std::make_unique<InputActionAsset>("InputActions");
-  InputActionMap& map = asset->AddActionMap("Gameplay");
-  map.AddAction("Action", T::Button, C::Button).AddBinding("<Keyboard>/e", "Keyboard");
-  map.AddAction("Move", T::PassThrough, C::Vector2)
-      .AddCompositeBinding("2DVector(mode=2)", "WASD", "Keyboard")
-      .With("up", "<Keyboard>/w", "Keyboard")
-      .With("down", "<Keyboard>/s", "Keyboard")
-      .With("left", "<Keyboard>/a", "Keyboard")
-      .With("right", "<Keyboard>/d", "Keyboard");
-  map.AddAction("Look", T::Button, C::Button)
-      .AddBinding("<Mouse>/delta", "Keyboard")
-      .AddBinding("<Gamepad>/rightStick", "Keyboard");
-  map.AddAction("Run", T::Button, C::Button).AddBinding("<Keyboard>/shift", "Keyboard");
-  map.AddAction("Jump", T::Button, C::Button).AddBinding("<Keyboard>/space", "Keyboard");
-  map.AddAction("Selector", T::Button, C::Button).AddBinding("<Keyboard>/tab", "Keyboard");
-  map.AddAction("Scroll", T::PassThrough, C::Any)
-      .AddCompositeBinding("1DAxis(whichSideWins=1)", "1D Axis")
-      .With("negative", "<Mouse>/scroll/y", "Keyboard")
-      .With("positive", "<Mouse>/scroll/y", "Keyboard");
-  map.AddAction("esc", T::Button, C::Button).AddBinding("<Keyboard>/escape", "Keyboard");
-  map.AddAction("Aim", T::Value, C::Vector2).AddBinding("<Mouse>/position", "Keyboard");
-  asset->AddControlScheme("Gamepad", "Gamepad").WithRequiredDevice("<Gamepad>");
-  asset->AddControlScheme("Keyboard", "Keyboard");
-  return asset;
-}
+// The game's own action set, as the input routing makes it.
+inline std::unique_ptr<InputActionAsset> GameActions() { return MakeInputActions(); }
 
 inline DeviceEvent KeyEvent(std::string_view key, bool down) { return DeviceEvent::Key(key, down); }
 inline DeviceEvent MotionEvent(int x, int y, int dx, int dy) { return DeviceEvent::MouseMotion(x, y, dx, dy); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 #include <string>
 
 #include "platform/app/application.h"
@@ -24,7 +25,7 @@ struct Page {
   double lastSeconds = 0;
   std::string reply;
   // The work of the last frames in milliseconds, for the page's benchmark: all of it, and the
-  // game's logic up to the drawing.
+  // game's logic from after the events up to the drawing.
   std::array<double, 256> work{};
   std::array<double, 256> logic{};
   size_t frames = 0;
@@ -48,8 +49,8 @@ void PlayOneFrame() {
   Page& page = ThePage();
   Application& app = *page.app;
   const double began = emscripten_get_now();
-  page.frameBegan = began;
   PumpEvents(app);
+  page.frameBegan = emscripten_get_now();  // the game's logic starts after the browser's events
   const double now = began / 1000;
   const double dt = std::clamp(now - page.lastSeconds, 0.0, kLongestFrame);
   page.lastSeconds = now;
@@ -102,15 +103,15 @@ EMSCRIPTEN_KEEPALIVE const char* flatlife_command(const char* line) {
   return page.reply.c_str();
 }
 
-// The median work of the page's last frames in milliseconds: all of it (events, the game's frame,
-// drawing) or only the logic before the drawing.
+// The mean work of the page's last frames in milliseconds: all of it (events, the game's frame,
+// drawing) or only the logic before the drawing. A mean, since the browser's clock moves in steps
+// of a tenth of a millisecond.
 EMSCRIPTEN_KEEPALIVE double flatlife_frame_work_ms(int logicOnly) {
   fl::Page& page = fl::ThePage();
   const size_t n = std::min(page.frames, page.work.size());
   if (n == 0) return 0;
-  std::array<double, 256> sorted = logicOnly ? page.logic : page.work;
-  std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.begin() + n);
-  return sorted[n / 2];
+  const std::array<double, 256>& times = logicOnly ? page.logic : page.work;
+  return std::accumulate(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(n), 0.0) / static_cast<double>(n);
 }
 
 // The page is hidden or closing: everything is kept now, the browser may end it without a word.

@@ -26,8 +26,8 @@ inline constexpr int kStoredFloat = 1;
 inline constexpr int kStoredString = 2;
 
 // The store keeps a write-ahead log where connections can share the log's index in memory. The
-// browser's file system gives each connection a copy of its own of that index, so a connection
-// opened after another reads a stale one and waits on it for good; in the page the store keeps a
+// browser's file system maps a copy of the index file for each connection instead of sharing it
+// (a second load of the page hung opening a store kept that way), so in the page the store keeps a
 // rollback journal, and each commit is whole in the database file when it returns.
 #ifdef __EMSCRIPTEN__
 inline constexpr const char* kStoreJournalMode = "truncate";

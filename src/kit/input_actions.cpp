@@ -1,4 +1,4 @@
-#include "player/input/input_actions.h"
+#include "kit/input_actions.h"
 
 #include "platform/input/input_action_asset.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// The game's action table: every action the player has, with its keys, buttons and sticks. The
+// input routing listens to it; a screen asks the routing for an action by its name.
 #include <memory>
 
 namespace fl {
