@@ -57,9 +57,11 @@ async def key(b, name, code, key_code):
 
 async def load(b, reload=False):
     if reload:
+        # The old page's driver answers until the new page replaces it, and the new one may bring
+        # its own driver up before a look finds none: the old page is told by a mark of its own.
+        await b.evaluate("window.oldPage = true")
         await b.reload()
-        # The old page's driver answers until the new page replaces it.
-        await b.wait_for("!window.flatlife", timeout=30)
+        await b.wait_for("!window.oldPage", timeout=30)
     else:
         await b.open(WebPageTest.url)
     await b.wait_for_game()
