@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The picture book: drives the game off-screen and writes a screenshot of every room of the flat
 # by day, at dusk and by night (lamps off and on), of the title, and of every screen in both
-# languages, into a folder. The screens are found by asking the running game (the task objects
+# languages (the desktop's windows signed out and signed in, and the stages that follow a first
+# screen), into a folder. The screens are found by asking the running game (the task objects
 # of the flat, the buttons of the heads-up display), so screens added later show up too.
 #
 #   scripts/picture_book.sh [OUT_DIR] [BUILD_DIR]     (defaults: picture-book, build/release)
@@ -75,6 +76,28 @@ icons="$(sed -n 4p <<<"$listing" | paths)"
 windows="$({ enter 0; for icon in $icons; do printf 'get %s:AppOpenNClose.App\n' "$icon"; done; } | drive | tail -n +5 | tr -d '"')"
 # The phone taken out and unlocked.
 unlock='step 2\ncall InputManager.Phone\nstep 0.6\ndown LockScreen\nstep 0.55\nup LockScreen\nstep 0.3\n'
+# A fresh game in the flat; seated at the computer.
+fresh='restart\ncall LaunchControl.LoadMenu\nstep 3\n'
+seated="${fresh}use Computer\nstep 0.5\n"
+# The streaming app open with a category chosen (signed in, in the best of moods).
+stream='set DarEzidoLauncherIcon:SceneObject.activeSelf true\nset DarEzidoWindow:SceneObject.activeSelf true\nstep 0.5\nset Needs.Positive 100\nclick CategoryTiles/JustChatting\nstep 0.5\n'
+
+# What follows a first screen: asleep, the colour picker, the crash, the hacker's race, the
+# on-screen keyboard under a controller's pointer, and last (what they store stays) the stream's
+# rules, its cards and the question whether to leave it. Each a name and its driver lines.
+later() {
+  local login="setpref 2WatchRegister string Login\n"
+  printf '%s\n' \
+    "asleep ${fresh}use Bed\nstep 0.5\nslide SleepTimeSlider 12\nclick StartButton\nstep 0.5\n" \
+    "colour-picker ${fresh}click ToolsButton\nstep 0.5\nclick ToolRoller\nstep 0.5\n" \
+    "crash ${seated}call DesktopEvents.BlueScreenEvent\nstep 0.5\n" \
+    "hack ${seated}call DesktopEvents.HackEvent\nstep 0.5\n" \
+    "hack-race ${seated}call DesktopEvents.HackEvent\nstep 2\n" \
+    "keyboard ${seated}set BrowserIcon:SceneObject.activeSelf true\nset BrowserWindow:SceneObject.activeSelf true\nstep 0.5\npad rightStick 0.5 0\nframes 2\npad rightStick 0 0\nclick HomeField\nstep 0.3\n" \
+    "stream-rules ${login}${seated}${stream}" \
+    "stream-cards setpref HowToPlay string true\n${seated}${stream}click STARTSCREEN/GoLive\nstep 0.5\nclick CardGameScreen/Card\nstep 0.5\n" \
+    "stream-leave ${seated}${stream}click STARTSCREEN/GoLive\nstep 0.5\nclick StreamingScreen/LeaveStream\nstep 0.5\n"
+}
 
 # Every screen in both languages on a screen of a size, into a folder.
 screens() {
@@ -107,6 +130,18 @@ screens() {
       done
       printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\npress esc\nstep 1\nscreenshot %s/screen-pause-%s.png\n' \
         "$dir" "$code"
+      while read -r name lines; do
+        printf "${lines}screenshot %s/screen-%s-%s.png\n" "$dir" "$name" "$code"
+      done < <(later)
+      # Every window again, signed in to every app.
+      for key in 2WatchRegister ZuzUrurRegister DadavRegister ZudarudRegister; do
+        printf 'setpref %s string Login\n' "$key"
+      done
+      for window in $windows; do
+        [[ "$window" == null ]] && continue
+        printf "${seated}set %s:SceneObject.activeSelf true\nstep 0.5\nscreenshot %s/screen-%s-signed-in-%s.png\n" \
+          "$window" "$dir" "${window##*/}" "$code"
+      done
     } | drive "$size" >/dev/null
   done
 }

@@ -95,9 +95,21 @@ Ui& Ui::Narrow(const std::function<void(Ui&)>& arrange) {
 
 Ui& Ui::Upright(const std::function<void(Ui&)>& arrange) {
   ShapeLayout& shape = ShapeLayoutOf(*object_);
-  const ShapedRect from = shape.narrow ? *shape.narrow : ShapedRect{object_->EnsureRect(), object_->localScale()};
+  const ShapedRect from = shape.upright  ? *shape.upright
+                          : shape.narrow ? *shape.narrow
+                                         : ShapedRect{object_->EnsureRect(), object_->localScale()};
   shape.upright = Arranged(*this, from, arrange);
   return *this;
+}
+
+Ui& Ui::UprightAcross(float inset) {
+  return Upright([inset](Ui& u) {
+    RectTransform& r = u.object().EnsureRect();
+    r.anchorMin.x = 0;
+    r.anchorMax.x = 1;
+    r.sizeDelta.x = -2 * inset;
+    r.anchoredPosition.x = inset * (1 - 2 * r.pivot.x);  // the same inset on both sides, whatever the pivot
+  });
 }
 
 Ui& Ui::Scale(float scale) {

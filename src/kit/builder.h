@@ -46,9 +46,13 @@ class Ui {
   Ui& Active(bool active);
   // Where it lies on a narrow canvas (a 4:3 tablet) and on an upright one (a phone held upright),
   // set by builder calls on it: `.Upright([](Ui& u) { u.Anchor(0.5f, 1).At(0, -40); })`. What
-  // the calls leave alone stays as built; upright starts from the narrow arrangement.
+  // the calls leave alone stays as built; upright starts from the narrow arrangement, and a
+  // second upright call adds to the first.
   Ui& Narrow(const std::function<void(Ui&)>& arrange);
   Ui& Upright(const std::function<void(Ui&)>& arrange);
+  // Upright it spans its parent, less `inset` on either side: a line or a panel built wider than a
+  // phone, centred where it stood.
+  Ui& UprightAcross(float inset = 40);
 
   Ui& Box(const Color& color);  // a plain coloured picture
   Ui& Icon(std::string_view sprite, const Color& tint = {1, 1, 1, 1});

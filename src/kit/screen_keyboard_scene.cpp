@@ -9,6 +9,7 @@
 #include "kit/kit_module.h"
 #include "kit/screen_keyboard.h"
 #include "platform/render/utf8.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 
 namespace fl {
@@ -27,6 +28,12 @@ constexpr float kPadKeyWidth = 300;
 const TextStyle kKeyText{40, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
 const TextStyle kWordText{30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
 
+// On a canvas narrower than a monitor's the letters' rows close up across, keys and gaps alike,
+// so the widest (eleven Cyrillic keys) fits the width of a phone held upright; the keys keep their
+// height, and stay wider than a thumb.
+constexpr float kWidestRowHalf = (11 * kKeyWidth + 10 * kGap) / 2;
+constexpr float kLettersSqueeze = (kReferenceShortSide / 2 - kMargin) / kWidestRowHalf;
+
 // The centre height of a row, 0 the top one.
 float RowY(int row) {
   return kPanelHeight / 2 - kMargin - kKeyHeight / 2 - static_cast<float>(row) * (kKeyHeight + kGap);
@@ -35,12 +42,16 @@ float RowY(int row) {
 struct Builder {
   ScreenKeyboard& keyboard;
   SceneObject& self;
+  float squeeze = 1;  // across, on a narrow or an upright canvas
 
   Ui KeyAt(Ui block, const std::string& name, float x, int row, float width, const Color& color) const {
+    const float y = RowY(row);
+    const auto closer = [this, x, y, width](Ui& u) { u.At(x * squeeze, y).Size(width * squeeze, kKeyHeight); };
     return block.Child("Key_" + name)
         .Anchor(0.5f, 0.5f)
-        .At(x, RowY(row))
+        .At(x, y)
         .Size(width, kKeyHeight)
+        .Narrow(closer)
         .Button(color, Feedback::SoundOnly);
   }
 
@@ -119,10 +130,11 @@ SceneObject& BuildScreenKeyboard(World& world) {
     k.PadKeys = &pad.object();
     k.Preview = &shown;
   });
-  const Builder build{keyboard, canvas.object()};
-  build.Letters(latin, keyboard::kLatinRows, text::KeyToCyrillic, KeyboardLayout::Latin);
-  build.Letters(cyrillic, keyboard::kCyrillicRows, text::KeyToLatin, KeyboardLayout::Cyrillic);
-  build.Keypad(pad);
+  const Builder letters{keyboard, canvas.object(), kLettersSqueeze};
+  letters.Letters(latin, keyboard::kLatinRows, text::KeyToCyrillic, KeyboardLayout::Latin);
+  letters.Letters(cyrillic, keyboard::kCyrillicRows, text::KeyToLatin, KeyboardLayout::Cyrillic);
+  const Builder keypad{keyboard, canvas.object()};  // three keys across fit every screen
+  keypad.Keypad(pad);
   cyrillic.Active(false);
   pad.Active(false);
   keys.Active(false);

@@ -109,8 +109,15 @@ BuiltReel BuildReel(Ui frame, int index) {
   return reel;
 }
 
+// Upright the machine's column stands in the middle of the screen, the pay table under it.
+Ui& InMiddleUpright(Ui& ui) {
+  const Vec2 at = ui.object().EnsureRect().anchoredPosition;
+  return ui.Upright([at](Ui& u) { u.At(at.x - kMachineX, at.y); });
+}
+
 void BuildReels(Ui machine, CasinoRowSpin& slot) {
-  Ui frame = machine.Child("CasinoReels").Anchor(0.5f, 1).At(kMachineX, -140).Size(860, 290).Box(kCasinoGold);
+  Ui frame = machine.Child("CasinoReels").Anchor(0.5f, 1).At(kMachineX, -140).Size(860, 290);
+  InMiddleUpright(frame).Box(kCasinoGold);
   frame.Child("CasinoReelsInner").Stretch(10).Box(kCasinoFelt).Passive();
   const BuiltReel one = BuildReel(frame, 0);
   const BuiltReel two = BuildReel(frame, 1);
@@ -143,16 +150,19 @@ void BuildBetAndSpin(Ui machine, CasinoRowSpin& slot) {
       .Anchor(0.5f, 1)
       .At(kMachineX - 260, -470)
       .Size(100, 100)
+      .Upright([](Ui& u) { u.At(-260, -470); })
       .Button(kCasinoBetButton)
       .Caption(text::CasinoBetDown, sign)
       .Calls(self, "ChangeBet", Value(-1));
-  Ui bet = machine.Child("CasinoBet").Anchor(0.5f, 1).At(kMachineX, -470).Size(380, 100).Box(kCasinoPanel);
+  Ui bet = machine.Child("CasinoBet").Anchor(0.5f, 1).At(kMachineX, -470).Size(380, 100);
+  InMiddleUpright(bet).Box(kCasinoPanel);
   slot.BetText =
       &bet.Child("BetText").Stretch(12).Words("", {44, TextAnchor::MiddleCenter, kCasinoInk, FontStyle::Bold}).label();
   machine.Child("CasinoBetUp")
       .Anchor(0.5f, 1)
       .At(kMachineX + 260, -470)
       .Size(100, 100)
+      .Upright([](Ui& u) { u.At(260, -470); })
       .Button(kCasinoBetButton)
       .Caption(text::CasinoBetUp, sign)
       .Calls(self, "ChangeBet", Value(1));
@@ -160,6 +170,7 @@ void BuildBetAndSpin(Ui machine, CasinoRowSpin& slot) {
       .Anchor(0.5f, 1)
       .At(kMachineX, -610)
       .Size(500, 130)
+      .Upright([](Ui& u) { u.At(0, -610); })
       .Button(kCasinoSpin)
       .Caption(text::CasinoSpin, {62, TextAnchor::MiddleCenter, kCasinoInk, FontStyle::Bold})
       .Calls(self, "SPIN");
@@ -169,6 +180,7 @@ FilledText PayMultipleText(float multiple) { return Filled(text::CasinoTimes, {F
 
 void BuildPayTable(Ui machine) {
   Ui table = machine.Child("CasinoPayTable").Anchor(1, 1).At(-36, -28).Size(400, 748).Box(kCasinoPanel);
+  table.Upright([](Ui& u) { u.Anchor(0.5f, 1).At(0, -770); });
   table.Child("Title").Anchor(0.5f, 1).At(0, -18).Size(360, 56).Text(
       text::CasinoPayTable, {38, TextAnchor::MiddleCenter, kCasinoGold, FontStyle::Bold});
   const TextStyle header{24, TextAnchor::MiddleCenter, kCasinoInkDim, FontStyle::Bold};
@@ -196,6 +208,7 @@ void BuildPayTable(Ui machine) {
 SceneObject& BuildJackpotEffects(Ui machine) {
   Ui effects = machine.Child("JackpotWonEffects").Stretch();
   Ui ring = effects.Child("CasinoJackpotRing").Anchor(0.5f, 1).At(kMachineX, -124).Size(892, 322);
+  InMiddleUpright(ring);
   const Color glow = Color::FromBytes(255, 226, 92, 200);
   ring.Child("Top").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 12).Box(glow).Passive();
   ring.Child("Bottom").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 12).Box(glow).Passive();
@@ -218,7 +231,7 @@ SceneObject& BuildJackpotEffects(Ui machine) {
   for (size_t i = 0; i < kBobs.size(); ++i) {
     const Bob& bob = kBobs[i];
     Ui piece = effects.Child("Shine" + std::to_string(i)).Anchor(0.5f, 1).At(bob.x, bob.y).Size(bob.size, bob.size);
-    piece.Icon(bob.sprite).Passive();
+    InMiddleUpright(piece).Icon(bob.sprite).Passive();
     piece.Add<TopDownUIAnimation>([&](TopDownUIAnimation& a) {
       a.MoveY = bob.y + bob.rise;
       a._duration = bob.seconds;
@@ -242,6 +255,7 @@ void BuildCasino(SceneParts& parts) {
                       .Anchor(0.5f, 1)
                       .At(kMachineX, -24)
                       .Size(880, 100)
+                      .Upright([](Ui& u) { u.At(0, -24); })
                       .Words("", {64, TextAnchor::MiddleCenter, kCasinoGold, FontStyle::Bold})
                       .label();
   BuildReels(machine, slot);

@@ -36,6 +36,8 @@ constexpr Color kChannelGood = Color::FromBytes(60, 190, 110);
 constexpr Color kChannelBad = Color::FromBytes(230, 80, 90);
 constexpr Color kChannelGold = Color::FromBytes(240, 190, 60);
 constexpr float kTabBarHeight = 88;
+// Upright the tabs take the bar's whole width and the badges a row of their own under them.
+constexpr float kBadgeRowHeight = 52;
 
 enum ChannelPage : int { kCategoriesPage, kStatisticsPage, kPartnerPage, kTeamsPage };
 
@@ -45,6 +47,7 @@ Ui ChannelTab(Ui bar, const char* name, int index, const LocalText& caption, Sce
       .Pivot(0, 0.5f)
       .At(20 + 230 * static_cast<float>(index), 0)
       .Size(214, 72)
+      .Upright([index](Ui& u) { u.Anchor(0, 1).At(16 + 264 * static_cast<float>(index), -8).Size(248, 72); })
       .Button(kChannelPanel)
       .Caption(caption, {26, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
       .Calls(shell, "OpenPage", Value(index))
@@ -57,6 +60,7 @@ Ui ChannelTab(Ui bar, const char* name, int index, const LocalText& caption, Sce
 
 Ui ChannelBadge(Ui bar, const char* name, float x, const LocalText& caption, const Color& color) {
   Ui badge = bar.Child(name).Anchor(1, 0.5f).Pivot(1, 0.5f).At(x, 0).Size(150, 44).Box(color);
+  badge.Upright([x](Ui& u) { u.Anchor(1, 0).At(x, 6).Size(150, 40); });
   badge.Child("Caption").Stretch().Text(caption, {22, TextAnchor::MiddleCenter, kChannelDark, FontStyle::Bold});
   return badge;
 }
@@ -64,12 +68,17 @@ Ui ChannelBadge(Ui bar, const char* name, float x, const LocalText& caption, con
 Ui ChannelPageOf(Ui pages, const char* name) { return pages.Child(name).Stretch().Box(kChannelDark); }
 
 Label& StatCard(Ui page, const char* name, int index, const LocalText& caption) {
-  Ui card = page.Child(name)
-                .Anchor(0.5f, 1)
-                .Pivot(0.5f, 1)
-                .At(-480 + 320 * static_cast<float>(index), -140)
-                .Size(290, 220)
-                .Box(kChannelPanel);
+  // Upright, two by two.
+  Ui card =
+      page.Child(name)
+          .Anchor(0.5f, 1)
+          .Pivot(0.5f, 1)
+          .At(-480 + 320 * static_cast<float>(index), -140)
+          .Size(290, 220)
+          .Upright([index](Ui& u) {
+            u.At(-170 + 340 * static_cast<float>(index % 2), -140 - 250 * static_cast<float>(index / 2)).Size(320, 220);
+          })
+          .Box(kChannelPanel);
   card.Child("Caption").Anchor(0.5f, 1).At(0, -40).Size(270, 40).Text(caption,
                                                                       {26, TextAnchor::MiddleCenter, kChannelInkDim});
   return card.Child("Value")
@@ -95,7 +104,8 @@ void BuildStatistics(Ui page) {
 void Requirement(Ui screen, const char* name, float y, const LocalText& caption, std::array<SceneObject*, 2>& marks,
                  SceneObject*& finger) {
   Ui line = screen.Child(name).Anchor(0.5f, 1).At(-80, y).Size(640, 70).Box(kChannelPanel);
-  line.Child("Caption").Stretch(24).Text(caption, {28, TextAnchor::MiddleLeft, kChannelInk});
+  // The whole line's height, clear of the mark on its right.
+  line.Child("Caption").Stretch().At(-40, 0).Size(-128, 0).Text(caption, {28, TextAnchor::MiddleLeft, kChannelInk});
   marks[0] = &line.Child("Unmet")
                   .Anchor(1, 0.5f)
                   .At(-40, 0)
@@ -120,8 +130,8 @@ void BuildPartner(Ui page) {
   page.Child("Heading").Anchor(0.5f, 1).At(0, -60).Size(1000, 60).Text(
       text::PartnerHeading, {40, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
   Ui join = page.Child("ConnectToPartnerScreen").Stretch();
-  join.Child("Pitch").Anchor(0.5f, 1).At(0, -120).Size(1100, 50).Text(text::PartnerPitch,
-                                                                      {26, TextAnchor::MiddleCenter, kChannelInkDim});
+  join.Child("Pitch").Anchor(0.5f, 1).At(0, -120).Size(1100, 50).UprightAcross().Text(
+      text::PartnerPitch, {26, TextAnchor::MiddleCenter, kChannelInkDim});
   Requirement(join, "StreamsRequirement", -190,
               Filled(text::PartnerNeedsStreams, {std::to_string(DarEzido::kPartnerStreams)}), partner.StreamCountMark,
               partner.NoStreamCountFinger);
@@ -262,6 +272,7 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   SceneObject& self = view.object();
   Ui body = view.Child("ChannelBody").Stretch().Box(kChannelDark);
   Ui bar = body.Child("ChannelTabs").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kTabBarHeight).Box(kChannelPanel);
+  bar.Upright([](Ui& u) { u.Size(0, kTabBarHeight + kBadgeRowHeight); });
   ChannelTab(bar, "ChannelTabCategories", kCategoriesPage, text::ChannelTabCategories, self);
   ChannelTab(bar, "ChannelTabStatistics", kStatisticsPage, text::ChannelTabStatistics, self);
   ChannelTab(bar, "ChannelTabPartner", kPartnerPage, text::ChannelTabPartner, self);
@@ -269,11 +280,12 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   channel.PartnerMark = &ChannelBadge(bar, "PartnerMark", -20, text::ChannelPartnerBadge, kChannelGold).object();
   channel.TeamMark = &ChannelBadge(bar, "TeamMark", -190, text::ChannelTeamBadge, kChannelGood).object();
   Ui pages = body.Child("ChannelPages").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTabBarHeight);
+  pages.Upright([](Ui& u) { u.Size(0, -kTabBarHeight - kBadgeRowHeight); });
   Ui categories = ChannelPageOf(pages, "CategoriesPage");
   categories.Child("Heading").Anchor(0.5f, 1).At(0, -14).Size(1000, 36).Text(
       text::ChannelCategoriesHeading, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
   // What the badges of the tiles below mean.
-  categories.Child("Legend").Anchor(0.5f, 1).At(0, -52).Size(1300, 30).Text(
+  categories.Child("Legend").Anchor(0.5f, 1).At(0, -52).Size(1300, 30).UprightAcross().Text(
       text::CategoryLegend, {22, TextAnchor::MiddleCenter, kChannelInkDim});
   careers::BuildCategoryTiles(categories);
   Ui statistics = ChannelPageOf(pages, "StatisticsPage");

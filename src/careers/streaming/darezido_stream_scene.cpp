@@ -71,6 +71,11 @@ void BuildCategoryTile(Ui grid, size_t index) {
                 .Pivot(0.5f, 1)
                 .At(column * (kTileWidth + 16), -row * (kTileHeight + 16))
                 .Size(kTileWidth, kTileHeight)
+                .Upright([index](Ui& u) {  // two columns
+                  const float uprightColumn = static_cast<float>(index % 2) - 0.5f;
+                  const float uprightRow = static_cast<float>(index / 2);
+                  u.At(uprightColumn * (kTileWidth + 16), -uprightRow * (kTileHeight + 16));
+                })
                 .Button(kChannelPanel);
   tile.Child("Cover").Anchor(0, 1).Pivot(0, 1).At(16, -16).Size(110, 110).Icon(CategoryCover(index)).Passive();
   tile.Child("Title").Anchor(0, 1).Pivot(0, 1).At(140, -14).Size(270, 40).Text(
@@ -120,12 +125,18 @@ Label& StatLabel(Ui bar, const char* name, int column, const LocalText& caption)
   Ui cell = bar.Child(name)
                 .Anchors({0.25f * static_cast<float>(column), 0}, {0.25f * static_cast<float>(column + 1), 1})
                 .Size(0, 0);
-  cell.Child("Caption").Anchor(0.5f, 1).At(0, -12).Size(300, 30).Text(caption,
-                                                                      {22, TextAnchor::MiddleCenter, kChannelInkDim});
+  // As wide as its quarter of the bar, whatever the screen's width.
+  cell.Child("Caption")
+      .Anchors({0, 1}, {1, 1})
+      .Pivot(0.5f, 1)
+      .At(0, -12)
+      .Size(-12, 30)
+      .Text(caption, {22, TextAnchor::MiddleCenter, kChannelInkDim});
   return cell.Child("Value")
-      .Anchor(0.5f, 0)
+      .Anchors({0, 0}, {1, 0})
+      .Pivot(0.5f, 0)
       .At(0, 8)
-      .Size(300, 44)
+      .Size(-12, 44)
       .Words("0", {40, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
       .label();
 }
@@ -136,10 +147,16 @@ Ui SideZone(Ui area, const char* name, float x, const Color& color, const LocalT
                 .Anchor(0.5f, 0.5f)
                 .At(x, -20)
                 .Size(340, 420)
+                // Upright, narrower and taller, still either side of the card.
+                .Upright([x](Ui& u) { u.At(x < 0 ? -400 : 400, -20).Size(260, 640); })
                 .Button(color, Feedback::SoundOnly)
                 .Calls(cards, "MoveCard", Value(std::string(side)));
-  zone.Child("Caption").Anchor(0.5f, 0).At(0, 40).Size(320, 40).Text(
-      caption, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  zone.Child("Caption")
+      .Anchors({0, 0}, {1, 0})
+      .Pivot(0.5f, 0)
+      .At(0, 40)
+      .Size(-20, 40)
+      .Text(caption, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
   zone.Add<CardSideZone>([&](CardSideZone& z) {
     z.card = &card;
     z.offset = lean;
@@ -149,6 +166,7 @@ Ui SideZone(Ui area, const char* name, float x, const Color& color, const LocalT
 
 void BuildCardArea(Ui screen, DarEzidoStreamingProcess& process) {
   Ui area = screen.Child("CardGameScreen").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -170);
+  area.Upright([](Ui& u) { u.Size(0, -230); });  // under the leave button and the count
   CardSelected& card = area.Add<CardSelected>();
   SceneObject& cards = area.object();
   card.process = &process;
@@ -208,7 +226,7 @@ void BuildLeave(Ui screen, DarEzidoStreamingProcess& process) {
                              .Anchor(0, 1)
                              .Pivot(0, 1)
                              .At(24, -126)
-                             .Size(300, 60)
+                             .Size(300, 72)
                              .Button(kChannelPanel)
                              .Caption(text::StreamLeave, {26, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
                              .Calls(self, "AskLeave")
@@ -240,7 +258,7 @@ void BuildLeave(Ui screen, DarEzidoStreamingProcess& process) {
 
 Ui Overlay(Ui screen, const char* name, const LocalText& title, const Color& shade) {
   Ui overlay = screen.Child(name).Stretch().Box(shade);
-  overlay.Child("Title").Anchor(0.5f, 1).At(0, -120).Size(1100, 70).Text(
+  overlay.Child("Title").Anchor(0.5f, 1).At(0, -120).Size(1100, 70).UprightAcross().Text(
       title, {48, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
   return overlay;
 }
@@ -309,6 +327,7 @@ DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, Audi
                                   .Anchor(0.5f, 1)
                                   .At(0, -140)
                                   .Size(700, 50)
+                                  .Upright([](Ui& u) { u.Anchor(1, 1).At(-24, -130).Size(640, 64); })
                                   .Words("", {34, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
                                   .label();
   BuildCardArea(screen, process);
@@ -322,8 +341,12 @@ DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, Audi
       .Does([startObject] { startObject->SetActive(false); });
   process.STARTSCREEN = startObject;
   Ui rules = Overlay(screen, "HowToPlayPanel", text::StreamRulesTitle, kChannelDark);
-  rules.Child("Rules").Anchor(0.5f, 1).At(0, -200).Size(1100, 380).Text(text::StreamRules,
-                                                                        {26, TextAnchor::UpperLeft, kChannelInk});
+  rules.Child("Rules")
+      .Anchor(0.5f, 1)
+      .At(0, -200)
+      .Size(1100, 380)
+      .Upright([](Ui& u) { u.Size(980, 900); })
+      .Text(text::StreamRules, {26, TextAnchor::UpperLeft, kChannelInk});
   rules.Child("HowToPlayClose")
       .Anchor(0.5f, 0)
       .At(0, 70)

@@ -93,12 +93,14 @@ void BuildZuzUrurTabs(Ui body, ZuzUrur& shell) {
                {"ZuzUrurNewTab", &text::VideoTabNew, kZuzUrurNewVideoPageId},
                {"ZuzUrurStatsTab", &text::VideoTabStats, kZuzUrurStatsPageId}};
   float x = -24;
-  for (auto it = std::rbegin(kTabs); it != std::rend(kTabs); ++it, x -= 264) {
+  float uprightX = -24;  // narrower tabs, clear of the brand
+  for (auto it = std::rbegin(kTabs); it != std::rend(kTabs); ++it, x -= 264, uprightX -= 240) {
     tabs.Child(it->name)
         .Anchor(1, 0.5f)
         .Pivot(1, 0.5f)
         .At(x, 0)
         .Size(248, 72)
+        .Upright([uprightX](Ui& u) { u.At(uprightX, 0).Size(228, 72); })
         .Button(kZuzUrurRow)
         .Caption(*it->caption, {26, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
         .Calls(shell, &ZuzUrur::OpenPage, Value(it->page))
@@ -126,11 +128,13 @@ void BuildZuzUrurVideosPage(Ui page, ZuzUrur& shell, ZuzUrurContent& content) {
       .Anchor(0.5f, 0.5f)
       .At(0, 90)
       .Size(1100, 70)
+      .UprightAcross()
       .Text(text::VideoEmptyTitle, {44, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
   empty.Child("Hint")
       .Anchor(0.5f, 0.5f)
       .At(0, 20)
       .Size(1100, 50)
+      .UprightAcross()
       .Text(text::VideoEmptyHint, {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
   empty.Child("ZuzUrurMakeFirst")
       .Anchor(0.5f, 0.5f)
@@ -172,7 +176,7 @@ void BuildZuzUrurNewVideoPage(Ui page, ZuzUrurManager& manager) {
       .Button(kZuzUrurAccent)
       .Caption(text::VideoPublish, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
       .Calls(manager, &ZuzUrurManager::CreateVideo);
-  page.Child("Hint").Anchor(0.5f, 1).At(0, -470).Size(1100, 50).Text(
+  page.Child("Hint").Anchor(0.5f, 1).At(0, -470).Size(1100, 50).UprightAcross().Text(
       Filled(text::VideoNewHint, {FormatPlain(ZuzUrurManager::kMakingSeconds)}),
       {26, TextAnchor::MiddleCenter, kZuzUrurInkDim});
   manager._VideoNameField = &field;
@@ -182,7 +186,11 @@ void BuildZuzUrurNewVideoPage(Ui page, ZuzUrurManager& manager) {
 Label& ZuzUrurStatCard(Ui page, const char* name, int column, const LocalText& caption) {
   constexpr float kCardWidth = 300, kGap = 24;
   const float x = (static_cast<float>(column) - 1.5f) * (kCardWidth + kGap);
-  Ui card = page.Child(name).Anchor(0.5f, 1).At(x, -90).Pivot(0.5f, 1).Size(kCardWidth, 190).Box(kZuzUrurPanel);
+  Ui card = page.Child(name).Anchor(0.5f, 1).At(x, -90).Pivot(0.5f, 1).Size(kCardWidth, 190);
+  card.Upright([column](Ui& u) {  // two by two
+    u.At((static_cast<float>(column % 2) - 0.5f) * (kCardWidth + kGap), -90 - static_cast<float>(column / 2) * 214);
+  });
+  card.Box(kZuzUrurPanel);
   card.Child("Caption")
       .Anchors({0, 1}, {1, 1})
       .Pivot(0.5f, 1)
@@ -208,9 +216,14 @@ void BuildZuzUrurStatsPage(Ui page, ZuzUrurContent& content) {
     label->minFontSize = 18;
     label->horizontalOverflow = HorizontalOverflow::Overflow;
   }
-  page.Child("Hint").Anchor(0.5f, 1).At(0, -330).Size(1200, 50).Text(
-      Filled(text::VideoPayoutHint, {FormatPlain(ZuzUrurManager::kPayoutRevenue)}),
-      {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
+  page.Child("Hint")
+      .Anchor(0.5f, 1)
+      .At(0, -330)
+      .Size(1200, 50)
+      .Upright([](Ui& u) { u.At(0, -560); })
+      .UprightAcross()
+      .Text(Filled(text::VideoPayoutHint, {FormatPlain(ZuzUrurManager::kPayoutRevenue)}),
+            {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
   page.Add<ZuzUrurStatistic>([&](ZuzUrurStatistic& s) {
     s.views = &views;
     s.subs = &subs;

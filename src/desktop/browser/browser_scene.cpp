@@ -56,8 +56,10 @@ void BuildToolbar(Ui content, Browser& browser) {
       .Button(kBrowserAccent)
       .Caption(text::BrowserHome, {36, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
       .Calls(browser, &Browser::Home);
-  browser.HeadField =
-      &TextField(bar.Child("HeadField").Anchor(0.5f, 0.5f).At(-32, 0).Size(1090, 72), text::AddressPlaceholder, 28);
+  browser.HeadField = &TextField(bar.Child("HeadField").Anchor(0.5f, 0.5f).At(-32, 0).Size(1090, 72).Upright([](Ui& u) {
+    u.Anchors({0, 0.5f}, {1, 0.5f}).At(-32, 0).Size(-288, 72);  // between the home and go buttons
+  }),
+                                 text::AddressPlaceholder, 28);
   bar.Child("GoButton")
       .Anchor(1, 0.5f)
       .At(-20, 0)
@@ -102,6 +104,10 @@ void BuildHome(Ui pages, Browser& browser) {
     const float x = -450 + 300 * static_cast<float>(i % 4);
     const float y = -390 - 150 * static_cast<float>(i / 4);
     Ui tile = home.Child("Bookmark" + std::to_string(i)).Anchor(0.5f, 1).Pivot(0.5f, 1).At(x, y).Size(270, 128);
+    // Upright, two columns of wider tiles.
+    tile.Upright([i](Ui& u) {
+      u.At(-250 + 500 * static_cast<float>(i % 2), -390 - 150 * static_cast<float>(i / 2)).Size(470, 128);
+    });
     tile.Button(entry.accent).Calls(browser, &Browser::GoTo, Value(std::string(entry.site->address)));
     tile.Child("Name")
         .Anchors({0, 0.45f}, {1, 1})
@@ -119,10 +125,10 @@ void BuildError(Ui pages, Browser& browser) {
   Ui error = Page(pages, "ErrorScreen");
   error.Child("Face").Anchor(0.5f, 1).At(0, -120).Size(200, 160).Text(
       text::CrashFace, {120, TextAnchor::MiddleCenter, kInkDim, FontStyle::Bold});
-  error.Child("Title").Anchor(0.5f, 1).At(0, -320).Size(1100, 70).Text(
+  error.Child("Title").Anchor(0.5f, 1).At(0, -320).Size(1100, 70).UprightAcross().Text(
       text::ErrorTitle, {48, TextAnchor::MiddleCenter, kInk, FontStyle::Bold});
-  error.Child("Hint").Anchor(0.5f, 1).At(0, -400).Size(1100, 50).Text(text::ErrorHint,
-                                                                      {28, TextAnchor::MiddleCenter, kInkDim});
+  error.Child("Hint").Anchor(0.5f, 1).At(0, -400).Size(1100, 50).UprightAcross().Text(
+      text::ErrorHint, {28, TextAnchor::MiddleCenter, kInkDim});
   browser.ErrorScreen = &error.object();
 }
 
@@ -177,6 +183,7 @@ void BuildSite(Ui pages, const SiteEntry& entry, Browser& browser, BrowserAppDow
       .Pivot(0.5f, 1)
       .At(0, -260)
       .Size(-200, 260)
+      .Upright([](Ui& u) { u.Size(-120, 640); })  // the same words on more lines
       .Text(site.body, {28, TextAnchor::UpperCenter, kInkDim});
   if (!entry.flag.empty()) BuildDownloads(page, entry, record);
   browser.WebURLs.emplace_back(site.address);

@@ -41,6 +41,11 @@ void BuildStoreTile(Ui shelf, size_t index) {
                 .Pivot(0.5f, 1)
                 .At(column * (kTileWidth + 24), -row * (kTileHeight + 24))
                 .Size(kTileWidth, kTileHeight)
+                .Upright([index](Ui& u) {  // two columns
+                  const float uprightColumn = static_cast<float>(index % 2) - 0.5f;
+                  const float uprightRow = static_cast<float>(index / 2);
+                  u.At(uprightColumn * (kTileWidth + 24), -uprightRow * (kTileHeight + 24));
+                })
                 .Button(kStoreTile);
   Image& highlight =
       tile.Child("Highlight").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 8).Bar(kStoreHighlight).Passive().image();
@@ -96,10 +101,10 @@ void BuildStore(SceneParts& parts) {
   if (!window) return;
   Ui view(*window);
   Ui body = view.Child("StoreBody").Stretch().Box(kStoreShelf);
-  body.Child("Heading").Anchor(0.5f, 1).At(0, -30).Size(1200, 60).Text(
+  body.Child("Heading").Anchor(0.5f, 1).At(0, -30).Size(1200, 60).UprightAcross().Text(
       text::DadavShelf, {44, TextAnchor::MiddleCenter, kStoreAccent, FontStyle::Bold});
-  body.Child("Pitch").Anchor(0.5f, 1).At(0, -84).Size(1200, 40).Text(text::DadavPitch,
-                                                                     {24, TextAnchor::MiddleCenter, kInkDim});
+  body.Child("Pitch").Anchor(0.5f, 1).At(0, -84).Size(1200, 40).UprightAcross().Text(
+      text::DadavPitch, {24, TextAnchor::MiddleCenter, kInkDim});
   Ui shelf = body.Child("Shelf").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -130).Size(0, -130);
   for (size_t i = 0; i < kStoreGames.size(); ++i) BuildStoreTile(shelf, i);
   Dadav& store = view.Add<Dadav>();

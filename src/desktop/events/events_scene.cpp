@@ -81,9 +81,11 @@ SceneObject& BuildHackScreen(Ui screen) {
 
   Ui results = Panel(hack, "Part3Results");
   results.Child("Hacker").Anchor(0.5f, 0.5f).At(0, 150).Size(260, 260).Icon("Hacker");
-  Ui success = results.Child("HackerSuccess").Anchor(0.5f, 0.5f).At(0, -90).Size(1500, 80);
+  Ui success = results.Child("HackerSuccess").Anchors({0, 0.5f}, {1, 0.5f}).At(0, -90).Size(-80, 80);
+  success.Upright([](Ui& u) { u.At(0, -130).Size(-80, 160); });  // on two lines
   success.Text(text::HackSucceeded, {48, TextAnchor::MiddleCenter, kHackRed, FontStyle::Bold});
-  Ui failure = results.Child("HackerFailure").Anchor(0.5f, 0.5f).At(0, -90).Size(1500, 80);
+  Ui failure = results.Child("HackerFailure").Anchors({0, 0.5f}, {1, 0.5f}).At(0, -90).Size(-80, 80);
+  failure.Upright([](Ui& u) { u.At(0, -130).Size(-80, 160); });  // on two lines
   failure.Text(text::HackFailed, {48, TextAnchor::MiddleCenter, kHackGreen, FontStyle::Bold});
   process.StartPart1 = &first.object();
   process.StartPart2 = &second.object();

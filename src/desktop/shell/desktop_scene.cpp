@@ -29,7 +29,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
-#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/sprite.h"
 
@@ -74,8 +73,8 @@ Ui LauncherIcon(Ui icons, std::string name, int slot, std::string_view sprite, c
 Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalText& title, std::string_view icon,
              const Color& accent) {
   // On a 4:3 screen the window stands in the middle. Upright it fills the screen above the task
-  // bar, and its page, still as wide as on a monitor, pans sideways under the finger as a wide page
-  // does in a phone's browser: every text keeps its size and the frontmost window is the only one seen.
+  // bar, the frontmost the only one seen, and its page lays itself out again in one column for the
+  // phone's width: every text keeps its size and nothing lies beyond the edges.
   Ui window =
       windows.Child(std::move(name)).Anchor(0.5f, 0.5f).At(70, kTaskbarHeight / 2).Size(kWindowWidth, kWindowHeight);
   window.Narrow([](Ui& u) { u.At(0, kTaskbarHeight / 2); });
@@ -96,12 +95,6 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
   close.Caption(text::CloseWindow, {30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
   close.Calls(launcher, "AppClose");
   Ui content = window.Child("Content").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTitleBarHeight);
-  content.Upright([](Ui& u) { u.Anchors({0, 0}, {0, 1}).Pivot(0, 0).Size(kWindowWidth, -kTitleBarHeight); });
-  window.Add<ScrollRect>([&](ScrollRect& s) {
-    s.content = &content.object();
-    s.vertical = false;
-    s.horizontal = true;
-  });
   // The overlay covers the window below its title bar while the app loads: the close button
   // takes a press all the while.
   Ui loader = window.Child("Loader").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTitleBarHeight).Box(kWhite);
@@ -202,6 +195,7 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
       .Anchor(0.5f, 1)
       .At(-580, -330)
       .Size(110, 110)
+      .Upright([](Ui& u) { u.At(-170, -680); })  // under the picture, either side of the middle
       .Button(kWallpaperAccent)
       .Caption(text::WallpaperPrevious, arrow)
       .Calls(wallpapers, &Wallpapers::NextImage, Value(-1));
@@ -209,6 +203,7 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
       .Anchor(0.5f, 1)
       .At(580, -330)
       .Size(110, 110)
+      .Upright([](Ui& u) { u.At(170, -680); })
       .Button(kWallpaperAccent)
       .Caption(text::WallpaperNext, arrow)
       .Calls(wallpapers, &Wallpapers::NextImage, Value(1));
@@ -216,6 +211,7 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
       .Anchor(0.5f, 0)
       .At(0, 50)
       .Size(440, 90)
+      .Upright([](Ui& u) { u.Anchor(0.5f, 1).At(0, -800); })  // under the arrows, not far below
       .Button(kWallpaperAccent)
       .Caption(text::WallpaperSave, {32, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
       .Calls(wallpapers, &Wallpapers::SaveSelectedImage);
@@ -224,13 +220,23 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
 // Four small meters with the needs' icons, beside the leave button.
 void BuildTaskbarNeeds(Ui bar) {
   constexpr Color kColors[] = {palette::kHunger, palette::kToilet, palette::kSleep, palette::kShower};
+  // Upright the meters draw closer, so the balance and the clock keep their room on the right.
   Ui needs = bar.Child("TaskbarNeeds").Anchor(0, 0.5f).Pivot(0, 0.5f).At(340, 0).Size(560, kTaskbarHeight);
+  needs.Upright([](Ui& u) { u.At(226, 0).Size(360, kTaskbarHeight); });
   TaskbarNeeds& shown = needs.Add<TaskbarNeeds>();
   for (size_t i = 0; i < assets::kNeedIcons.size(); ++i) {
     const float x = 140 * static_cast<float>(i);
+    const float uprightX = 90 * static_cast<float>(i);
     const std::string name(assets::kNeedIcons[i]);
-    needs.Child(name + "Icon").Anchor(0, 0.5f).Pivot(0, 0.5f).At(x, 0).Size(44, 44).Icon(assets::kNeedIcons[i]);
+    needs.Child(name + "Icon")
+        .Anchor(0, 0.5f)
+        .Pivot(0, 0.5f)
+        .At(x, 0)
+        .Size(44, 44)
+        .Upright([uprightX](Ui& u) { u.At(uprightX, 0); })
+        .Icon(assets::kNeedIcons[i]);
     Ui track = needs.Child(name + "Track").Anchor(0, 0.5f).Pivot(0, 0.5f).At(x + 50, 0).Size(76, 14);
+    track.Upright([uprightX](Ui& u) { u.At(uprightX + 48, 0).Size(34, 14); });
     track.Box(palette::kTrack).Passive();
     shown.bars[i] = &track.Child(name + "Bar").Stretch().Bar(kColors[i]).image();
   }
@@ -243,6 +249,7 @@ void BuildTaskbar(Ui screen, DesktopSystem& system, SceneParts& parts) {
       .Anchor(0, 0.5f)
       .At(110, 0)
       .Size(200, kTaskbarHeight - 12)
+      .Upright([](Ui& u) { u.At(12, 0); })
       .Button(palette::kButton)
       .Caption(text::LeaveComputer, {26, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold})
       .Calls(system, &DesktopSystem::Disable);
@@ -250,6 +257,7 @@ void BuildTaskbar(Ui screen, DesktopSystem& system, SceneParts& parts) {
                    .Anchor(1, 0.5f)
                    .At(-330, 0)
                    .Size(360, kTaskbarHeight)
+                   .Upright([](Ui& u) { u.At(-240, 0).Size(240, kTaskbarHeight); })
                    .Words("", {28, TextAnchor::MiddleRight, palette::kText, FontStyle::Bold});
   Ui clock = bar.Child("DesktopClock")
                  .Anchor(1, 0.5f)

@@ -35,6 +35,7 @@ constexpr Color kMusicError = Color::FromBytes(255, 110, 120);
 // The songs stand in two columns of rows a thumb can hit.
 constexpr float kRowHeight = 80;
 constexpr size_t kRowsPerColumn = 6;
+constexpr float kListHeight = kRowHeight * static_cast<float>(kRowsPerColumn);
 constexpr float kPhoneVolumeStep = 0.1f;
 
 Slider& MusicSlider(Ui track, bool handle) {
@@ -136,9 +137,12 @@ void BuildSongRows(Ui list, ZudarudPlayer& player) {
 // window's loading overlay shows once the player has signed in.
 void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
   Ui body = view.Child("MusicBody").Stretch().Box(kMusicDark);
+  // Upright the songs take the width above and what plays stands under them, over the transport.
   Ui list = body.Child("SongList").Anchors({0, 0}, {0.64f, 1}).Pivot(0, 1).At(24, -24).Size(-24, -150);
+  list.Upright([](Ui& u) { u.Anchors({0, 1}, {1, 1}).Size(-48, kListHeight); });
   BuildSongRows(list, player);
   Ui side = body.Child("NowPlaying").Anchors({0.64f, 0}, {1, 1}).Size(-24, -48);
+  side.Upright([](Ui& u) { u.Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -48 - kListHeight).Size(-48, 360); });
   player.SongName = &side.Child("SongName")
                          .Anchor(0.5f, 1)
                          .At(0, -40)
