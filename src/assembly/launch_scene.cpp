@@ -152,6 +152,7 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
       .Anchor(0.5f, 0)
       .At(0, 40)
       .Size(900, 40)
+      .Upright([](Ui& u) { u.At(0, 244); })  // over the continue button, clear of the corner buttons
       .Text(text::DragHint, {24, TextAnchor::MiddleCenter, palette::kTextDim});
   Ui proceed = canvas.Child("ContinueButton").Anchor(0.5f, 0).At(0, 120).Size(480, 108).Button(palette::kAccent);
   proceed.Caption(text::Continue, {42, TextAnchor::MiddleCenter, kDarkText, FontStyle::Bold});

@@ -103,6 +103,15 @@ class ScreenLayout : public GameTest {
       lines.insert(lines.end(), {"click " + button, "step 0.5"});
       screens.push_back({button, true, lines});
     }
+    // The apps' inner screens: the deposit's form, the clip's categories and its filming.
+    const std::pair<const char*, const char*> kInner[] = {
+        {"BankIcon", "DepositScreen"}, {"ClipsIcon", "ClipsCategories"}, {"ClipsIcon", "ClipsFilming"}};
+    for (const auto& [app, inner] : kInner) {
+      std::vector<std::string> lines = UnlockedPhone();
+      lines.insert(lines.end(), {"click " + std::string(app), "step 0.5",
+                                 "set " + std::string(inner) + ":SceneObject.activeSelf true", "step 0.5"});
+      screens.push_back({inner, true, lines, false, {}, {}, inner});
+    }
   }
 
   // The tabs of a window.
@@ -159,9 +168,10 @@ class ScreenLayout : public GameTest {
     }
   }
 
-  // What comes after a first screen: the hacker's race and its end, the stream's rules, its cards
-  // and the question whether to leave it, and the keys a finger types with into the browser.
-  static void AddLaterStages(std::vector<Opening>& screens) {
+  // What comes after a first screen: the hacker's race and its end, the stream's rules, its cards,
+  // the question whether to leave it and its totals, every page of the browser's web and the keys
+  // a finger types with into the browser.
+  void AddLaterStages(std::vector<Opening>& screens) {
     const std::vector<std::string> seated = {"use Computer", "step 0.5"};
     auto after = [&seated](std::vector<std::string> more) {
       std::vector<std::string> lines = seated;
@@ -195,14 +205,21 @@ class ScreenLayout : public GameTest {
     screens.push_back({"the stream about to start", true, after(stream), false, readRules, {}, "STARTSCREEN"});
     screens.push_back({"the stream's cards", true, cards, false, readRules, {}, "CardGameScreen"});
     screens.push_back({"the stream asking to be left", true, leaving, false, readRules, {}, "LeaveConfirm"});
-    screens.push_back({"the on-screen keyboard over the browser",
-                       true,
-                       after({"set BrowserIcon:SceneObject.activeSelf true",
-                              "set BrowserWindow:SceneObject.activeSelf true", "step 0.5"}),
-                       true,
-                       {},
-                       "HomeField",
-                       "KeyboardKeys"});
+    std::vector<std::string> totals = cards;
+    totals.insert(totals.end(), {"set FinishScreen:SceneObject.activeSelf true", "step 1"});
+    screens.push_back({"the stream's totals", true, totals, false, readRules, {}, "FinishScreen"});
+    const std::vector<std::string> browsing = after(
+        {"set BrowserIcon:SceneObject.activeSelf true", "set BrowserWindow:SceneObject.activeSelf true", "step 0.5"});
+    std::vector<std::string> addresses = {"nowhere.example"};  // the page for an address that leads nowhere
+    for (const auto& address : Value::parse(Do("get Browser.WebURLs"))) addresses.push_back(address.get<std::string>());
+    for (const std::string& address : addresses) {
+      std::vector<std::string> lines = browsing;
+      lines.insert(lines.end(), {"call Browser.GoTo \"" + address + "\"", "step 2"});
+      const std::string page = address == addresses.front() ? "ErrorScreen" : "Site_" + address;
+      screens.push_back({"the browser at " + address, true, lines, false, {}, {}, page});
+    }
+    screens.push_back(
+        {"the on-screen keyboard over the browser", true, browsing, true, {}, "HomeField", "KeyboardKeys"});
   }
 
   // A finger's tap on an element, where it lies now.

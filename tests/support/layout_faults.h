@@ -1,18 +1,20 @@
 #pragma once
 // What a player would find wrong with the screen as it is laid out now, at its size: a text too
 // small to read, a button too small to touch, something off the screen, two controls on top of
-// each other, a text spilling out of its box. The sizes are a phone's at 720 pixels on its short
-// side and grow with the short side, as the interface does.
+// each other, a text spilling out of its box or lying over a control not its own. The sizes are a phone's at 720 pixels
+// on its short side and grow with the short side, as the interface does.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/world.h"
 #include "platform/input/joystick.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_layout.h"
@@ -37,6 +39,7 @@ class LayoutFaults {
     perShort_ = static_cast<float>(std::min(screen.width, screen.height)) / 720.0f;
     ppu_ = frame_.scale.pixelsPerUnit;
     std::vector<size_t> controls;
+    inks_.clear();
     for (size_t i = 0; i < frame_.nodes.size(); ++i) {
       const UiNode& node = frame_.nodes[i];
       if (!Seen(node)) continue;
@@ -44,6 +47,7 @@ class LayoutFaults {
       const bool text = label && label->isActiveAndEnabled() && !label->text.empty() && label->color.a >= 0.02f;
       const bool control = IsControl(node);
       if (text || control) CheckOnScreen(node);
+      if (control) CheckInsidePanel(node);
       if (text) CheckLabel(node, *label);
       if (control && Reachable(node)) {
         CheckTouchable(node);
@@ -51,6 +55,7 @@ class LayoutFaults {
       }
     }
     CheckOverlaps(controls);
+    CheckTextsClear(controls);
     return faults_;
   }
 
@@ -124,6 +129,23 @@ class LayoutFaults {
     }
   }
 
+  // A control lies inside the panel it is drawn on (the nearest element above it with a plain
+  // picture), as a tile inside its window.
+  void CheckInsidePanel(const UiNode& n) {
+    constexpr float kSlack = 2;
+    for (int p = n.parent; p >= 0; p = frame_.nodes[static_cast<size_t>(p)].parent) {
+      const UiNode& panel = frame_.nodes[static_cast<size_t>(p)];
+      const Image* image = panel.object->GetComponent<Image>();
+      if (!image || !image->isActiveAndEnabled() || image->sprite || image->color.a < 0.5f) continue;
+      const CanvasRect inner = Visible(n), outer = Visible(panel);
+      if (inner.min.x < outer.min.x - kSlack || inner.min.y < outer.min.y - kSlack ||
+          inner.max.x > outer.max.x + kSlack || inner.max.y > outer.max.y + kSlack) {
+        Fault(Name(n) + " reaches out of " + Name(panel));
+      }
+      return;
+    }
+  }
+
   static bool IsCaption(const UiNode& n) {
     const SceneObject* o = n.object;
     for (int up = 0; o && up < 3; ++up, o = o->parent()) {
@@ -144,6 +166,19 @@ class LayoutFaults {
       Fault(s.str());
     }
     constexpr float kSlack = 1;
+    CanvasRect ink{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const PlacedGlyph& g : layout.glyphs) {
+      if (g.glyph->width == 0 || g.glyph->height == 0) continue;
+      const float top = label.VerticalOffset() + g.y;
+      for (const Vec2& corner : {Vec2(g.x, top), Vec2(g.x + static_cast<float>(g.glyph->width),
+                                                      top + static_cast<float>(g.glyph->height))}) {
+        const Vec2 own{n.rect.min.x + corner.x / ppu_, n.rect.max.y - corner.y / ppu_};
+        const Vec2 at = n.toCanvas.Apply(own);
+        ink.min = glm::min(ink.min, at);
+        ink.max = glm::max(ink.max, at);
+      }
+    }
+    if (ink.min.x < ink.max.x && !CoveredLater(n, ink)) inks_.push_back({&n, ink});
     for (const PlacedGlyph& g : layout.glyphs) {
       const float top = label.VerticalOffset() + g.y;
       const bool inside = g.x >= -kSlack && g.x + static_cast<float>(g.glyph->width) <= box.x + kSlack &&
@@ -186,12 +221,48 @@ class LayoutFaults {
     }
   }
 
+  // Something opaque drawn after the text hides all of its ink (a window over the desktop's icons,
+  // an app over the phone's home screen): what cannot be seen cannot be in the way.
+  bool CoveredLater(const UiNode& text, const CanvasRect& ink) const {
+    const size_t from = static_cast<size_t>(&text - frame_.nodes.data()) + 1;
+    for (size_t i = from; i < frame_.nodes.size(); ++i) {
+      const UiNode& n = frame_.nodes[i];
+      const Image* image = n.object->GetComponent<Image>();
+      if (!image || !image->isActiveAndEnabled() || image->type != ImageType::Simple) continue;
+      if (image->sprite && !Backdrop(n)) continue;  // a picture with see-through parts, but for a wallpaper
+      if (image->color.a < 0.9f || n.alpha < 0.9f || !Seen(n)) continue;
+      const CanvasRect cover = Visible(n);
+      if (cover.min.x <= ink.min.x && cover.min.y <= ink.min.y && cover.max.x >= ink.max.x &&
+          cover.max.y >= ink.max.y) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A text's ink lies clear of every control but its own (the button it captions, the tile it
+  // sits on): no button half covers a question, no caption runs under the next button.
+  void CheckTextsClear(const std::vector<size_t>& controls) {
+    constexpr float kSlack = 2;
+    for (const auto& [text, ink] : inks_) {
+      for (size_t c : controls) {
+        const UiNode& control = frame_.nodes[c];
+        if (Within(*text, control) || text->object == control.object) continue;
+        const Vec2 both = Intersect(ink, Visible(control)).size();
+        if (both.x > kSlack && both.y > kSlack) {
+          Fault(Name(*text) + " \"" + text->object->GetComponent<Label>()->text + "\" lies over " + Name(control));
+        }
+      }
+    }
+  }
+
   World& world_;
   LayoutMinimums min_;
   UiFrame frame_;
   float perShort_ = 1;
   float ppu_ = 1;
   std::vector<std::string> faults_;
+  std::vector<std::pair<const UiNode*, CanvasRect>> inks_;  // each text's ink on the canvas
 };
 
 }  // namespace fl::test

@@ -33,7 +33,8 @@ constexpr Color kStreamRed = Color::FromBytes(170, 50, 60);
 constexpr Color kStreamShade{0.05f, 0.04f, 0.08f, 0.82f};
 constexpr Color kStreamNegative = Color::FromBytes(255, 100, 110);
 constexpr float kTileWidth = 420;
-constexpr float kTileHeight = 200;
+constexpr float kTileHeight = 190;  // three rows and their gaps inside a monitor's window
+constexpr float kTileGap = 12;
 
 // Tier colours, 0 to 3: none, bronze, silver, gold. State colours, 0 to 3: none, poor, fair, good.
 const std::vector<Color> kTierColors = {Color::FromBytes(90, 90, 100), Color::FromBytes(205, 127, 50),
@@ -69,12 +70,12 @@ void BuildCategoryTile(Ui grid, size_t index) {
   Ui tile = grid.Child(std::string(category.name))
                 .Anchor(0.5f, 1)
                 .Pivot(0.5f, 1)
-                .At(column * (kTileWidth + 16), -row * (kTileHeight + 16))
+                .At(column * (kTileWidth + kTileGap), -row * (kTileHeight + kTileGap))
                 .Size(kTileWidth, kTileHeight)
                 .Upright([index](Ui& u) {  // two columns
                   const float uprightColumn = static_cast<float>(index % 2) - 0.5f;
                   const float uprightRow = static_cast<float>(index / 2);
-                  u.At(uprightColumn * (kTileWidth + 16), -uprightRow * (kTileHeight + 16));
+                  u.At(uprightColumn * (kTileWidth + kTileGap), -uprightRow * (kTileHeight + kTileGap));
                 })
                 .Button(kChannelPanel);
   tile.Child("Cover").Anchor(0, 1).Pivot(0, 1).At(16, -16).Size(110, 110).Icon(CategoryCover(index)).Passive();
@@ -233,10 +234,11 @@ void BuildLeave(Ui screen, DarEzidoStreamingProcess& process) {
                              .object();
   Ui confirm = screen.Child("LeaveConfirm").Stretch().Box(kStreamShade);
   Ui panel = confirm.Child("LeavePanel").Anchor(0.5f, 0.5f).Size(760, 320).Box(kChannelPanel);
-  panel.Child("Question")
+  panel
+      .Child("Question")  // on two lines, over the buttons
       .Anchor(0.5f, 1)
-      .At(0, -90)
-      .Size(700, 110)
+      .At(0, -30)
+      .Size(700, 130)
       .Text(text::StreamLeaveQuestion, {30, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
   panel.Child("LeaveNo")
       .Anchor(0.5f, 0)
@@ -258,8 +260,14 @@ void BuildLeave(Ui screen, DarEzidoStreamingProcess& process) {
 
 Ui Overlay(Ui screen, const char* name, const LocalText& title, const Color& shade) {
   Ui overlay = screen.Child(name).Stretch().Box(shade);
-  overlay.Child("Title").Anchor(0.5f, 1).At(0, -120).Size(1100, 70).UprightAcross().Text(
-      title, {48, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  // Upright, under the leave button.
+  overlay.Child("Title")
+      .Anchor(0.5f, 1)
+      .At(0, -120)
+      .Size(1100, 70)
+      .Upright([](Ui& u) { u.At(0, -240); })
+      .UprightAcross()
+      .Text(title, {48, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
   return overlay;
 }
 
@@ -345,7 +353,7 @@ DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, Audi
       .Anchor(0.5f, 1)
       .At(0, -200)
       .Size(1100, 380)
-      .Upright([](Ui& u) { u.Size(980, 900); })
+      .Upright([](Ui& u) { u.At(0, -330).Size(980, 900); })
       .Text(text::StreamRules, {26, TextAnchor::UpperLeft, kChannelInk});
   rules.Child("HowToPlayClose")
       .Anchor(0.5f, 0)
