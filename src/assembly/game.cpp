@@ -56,10 +56,9 @@ std::optional<assets::ImageSize> SizeFromAssets(std::string_view name) {
 }
 
 void InstallAssets() {
-  // Sounds are made on a player's first start and read back from the cache folder on every later one.
-  // They are made (or read back) on a thread of their own from the start, ahead of the scenes that
-  // name them.
-  static const bool kept = (assets::KeepSoundsIn(DefaultCacheDir()), assets::PrepareSounds(), true);
+  // Sounds are made on a player's first start and read back from the cache folder on every later
+  // one (the loading screen has them made ahead of the game scene: LevelLoader).
+  static const bool kept = (assets::KeepSoundsIn(DefaultCacheDir()), true);
   (void)kept;
   Sprite::SetProvider(PictureFromAssets, SizeFromAssets);
   Texture::SetProvider(PictureFromAssets, SizeFromAssets);

@@ -90,8 +90,8 @@ bool RenderSound(std::string_view name, size_t start, size_t count, int16_t* out
 // Drops everything generated so far (for benchmarks and tests of a fresh start).
 void ClearCache();
 
-// Makes every sound ahead of its first use, on a thread of its own, so that building a scene
-// that names them only looks them up: the short sounds whole and each song's level, read back
+// Makes every sound ahead of its first use, on a thread of its own (the loading screen starts it),
+// so that building a scene that names them only looks them up: the short sounds whole and each song's level, read back
 // from the cache folder (sound_store.h) or made there and kept. A lookup that comes first makes
 // its sound itself, the same bytes. Starts once; where there are no threads (the page) it does
 // nothing and sounds are made at their first lookup.
