@@ -36,7 +36,7 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
              const Color& accent);
 
 // A text field with a placeholder, as the browser's address bar and search field.
-InputField& TextField(Ui field, const LocalText& placeholder, float textSize);
+InputField& TextField(Ui field, const LocalText& placeholder, const TextStyle& text);
 
 }  // namespace desktop
 }  // namespace fl
