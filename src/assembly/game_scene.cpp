@@ -6,7 +6,6 @@
 #include "content/assets/names.h"
 #include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
-#include "frame/pause/settings.h"
 #include "kit/builder.h"
 #include "kit/kit_module.h"
 #include "kit/scene_parts.h"

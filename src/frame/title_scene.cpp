@@ -1,9 +1,7 @@
-// The launch scene: where every run of the game begins. A character stands on a small stage
-// under the title; the first run asks for a language; the continue button leads to the game.
+// The title, where every run of the game begins: a character stands on a small stage under the
+// game's name; the first run asks for a language; the continue button leads to the game.
 #include <string>
 
-#include "ads/ads_module.h"
-#include "assembly/scenes.h"
 #include "frame/camera_lerp.h"
 #include "frame/frame_module.h"
 #include "frame/launch_control.h"
@@ -24,7 +22,6 @@
 #include "ui/click_sounds.h"
 #include "ui/scale_tween.h"
 #include "ui/top_down_ui_animation.h"
-#include "ui/ui_sound_scene.h"
 
 namespace fl {
 namespace {
@@ -238,11 +235,9 @@ void BuildTitleSettings(Ui canvas) {
       .Does([shown] { shown->SetActive(true); });
 }
 
-void BuildLaunchScene(World& world) {
-  SceneObject& languages = world.CreateObject("LanguageManager");
-  ApplyStoredVolume(Prefs());
-  BuildAdManager(world);
-  BuildUiSoundPlayer(world);
+}  // namespace
+
+void BuildTitle(World& world, SceneObject& languages) {
   BuildStage(world);
   SceneObject& character = BuildCharacter(world);
   BuildCamera(world);
@@ -266,9 +261,5 @@ void BuildLaunchScene(World& world) {
   });
   languages.AddComponent<LanguageManager>([&](LanguageManager& m) { m.indexLanguageScreen = &chooser; });
 }
-
-}  // namespace
-
-void RegisterLaunchScene() { RegisterScene("Launch", BuildLaunchScene); }
 
 }  // namespace fl
