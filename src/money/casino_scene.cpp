@@ -11,6 +11,7 @@
 #include "content/assets/names.h"
 #include "content/casino_strings.h"
 #include "kit/builder.h"
+#include "kit/desktop_apps.h"
 #include "kit/scene_parts.h"
 #include "money/casino_row_spin.h"
 #include "money/money_module.h"
@@ -228,7 +229,7 @@ SceneObject& BuildJackpotEffects(Ui machine) {
 }
 
 void BuildCasino(SceneParts& parts) {
-  SceneObject* window = parts.Get(key::kCasinoWindow);
+  SceneObject* window = parts.Get(*desktop::kCasinoApp.window);
   if (!window) return;
   Ui machine = Ui(*window).Child("CasinoMachine").Stretch().Box(kCasinoFelt);
   CasinoRowSpin& slot = machine.Add<CasinoRowSpin>([](CasinoRowSpin& s) {

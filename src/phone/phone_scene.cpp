@@ -6,6 +6,7 @@
 
 #include "content/assets/names.h"
 #include "content/phone_strings.h"
+#include "kit/desktop_apps.h"
 #include "kit/hud_layout.h"
 #include "kit/scene_parts.h"
 #include "kit/text_styles.h"
@@ -51,7 +52,7 @@ const std::array<AppEntry, 6> kApps = {{
     {key::kMessagesIcon, "AppMessages", &text::AppMessages, key::kMessagesApp, Color::FromBytes(47, 128, 237)},
     {key::kMarketIcon, "AppMarket", &text::AppMarket, key::kMarketApp, Color::FromBytes(231, 111, 81)},
     {key::kClipsIcon, "AppClips", &text::AppClips, key::kClipsApp, Color::FromBytes(17, 118, 109)},
-    {key::kMusicIcon, "AppMusic", &text::AppMusic, key::kMusicApp, Color::FromBytes(208, 0, 111)},
+    {key::kMusicIcon, desktop::kZudarudApp.icon, &text::AppMusic, key::kMusicApp, desktop::kZudarudApp.accent},
     {key::kDialerIcon, {}, &text::AppDialer, key::kDialerApp, Color::FromBytes(52, 168, 83)},
 }};
 

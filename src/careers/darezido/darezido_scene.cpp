@@ -19,6 +19,7 @@
 #include "content/darezido_strings.h"
 #include "content/desktop_strings.h"
 #include "content/registration_strings.h"
+#include "kit/desktop_apps.h"
 #include "kit/looks/desktop_look.h"
 #include "kit/scene_parts.h"
 #include "kit/text_styles.h"
@@ -286,7 +287,7 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   }
   const desktop::SignInLook look{kChannelDark,  kChannelAccent,   kChannelInkDim,   kChannelInk,    desktop::kWhite,
                                  desktop::kInk, desktop::kInkDim, palette::kDanger, kChannelAccent, desktop::kWhite};
-  RegistrationScreen screen = desktop::SignInScreen(view, text::DesktopDarEzido, text::ChannelPitch, look,
+  RegistrationScreen screen = desktop::SignInScreen(view, *desktop::kDarEzidoApp.title, text::ChannelPitch, look,
                                                     text::SignInButton, self, "Register");
   shell.RegisterScreen = screen.registerScreen;
   shell.field = screen.field;
@@ -298,7 +299,8 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
 void BuildChannel(SceneParts& parts) {
   DarEzido& channel = parts.world().CreateObject("DarEzido").AddComponent<DarEzido>();
   AudioSource* musicPlayer = parts.GetComponent<AudioSource>(key::kMusicSpeakers);
-  if (SceneObject* window = parts.Get(key::kStreamWindow)) BuildChannelWindow(Ui(*window), channel, musicPlayer);
+  if (SceneObject* window = parts.Get(*desktop::kDarEzidoApp.window))
+    BuildChannelWindow(Ui(*window), channel, musicPlayer);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "content/registration_strings.h"
 #include "content/zuzurur_strings.h"
 #include "kit/builder.h"
+#include "kit/desktop_apps.h"
 #include "kit/looks/desktop_look.h"
 #include "kit/scene_parts.h"
 #include "platform/ui/canvas.h"
@@ -27,7 +28,7 @@
 namespace fl {
 namespace {
 
-constexpr Color kZuzUrurAccent = Color::FromBytes(220, 40, 40);
+constexpr Color kZuzUrurAccent = desktop::kZuzUrurApp.accent;
 constexpr Color kZuzUrurDark = Color::FromBytes(24, 24, 28);
 constexpr Color kZuzUrurPanel = Color::FromBytes(38, 38, 44);
 constexpr Color kZuzUrurRow = Color::FromBytes(48, 48, 56);
@@ -263,7 +264,7 @@ void BuildZuzUrur(SceneParts& parts) {
   ZuzUrurContent& content = world.CreateObject("ZuzUrurContent").AddComponent<ZuzUrurContent>();
   ZuzUrurManager& manager = world.CreateObject("ZuzUrurManager").AddComponent<ZuzUrurManager>();
   manager.content = &content;
-  if (SceneObject* window = parts.Get(key::kVideoWindow)) BuildZuzUrurView(Ui(*window), manager, content);
+  if (SceneObject* window = parts.Get(*desktop::kZuzUrurApp.window)) BuildZuzUrurView(Ui(*window), manager, content);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "desktop/browser/browser.h"
 #include "desktop/browser/browser_app_download.h"
 #include "desktop/browser/browser_app_downloader.h"
-#include "desktop/desktop_apps.h"
 #include "desktop/desktop_module.h"
 #include "desktop/shell/desktop_scene.h"
+#include "kit/desktop_apps.h"
 #include "kit/pref_keys.h"
 #include "kit/scene_parts.h"
 #include "kit/text_styles.h"
@@ -39,7 +39,7 @@ struct SiteEntry {
 const std::array<SiteEntry, kDesktopApps.size() + 3> kSites = [] {
   std::array<SiteEntry, kDesktopApps.size() + 3> sites{};
   size_t i = 0;
-  for (const DesktopApp& app : kDesktopApps) sites[i++] = {app.site, app.accent, app.icon, app.downloaded};
+  for (const DesktopApp* app : kDesktopApps) sites[i++] = {app->site, app->accent, app->icon, app->downloaded};
   sites[i++] = {&text::kNewsSite, Color::FromBytes(60, 64, 76), {}, {}};
   sites[i++] = {&text::kWeatherSite, Color::FromBytes(40, 160, 210), {}, {}};
   sites[i++] = {&text::kForumSite, Color::FromBytes(90, 140, 70), {}, {}};

@@ -12,6 +12,7 @@
 #include "desktop/dadav/dadav_game.h"
 #include "desktop/desktop_module.h"
 #include "desktop/shell/desktop_scene.h"
+#include "kit/desktop_apps.h"
 #include "kit/scene_parts.h"
 #include "kit/text_styles.h"
 #include "platform/ui/image.h"
@@ -21,7 +22,7 @@ namespace fl {
 namespace desktop {
 namespace {
 
-constexpr Color kStoreAccent = Color::FromBytes(30, 120, 200);
+constexpr Color kStoreAccent = kDadavApp.accent;
 constexpr Color kStoreShelf = Color::FromBytes(226, 232, 242);
 constexpr Color kStoreTile = Color::FromBytes(255, 255, 255);
 constexpr Color kStoreHighlight = Color::FromBytes(150, 200, 250);
@@ -93,7 +94,7 @@ void BuildStoreTile(Ui shelf, size_t index) {
 }
 
 void BuildStore(SceneParts& parts) {
-  SceneObject* window = parts.Get(key::kStoreWindow);
+  SceneObject* window = parts.Get(*kDadavApp.window);
   if (!window) return;
   Ui view(*window);
   Ui body = view.Child("StoreBody").Stretch().Box(kStoreShelf);
@@ -106,7 +107,7 @@ void BuildStore(SceneParts& parts) {
   const SignInLook look{kWindowBody, kStoreAccent, kInkDim,          kInk,         kFieldFrame,
                         kInk,        kInkDim,      palette::kDanger, kStoreAccent, kWhite};
   const RegistrationScreen screen =
-      SignInScreen(view, text::DesktopDadav, text::DadavPitch, look, text::SignInButton, view.object(), "Register");
+      SignInScreen(view, *kDadavApp.title, text::DadavPitch, look, text::SignInButton, view.object(), "Register");
   store.RegisterScreen = screen.registerScreen;
   store.field = screen.field;
   store.ErrorReg = screen.errorReg;

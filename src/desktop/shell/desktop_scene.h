@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kit/builder.h"
+#include "kit/desktop_apps.h"
 #include "kit/looks/desktop_look.h"
 
 namespace fl {
@@ -14,18 +15,6 @@ class InputField;
 namespace desktop {
 
 inline constexpr int kDesktopLayer = 12;  // over the heads-up display, under the phone
-
-// Where a launcher icon stands on the desktop, counted down the columns from the top left.
-enum IconSlot : int {
-  kBrowserSlot,
-  kUpgradeSlot,
-  kWallpapersSlot,
-  kDarEzidoSlot,
-  kZuzUrurSlot,
-  kDadavSlot,
-  kZudarudSlot,
-  kCasinoSlot,
-};
 
 // A launcher icon with its name under it; it carries the AppOpenNClose of its window.
 Ui LauncherIcon(Ui icons, std::string name, int slot, std::string_view sprite, const LocalText& caption);

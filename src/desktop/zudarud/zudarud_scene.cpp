@@ -12,6 +12,7 @@
 #include "desktop/zudarud/zudarud_player.h"
 #include "desktop/zudarud/zudarud_registration.h"
 #include "kit/builder.h"
+#include "kit/desktop_apps.h"
 #include "kit/looks/phone_look.h"
 #include "kit/scene_parts.h"
 #include "platform/audio/audio_clip.h"
@@ -25,7 +26,7 @@
 namespace fl {
 namespace {
 
-constexpr Color kMusicAccent = Color::FromBytes(208, 0, 111);
+constexpr Color kMusicAccent = desktop::kZudarudApp.accent;
 constexpr Color kMusicDark = Color::FromBytes(22, 18, 30);
 constexpr Color kMusicRow = Color::FromBytes(36, 30, 48);
 constexpr Color kMusicInk{1, 1, 1, 1};
@@ -259,7 +260,7 @@ ZudarudPlayer& BuildPlayer(SceneParts& parts) {
 
 void BuildMusic(SceneParts& parts) {
   ZudarudPlayer& player = BuildPlayer(parts);
-  if (SceneObject* window = parts.Get(key::kMusicWindow)) BuildZudarudDesktopView(Ui(*window), player);
+  if (SceneObject* window = parts.Get(*desktop::kZudarudApp.window)) BuildZudarudDesktopView(Ui(*window), player);
   if (SceneObject* app = parts.Get(key::kMusicApp)) BuildPhoneView(Ui(*app), player);
   player.PhoneLaunchIcon = parts.Get(key::kMusicIcon);
   parts.Put(key::kMusicPlayer, player.object());
