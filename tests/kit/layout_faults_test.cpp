@@ -22,13 +22,13 @@ class LayoutFaultsTest : public UiTest {
         .Anchor(0.5f, 0.5f)
         .At(0, y)
         .Size(700, 60)
-        .Words("Leave the stream? Nothing it has earned is kept.", {30});
+        .Words("Leave the stream? Nothing it has earned is kept.", style::kBodyLarge);
     Ui(*canvas)
         .Child("Yes")
         .Anchor(0.5f, 0.5f)
         .Size(300, 90)
         .Button({0.2f, 0.2f, 0.3f, 1})
-        .Caption({"Yes", "Да"}, {30});
+        .Caption({"Yes", "Да"}, style::kButton);
   }
   static bool Mentions(const std::vector<std::string>& faults, const std::string& what) {
     for (const std::string& fault : faults) {
