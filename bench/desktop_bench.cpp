@@ -1,7 +1,7 @@
 // The computer's desktop with the browser open: a frame of game logic while a page loads and an
 // app downloads, each started again as soon as it ends, every frame timed (headless; the counters
-// give the worst single frame and the mean, in milliseconds); and a frame of the desktop drawn at
-// 1280 x 720 off-screen.
+// give the worst single frame and the mean, in milliseconds); a frame of the desktop drawn at
+// 1280 x 720 off-screen; and the interface's layout on a phone held upright, still or turning.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 
 #include "game_session.h"
 #include "platform/render/gl_renderer.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui_layout.h"
 
 namespace fl {
 namespace {
@@ -81,6 +83,32 @@ BENCHMARK(BM_DesktopDrawnFrame)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The desktop's interface laid out with the browser open, on a phone held upright (0) and on one
+// that turns, upright and back, every time (1): each window's pages are laid out again for the new
+// shape in that same layout.
+void BM_DesktopLayout(benchmark::State& state) {
+  GameSession game(RunMode::Headless, "desktop", 7, {"setpref FirstMessage string readed"});
+  std::string error = game.error.empty() ? SitAtTheBrowser(game) : game.error;
+  if (!error.empty()) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const bool turning = state.range(0) == 1;
+  bool upright = true;
+  SetScreenSize(game.world(), 720, 1280);
+  UiFrame frame;
+  for (auto _ : state) {
+    if (turning) {
+      upright = !upright;
+      SetScreenSize(game.world(), upright ? 720 : 1280, upright ? 1280 : 720);
+    }
+    LayOutUi(game.world(), frame);
+    benchmark::DoNotOptimize(frame.nodes.data());
+  }
+  state.counters["elements"] = static_cast<double>(frame.nodes.size());
+}
+BENCHMARK(BM_DesktopLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace fl

@@ -2,9 +2,9 @@
 // in both languages: readable, touchable and whole. The screens are found by asking the running
 // game, as the picture book does: the title and its settings, the heads-up display, every task
 // object of the flat and the computer used, every button of the heads-up display pressed, the
-// player asleep and the colour picker, every app of the unlocked phone and every window of the
-// desktop opened, the hacker's and the stream's later stages, the on-screen keyboard over a field,
-// and the pause.
+// player asleep and the colour picker, every app of the unlocked phone (and its inner screens) and
+// every window of the desktop opened, each app's tabs, every page of the browser's web, the
+// hacker's and the stream's later stages, the on-screen keyboard over a field, and the pause.
 #include <algorithm>
 #include <string>
 #include <vector>

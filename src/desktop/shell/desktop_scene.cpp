@@ -208,7 +208,7 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
       .Anchor(0.5f, 0)
       .At(0, 50)
       .Size(440, 90)
-      .Upright([](Ui& u) { u.Anchor(0.5f, 1).At(0, -800); })  // under the arrows, not far below
+      .Upright([](Ui& u) { u.Anchor(0.5f, 1).At(0, -850); })  // under the arrows, not far below
       .Button(kWallpaperAccent)
       .Caption(text::WallpaperSave, style::kButtonLarge.In(kWhite))
       .Calls(wallpapers, &Wallpapers::SaveSelectedImage);
