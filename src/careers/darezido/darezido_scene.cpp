@@ -149,7 +149,7 @@ void BuildPartner(Ui page) {
       .Anchor(0.5f, 1)
       .At(0, -360)
       .Size(800, 40)
-      .Text(Filled(text::PartnerGaugeHint, {FormatPlain(DarEzido::kPayoutFrom)}),
+      .Text(FilledBothWays(text::PartnerGaugeHint, {MoneyBothWays(DarEzido::kPayoutFrom)}),
             {24, TextAnchor::MiddleCenter, kChannelInkDim});
   partner.WithdrawRevenueButton =
       &connected.Child("WithdrawRevenueButton")

@@ -105,7 +105,7 @@ void BuildHeader(Ui panel, FridgeSystem& fridge, FridgeLevels& levels) {
 
 SceneObject& PriceTag(Ui button, const char* name, float price) {
   Ui tag = button.Child(name).Anchor(1, 0.5f).At(-24, 0).Size(150, 60);
-  tag.Text(Filled(text::FridgeUpgradePrice, {FormatPlain(price)}),
+  tag.Text(FilledBothWays(text::FridgeUpgradePrice, {MoneyBothWays(price)}),
            {32, TextAnchor::MiddleRight, kWhiteText, FontStyle::Bold});
   tag.Active(false);
   return tag.object();
@@ -166,7 +166,7 @@ void BuildMarket(Ui content) {
     card.Child("Name").Anchor(0, 1).At(60, -2).Size(148, 54).Text(
         item.text, {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
     Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 6).Size(kWidth - 12, 72).Button(kUpgrade);
-    buy.Child("Label").Stretch(4).Text(Filled(text::MarketPrice, {FormatPlain(item.price)}),
+    buy.Child("Label").Stretch(4).Text(FilledBothWays(text::MarketPrice, {MoneyBothWays(item.price)}),
                                        {24, TextAnchor::MiddleCenter, kWhiteText, FontStyle::Bold});
     buy.Calls(card.object(), "BuyFood", Value(item.price));
   }
