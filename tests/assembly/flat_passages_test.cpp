@@ -53,7 +53,7 @@ const Passage kPassages[] = {
 constexpr float kArrived = 0.12f;  // metres from the far point
 constexpr float kWalkSeconds = 8;  // several times what the longest walk takes
 
-class FlatPassagesTest : public FlatTest {
+class FlatPassagesTest : public FlatTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(FlatTest::SetUp());
@@ -73,14 +73,17 @@ class FlatPassagesTest : public FlatTest {
   static float Apart(const Vec3& p, float x, float z) { return std::hypot(p.x - x, p.z - z); }
 };
 
-TEST_F(FlatPassagesTest, ThePlayerWalksThroughEveryDoorwayAndGap) {
+TEST_P(FlatPassagesTest, ThePlayerWalksThroughEveryDoorwayAndGap) {
+  const int fps = GetParam();
   for (const Passage& c : kPassages) {
     SCOPED_TRACE(c.name);
+    Do("fps 60");
     StandAt(c.fromX, c.fromZ, YawTowards({c.fromX, 0, c.fromZ}, c.toX, c.toZ));
     ASSERT_LT(Apart(Position(), c.fromX, c.fromZ), 0.02f) << "the start is free floor";
+    Do("fps " + std::to_string(fps));
     Do("stick 0 1");
     float closest = Apart(Position(), c.toX, c.toZ);
-    for (int frame = 0; frame < 60 * kWalkSeconds && closest > kArrived; ++frame) {
+    for (int frame = 0; frame < fps * kWalkSeconds && closest > kArrived; ++frame) {
       player().FaceTowards(YawTowards(Position(), c.toX, c.toZ), 0);
       Do("frames 1");
       closest = std::min(closest, Apart(Position(), c.toX, c.toZ));
@@ -90,6 +93,9 @@ TEST_F(FlatPassagesTest, ThePlayerWalksThroughEveryDoorwayAndGap) {
     EXPECT_LE(closest, kArrived) << "the player stopped at (" << p.x << ", " << p.z << ")";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, FlatPassagesTest, ::testing::Values(10, 60, 240),
+                         [](const auto& c) { return std::to_string(c.param) + "fps"; });
 
 }  // namespace
 }  // namespace fl::test
