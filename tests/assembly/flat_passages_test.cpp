@@ -11,13 +11,13 @@
 namespace fl::test {
 namespace {
 
-struct Passage {
+struct WalkThrough {
   const char* name;
   float fromX, fromZ;
   float toX, toZ;
 };
 
-const Passage kPassages[] = {
+const WalkThrough kDoorwaysAndGaps[] = {
     // The hall door, in the middle and near each jamb, both ways.
     {"IntoTheHallway", 5.2f, 1.65f, 6.8f, 1.65f},
     {"IntoTheHallwayByTheSouthJamb", 5.2f, 1.47f, 6.8f, 1.47f},
@@ -50,8 +50,8 @@ const Passage kPassages[] = {
     {"BetweenTheBedAndTheDeskChair", 2.0f, 4.3f, 2.05f, 6.05f},
 };
 
-constexpr float kArrived = 0.12f;  // metres from the far point
-constexpr float kWalkSeconds = 8;  // several times what the longest walk takes
+constexpr float kArrivedWithin = 0.12f;   // metres from the far point
+constexpr float kLongestWalkSeconds = 8;  // several times what the longest walk takes
 
 class FlatPassagesTest : public FlatTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -75,7 +75,7 @@ class FlatPassagesTest : public FlatTest, public ::testing::WithParamInterface<i
 
 TEST_P(FlatPassagesTest, ThePlayerWalksThroughEveryDoorwayAndGap) {
   const int fps = GetParam();
-  for (const Passage& c : kPassages) {
+  for (const WalkThrough& c : kDoorwaysAndGaps) {
     SCOPED_TRACE(c.name);
     Do("fps 60");
     StandAt(c.fromX, c.fromZ, YawTowards({c.fromX, 0, c.fromZ}, c.toX, c.toZ));
@@ -83,14 +83,14 @@ TEST_P(FlatPassagesTest, ThePlayerWalksThroughEveryDoorwayAndGap) {
     Do("fps " + std::to_string(fps));
     Do("stick 0 1");
     float closest = Apart(Position(), c.toX, c.toZ);
-    for (int frame = 0; frame < fps * kWalkSeconds && closest > kArrived; ++frame) {
+    for (int frame = 0; frame < fps * kLongestWalkSeconds && closest > kArrivedWithin; ++frame) {
       player().FaceTowards(YawTowards(Position(), c.toX, c.toZ), 0);
       Do("frames 1");
       closest = std::min(closest, Apart(Position(), c.toX, c.toZ));
     }
     Do("stick 0 0");
     const Vec3 p = Position();
-    EXPECT_LE(closest, kArrived) << "the player stopped at (" << p.x << ", " << p.z << ")";
+    EXPECT_LE(closest, kArrivedWithin) << "the player stopped at (" << p.x << ", " << p.z << ")";
   }
 }
 

@@ -15,20 +15,20 @@
 namespace fl::test {
 namespace {
 
-const char* const kOverlays[] = {"HungryScreen", "PeeScreen", "SleepyScreen", "DirtinessScreen"};
-const char* const kNeeds[] = {"hunger", "toilet", "sleep", "shower"};
-const LocalText* const kWarnings[] = {&text::Starving, &text::NeedToilet, &text::Exhausted, &text::NeedShower};
+const char* const kNeedOverlays[] = {"HungryScreen", "PeeScreen", "SleepyScreen", "DirtinessScreen"};
+const char* const kNeedNames[] = {"hunger", "toilet", "sleep", "shower"};
+const LocalText* const kNeedWarningTexts[] = {&text::Starving, &text::NeedToilet, &text::Exhausted, &text::NeedShower};
 
-struct Shape {
+struct WarningShape {
   int width, height;
 };
-const Shape kShapes[] = {{720, 1280}, {1280, 720}, {2048, 1536}, {2560, 1080}};
+const WarningShape kWarningShapes[] = {{720, 1280}, {1280, 720}, {2048, 1536}, {2560, 1080}};
 
 class NeedWarnings : public GameTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(EnterGame(GetParam()));
-    for (const char* need : kNeeds) ASSERT_EQ(Do(std::string("set Needs.") + need + " 0"), "ok");
+    for (const char* need : kNeedNames) ASSERT_EQ(Do(std::string("set Needs.") + need + " 0"), "ok");
     Do("step 1.2");
   }
 
@@ -51,10 +51,10 @@ class NeedWarnings : public GameTest, public ::testing::WithParamInterface<int> 
 
 TEST_P(NeedWarnings, StackClearOfEachOtherAndOfEveryOverlay) {
   std::vector<SceneObject*> overlays, warnings;
-  for (const char* name : kOverlays) {
+  for (const char* name : kNeedOverlays) {
     SCOPED_TRACE(name);
     overlays.push_back(world().Find(name));
-    warnings.push_back(Warning(*kWarnings[overlays.size() - 1]));
+    warnings.push_back(Warning(*kNeedWarningTexts[overlays.size() - 1]));
     ASSERT_NE(overlays.back(), nullptr);
     ASSERT_NE(warnings.back(), nullptr);
     EXPECT_TRUE(overlays.back()->activeInHierarchy());
@@ -63,18 +63,18 @@ TEST_P(NeedWarnings, StackClearOfEachOtherAndOfEveryOverlay) {
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(text->text.empty());
   }
-  for (const Shape& shape : kShapes) {
+  for (const WarningShape& shape : kWarningShapes) {
     SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
     SetScreenSize(world(), shape.width, shape.height);
     const UiFrame frame = LayOutUi(world());
     for (size_t w = 0; w < warnings.size(); ++w) {
-      SCOPED_TRACE(kOverlays[w]);
+      SCOPED_TRACE(kNeedOverlays[w]);
       const UiNode* node = frame.Find(warnings[w]);
       ASSERT_NE(node, nullptr);
       EXPECT_GE(node->alpha, 0.99f) << "not faded";
       const CanvasRect rect = OnCanvas(*node);
       for (size_t other = w + 1; other < warnings.size(); ++other) {
-        EXPECT_FALSE(Overlap(rect, OnCanvas(frame, warnings[other]))) << "over " << kOverlays[other];
+        EXPECT_FALSE(Overlap(rect, OnCanvas(frame, warnings[other]))) << "over " << kNeedOverlays[other];
       }
       // What is drawn after the warning is drawn over it.
       for (size_t i = static_cast<size_t>(node - frame.nodes.data()) + 1; i < frame.nodes.size(); ++i) {
@@ -82,7 +82,7 @@ TEST_P(NeedWarnings, StackClearOfEachOtherAndOfEveryOverlay) {
         for (size_t o = 0; o < overlays.size(); ++o) {
           if (Within(later.object, overlays[o]) && !Within(later.object, warnings[w]) &&
               Overlap(rect, OnCanvas(later))) {
-            ADD_FAILURE() << later.object->name() << " of " << kOverlays[o] << " is drawn over the warning";
+            ADD_FAILURE() << later.object->name() << " of " << kNeedOverlays[o] << " is drawn over the warning";
           }
         }
       }
