@@ -51,7 +51,7 @@ void BuildRow(Ui panel, Needs& needs, const NeedRow& row, int index) {
       .Anchor(0, 1)
       .At(80, y)
       .Size(130, 32)
-      .Text(*row.caption, {24, TextAnchor::MiddleLeft, palette::kTextDim});
+      .Text(*row.caption, style::kLabel.Left().In(palette::kTextDim));
   needs.*row.fill = &Meter(panel, name, 214, y - 7, 230, 18, row.color);
 }
 
@@ -61,7 +61,7 @@ void BuildPanel(Ui ui, Needs& needs) {
   needs.positiveImg = &face.image();
   for (std::string_view name : assets::kMoodFaces) needs.positiveSprites.push_back(Sprite::FindByName(name));
   Ui level = panel.Child("LevelText").Anchor(0, 1).At(128, -22).Size(310, 46);
-  level.Words(Filled(text::Level.en, {"0"}), {36, TextAnchor::MiddleLeft, palette::kText, FontStyle::Bold});
+  level.Words(Filled(text::Level.en, {"0"}), style::kSubheadingLarge.Left());
   needs.LevelText = &level.label();
   needs.ExpImage = &Meter(panel, "Exp", 130, -80, 314, 14, palette::kExperience);
   for (size_t i = 0; i < kRows.size(); ++i) BuildRow(panel, needs, kRows[i], static_cast<int>(i));
@@ -78,7 +78,7 @@ void Caption(Ui captions, Ui overlay, const LocalText& caption, const Color& cap
                    .Box(palette::kPanel)
                    .Passive()
                    .Active(false);
-  backing.Child("Caption").Stretch().Text(caption, {34, TextAnchor::MiddleCenter, captionColor, FontStyle::Bold});
+  backing.Child("Caption").Stretch().Text(caption, style::kSubheading.In(captionColor));
   overlay.Add<ShownTogether>([&](ShownTogether& t) { t.companions = {&backing.object()}; });
 }
 
