@@ -29,6 +29,9 @@ struct UiDrawCommand {
   int glyphPage = -1;          // the glyph atlas's page drawn from, when one is
   bool smooth = false;         // filtered (scaled pictures, turned text) or exact texels
   bool clipped = false;
+  // Every pixel it draws is fully covered (plain colour at full opacity): drawn without blending,
+  // which gives the same pixels and lets a software renderer skip what lies under it.
+  bool opaque = false;
   PixelRect scissor;
 };
 

@@ -25,7 +25,7 @@ void GlRenderer::DrawUi() {
   const GLuint atlas = Atlas::Get().GlId();
   const GlyphAtlas& glyphs = GlyphAtlas::Get();
 
-  glBindFramebuffer(GL_FRAMEBUFFER, targets_.frame());
+  glBindFramebuffer(GL_FRAMEBUFFER, targets_.interface());
   glViewport(0, 0, targets_.width(), targets_.height());
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -46,6 +46,7 @@ void GlRenderer::DrawUi() {
                uiList_.indices.data(), GL_STREAM_DRAW);
 
   GLuint bound = 0, sampling = 0;
+  bool blending = true;
   for (const UiDrawCommand& cmd : uiList_.commands) {
     if (cmd.indexCount == 0) continue;
     const GLuint texture = cmd.texture ? cmd.texture->GlId() : cmd.glyphPage >= 0 ? glyphs.GlId(cmd.glyphPage) : atlas;
@@ -60,6 +61,14 @@ void GlRenderer::DrawUi() {
       glBindSampler(0, sampler);
       sampling = sampler;
     }
+    if (cmd.opaque == blending) {
+      blending = !cmd.opaque;
+      if (blending) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
+    }
     if (cmd.clipped) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(cmd.scissor.x, cmd.scissor.y, cmd.scissor.width, cmd.scissor.height);
@@ -70,6 +79,7 @@ void GlRenderer::DrawUi() {
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
   glBindSampler(0, 0);
   glBindVertexArray(0);
 }

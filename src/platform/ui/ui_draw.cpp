@@ -27,21 +27,25 @@ class Batcher {
   Batcher(UiDrawList& out, const UiFrame& frame) : out_(out), frame_(frame) {}
 
   // Later triangles draw with this clip and texture (nullptr: the picture atlas, or the glyph
-  // atlas's page when page is one), filtered or not.
-  void Use(int clip, Texture* texture, int page, bool smooth) {
-    if (command_ >= 0 && clip == clip_ && texture == texture_ && page == page_ && smooth == smooth_) return;
+  // atlas's page when page is one), filtered or not, blended or opaque.
+  void Use(int clip, Texture* texture, int page, bool smooth, bool opaque = false) {
+    if (command_ >= 0 && clip == clip_ && texture == texture_ && page == page_ && smooth == smooth_ &&
+        opaque == opaque_) {
+      return;
+    }
     clip_ = clip;
     texture_ = texture;
     page_ = page;
     smooth_ = smooth;
+    opaque_ = opaque;
     Open();
   }
 
-  // Later triangles are plain colour: any atlas has its patch of white, and its middle is white
-  // filtered or not, so the current command goes on unless its clip differs. Returns the white
-  // texel in the texture coordinates of the atlas drawn from.
-  Vec2 UsePlain(int clip) {
-    if (command_ < 0 || clip != clip_ || texture_) Use(clip, nullptr, -1, false);
+  // Later triangles are plain colour: any atlas has its patch of white (opaque white), and its
+  // middle is white filtered or not, so the current command goes on unless its clip or its
+  // blending differs. Returns the white texel in the texture coordinates of the atlas drawn from.
+  Vec2 UsePlain(int clip, bool opaque = false) {
+    if (command_ < 0 || clip != clip_ || texture_ || opaque != opaque_) Use(clip, nullptr, -1, false, opaque);
     if (page_ >= 0) {
       GlyphAtlas::Get().UsePage(page_);
       return GlyphAtlas::WhiteTexel() * GlyphAtlas::TexelSize();
@@ -71,6 +75,7 @@ class Batcher {
     cmd.texture = texture_;
     cmd.glyphPage = page_;
     cmd.smooth = smooth_;
+    cmd.opaque = opaque_;
     if (clip_ >= 0) {
       const CanvasRect& c = frame_.clips[static_cast<size_t>(clip_)];
       const float ppu = frame_.scale.pixelsPerUnit;
@@ -93,11 +98,14 @@ class Batcher {
   Texture* texture_ = nullptr;
   int page_ = -1;
   bool smooth_ = false;
+  bool opaque_ = false;
   int command_ = -1;
 };
 
+uint8_t Byte(float f) { return static_cast<uint8_t>(std::lround(Clamp01(std::isfinite(f) ? f : 0) * 255)); }
+
 void SetColor(UiVertex& v, const Color& c) {
-  const auto byte = [](float f) { return static_cast<uint8_t>(std::lround(Clamp01(std::isfinite(f) ? f : 0) * 255)); };
+  const auto byte = Byte;
   v.color[0] = byte(c.r);
   v.color[1] = byte(c.g);
   v.color[2] = byte(c.b);
@@ -171,7 +179,7 @@ class UiPainter {
       batch_.Use(node.clip, texture, -1, true);
     } else {
       // Plain colour samples a patch of white: exact texels do, and cost a software renderer less.
-      topLeft = bottomRight = batch_.UsePlain(node.clip);
+      topLeft = bottomRight = batch_.UsePlain(node.clip, Byte(color.a) == 255);
     }
     image.Geometry(node.rect, geometry_);
     auto vertex = [&](size_t i) {
