@@ -2,8 +2,9 @@
 // at 1280 x 720 on whatever GL is here (Mesa's software renderer on a machine without a GPU): the
 // flat turning on the spot, the phone up and unlocked, the desktop with the browser loading a page
 // and downloading an app, and the stream card screen with a card swiped every second. Each frame
-// ends with FinishDrawing, so the time is the drawing's, not a queue's. At the end a table gives
-// each screen's median frame (wall clock, and the main thread's CPU) and its ratio to the flat's.
+// ends with FinishDrawing, so the time is the drawing's, not a queue's; the counters say how many
+// canvases a frame sent to the GPU again, and how many KiB. At the end a table gives each
+// screen's median frame (wall clock, and the main thread's CPU) and its ratio to the flat's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,6 +53,7 @@ template <class Each>
 void DrawFrames(benchmark::State& state, GameSession& game, const std::string& screen, Each&& each) {
   game.Frame();
   FinishDrawing();
+  const RenderStatistics sentBefore = RenderStats();
   const auto startWall = std::chrono::steady_clock::now();
   const double startThread = ThreadSeconds();
   for (auto _ : state) {
@@ -60,6 +62,11 @@ void DrawFrames(benchmark::State& state, GameSession& game, const std::string& s
     FinishDrawing();  // the frame is done only when the software renderer has drawn it
   }
   const double frames = static_cast<double>(state.iterations());
+  // What the interface sent to the GPU a frame: canvases whose triangles changed, and their bytes.
+  state.counters["ui_sent_canvases"] =
+      static_cast<double>(RenderStats().uiSegmentsSent - sentBefore.uiSegmentsSent) / frames;
+  state.counters["ui_sent_kib"] =
+      static_cast<double>(RenderStats().uiBytesSent - sentBefore.uiBytesSent) / frames / 1024;
   Samples& s = Figures()[screen];
   s.wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - startWall).count() / frames);
   s.thread.push_back((ThreadSeconds() - startThread) / frames);

@@ -53,8 +53,15 @@ class Batcher {
     return Atlas::WhiteTexel() / static_cast<float>(Atlas::Get().size());
   }
 
+  // Later triangles belong to the segment of `key` (a canvas's root, or the cursor's mark).
+  void BeginSegment(const void* key) {
+    out_.BeginSegment(key);
+    command_ = -1;
+    clip_ = -2;
+  }
+
   void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
-    const auto base = static_cast<uint32_t>(out_.vertices.size());
+    const uint32_t base = Base();
     out_.vertices.insert(out_.vertices.end(), {a, b, c});
     out_.indices.insert(out_.indices.end(), {base, base + 1, base + 2});
     out_.commands[static_cast<size_t>(command_)].indexCount += 3;
@@ -62,16 +69,19 @@ class Batcher {
 
   // Corners clockwise from the top left.
   void Quad(const UiVertex& tl, const UiVertex& tr, const UiVertex& br, const UiVertex& bl) {
-    const auto base = static_cast<uint32_t>(out_.vertices.size());
+    const uint32_t base = Base();
     out_.vertices.insert(out_.vertices.end(), {tl, tr, br, bl});
     out_.indices.insert(out_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     out_.commands[static_cast<size_t>(command_)].indexCount += 6;
   }
 
  private:
+  // Indices count from the segment's first vertex, commands from its first index.
+  uint32_t Base() const { return static_cast<uint32_t>(out_.vertices.size()) - out_.segments.back().firstVertex; }
+
   void Open() {
     UiDrawCommand cmd;
-    cmd.firstIndex = static_cast<uint32_t>(out_.indices.size());
+    cmd.firstIndex = static_cast<uint32_t>(out_.indices.size()) - out_.segments.back().firstIndex;
     cmd.texture = texture_;
     cmd.glyphPage = page_;
     cmd.smooth = smooth_;
@@ -148,6 +158,8 @@ class UiPainter {
       if (auto* label = dynamic_cast<Label*>(c)) DrawLabel(*label, node);
     }
   }
+
+  void BeginSegment(const void* key) { batch_.BeginSegment(key); }
 
   // The virtual pointer's cursor over everything: a white arrow with a dark rim, tip on the spot.
   void Cursor(const Vec2& tip) {
@@ -293,12 +305,21 @@ class UiPainter {
   ImageGeometry geometry_;
 };
 
+// What the cursor's segment is drawn for: no canvas has this address.
+const char kCursorSegment = 0;
+
 void Paint(const UiFrame& frame, const std::optional<Vec2>& cursor, UiDrawList& out) {
-  out.Clear();
-  out.canvasSize = frame.scale.size;
+  out.Begin(frame.scale.size);
   UiPainter painter(out, frame);
-  for (const UiNode& node : frame.nodes) painter.Node(node);
-  if (cursor) painter.Cursor(*cursor);
+  for (const UiNode& node : frame.nodes) {
+    if (node.parent < 0) painter.BeginSegment(node.object);
+    painter.Node(node);
+  }
+  if (cursor) {
+    painter.BeginSegment(&kCursorSegment);
+    painter.Cursor(*cursor);
+  }
+  out.Finish();
 }
 
 }  // namespace
