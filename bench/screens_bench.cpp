@@ -3,7 +3,8 @@
 // flat turning on the spot, the phone up and unlocked, the desktop with the browser loading a page
 // and downloading an app, and the stream card screen with a card swiped every second. Each frame
 // ends with FinishDrawing, so the time is the drawing's, not a queue's; the counters say how many
-// canvases a frame sent to the GPU again, and how many KiB. At the end a table gives each
+// canvases a frame sent to the GPU again, how many KiB, and what making the interface's
+// triangles costs (ui_build_us, laying out included). At the end a table gives each
 // screen's median frame (wall clock, and the main thread's CPU) and its ratio to the flat's.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "platform/render/gl_renderer.h"
+#include "platform/render/ui_draw_list.h"
+#include "platform/ui/ui_draw.h"
 #include "screens.h"
 
 namespace fl {
@@ -62,6 +65,15 @@ void DrawFrames(benchmark::State& state, GameSession& game, const std::string& s
     FinishDrawing();  // the frame is done only when the software renderer has drawn it
   }
   const double frames = static_cast<double>(state.iterations());
+  // What making the interface's triangles costs the main thread, every canvas of the screen.
+  {
+    UiDrawList list;
+    constexpr int kBuilds = 200;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kBuilds; ++i) BuildUiDrawList(game.world(), list);
+    state.counters["ui_build_us"] =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kBuilds;
+  }
   // What the interface sent to the GPU a frame: canvases whose triangles changed, and their bytes.
   state.counters["ui_sent_canvases"] =
       static_cast<double>(RenderStats().uiSegmentsSent - sentBefore.uiSegmentsSent) / frames;

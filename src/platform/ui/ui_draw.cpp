@@ -115,11 +115,10 @@ class Batcher {
 uint8_t Byte(float f) { return static_cast<uint8_t>(std::lround(Clamp01(std::isfinite(f) ? f : 0) * 255)); }
 
 void SetColor(UiVertex& v, const Color& c) {
-  const auto byte = Byte;
-  v.color[0] = byte(c.r);
-  v.color[1] = byte(c.g);
-  v.color[2] = byte(c.b);
-  v.color[3] = byte(c.a);
+  v.color[0] = Byte(c.r);
+  v.color[1] = Byte(c.g);
+  v.color[2] = Byte(c.b);
+  v.color[3] = Byte(c.a);
 }
 
 Color Shade(const Graphic& g, float alpha) {
