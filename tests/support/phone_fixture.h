@@ -12,6 +12,9 @@
 namespace fl::test {
 
 class PhoneTest : public GameTest {
+ public:
+  using GameTest::GameTest;
+
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(EnterGame());
@@ -40,6 +43,20 @@ class PhoneTest : public GameTest {
   void OpenApp(const std::string& icon) {
     ASSERT_EQ(Do("click " + icon), "ok");
     Do("step 0.3");
+  }
+  // The phone opened and unlocked on the bank's app.
+  void OpenBank() {
+    OpenPhone();
+    Unlock();
+    OpenApp("BankIcon");
+  }
+  // Fills in the deposit form and confirms it; an empty amount leaves the field untouched.
+  void Deposit(const std::string& amount) {
+    ASSERT_EQ(Do("click BankPhone.DepositButton"), "ok");
+    if (!amount.empty()) {
+      ASSERT_EQ(Do("type DepositField " + amount), "ok");
+    }
+    ASSERT_EQ(Do("click ConfirmDeposit"), "ok");
   }
 
   // Sounds of that clip the interface has started and that still play.

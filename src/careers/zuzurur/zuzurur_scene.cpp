@@ -222,7 +222,7 @@ void BuildZuzUrurStatsPage(Ui page, ZuzUrurContent& content) {
       .Size(1200, 50)
       .Upright([](Ui& u) { u.At(0, -560); })
       .UprightAcross()
-      .Text(Filled(text::VideoPayoutHint, {FormatPlain(ZuzUrurManager::kPayoutRevenue)}),
+      .Text(FilledBothWays(text::VideoPayoutHint, {MoneyBothWays(ZuzUrurManager::kPayoutRevenue)}),
             style::kBodyLarge.In(kZuzUrurInkDim));
   page.Add<ZuzUrurStatistic>([&](ZuzUrurStatistic& s) {
     s.views = &views;
