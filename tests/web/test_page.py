@@ -316,6 +316,38 @@ class WebPageTest(unittest.IsolatedAsyncioTestCase):
             await wait_for_text(b, "An")
             self.assertNoPageErrors(b)
 
+    async def test_full_screen_from_the_settings_by_a_tap_or_a_click(self):
+        panel = "SettingsScreen/SettingsPanel/"
+        in_full_screen = "document.fullscreenElement === document.documentElement"
+        for touch in (True, False):
+            with self.subTest(touch=touch):
+                async with browser.Browser(touch=touch) as b:
+                    await load(b)
+                    if await b.command("active LanguageScreen") == "true":
+                        await tap_and_see(b, "EnglishButton", "active LanguageScreen", "false")
+                    await tap_and_see(b, "SettingsButton", "active SettingsScreen", "true")
+                    # The choice, then one tap on Apply: the browser grants it for that tap.
+                    await tap_and_see(b, panel + "FullScreenRow/On", f"text {panel}FullScreenRow/Value", '"On"')
+                    await tap(b, panel + "ApplyButton")
+                    await b.wait_for(in_full_screen, timeout=5)
+                    # The canvas fills the page, which fills the screen.
+                    await b.wait_for("Module.canvas.clientWidth === innerWidth && Module.canvas.clientHeight === innerHeight"
+                                     " && Module.canvas.width === Math.round(innerWidth * devicePixelRatio)", timeout=5)
+                    self.assertEqual(await b.command("get Settings.isFullScreen"), "true")
+                    # And back out the same way.
+                    await tap_and_see(b, panel + "FullScreenRow/On", f"text {panel}FullScreenRow/Value", '"Off"')
+                    await tap(b, panel + "ApplyButton")
+                    await b.wait_for("document.fullscreenElement === null", timeout=5)
+                    # Left by the browser's own means (its escape), the game knows it is in a window.
+                    await tap(b, panel + "FullScreenRow/On")
+                    await tap(b, panel + "ApplyButton")
+                    await b.wait_for(in_full_screen, timeout=5)
+                    await b.evaluate("document.exitFullscreen().then(() => true)")
+                    await tap_and_see(b, panel + "BackButton", "active SettingsScreen", "false")
+                    await tap_and_see(b, "SettingsButton", "active SettingsScreen", "true")
+                    self.assertEqual(await b.command(f"text {panel}FullScreenRow/Value"), '"Off"')
+                    self.assertNoPageErrors(b)
+
     async def test_a_screenshot_is_offered_as_a_download(self):
         folder = tempfile.mkdtemp(prefix="flatlife-downloads-")
         async with browser.Browser(touch=False) as b:

@@ -90,6 +90,31 @@
     FS.unlink(path);
   };
 
+  // Full screen, for the whole page (the canvas fills it, and the phone's keyboard input lives
+  // beside it). A browser grants it only soon after a touch, click or key; when it refuses the
+  // game's ask, the next touch, click or key asks again from within its handler.
+  var fullScreenWanted = null;
+  function fullScreenElement() { return document.fullscreenElement || document.webkitFullscreenElement || null; }
+  function askFullScreen(on) {
+    fullScreenWanted = null;
+    if (on === !!fullScreenElement()) return;
+    var page = document.documentElement;
+    var asked = on ? (page.requestFullscreen ? page.requestFullscreen({navigationUI: 'hide'}) : page.webkitRequestFullscreen())
+                   : (document.exitFullscreen ? document.exitFullscreen() : document.webkitExitFullscreen());
+    if (asked && asked.catch) {
+      asked.catch(function () {
+        if (on) fullScreenWanted = true;
+      });
+    }
+  }
+  Module.setFullScreen = askFullScreen;
+  Module.fullScreen = function () { return !!fullScreenElement() || fullScreenWanted === true; };
+  ['touchend', 'click', 'keyup'].forEach(function (name) {
+    document.addEventListener(name, function () {
+      if (fullScreenWanted !== null) askFullScreen(fullScreenWanted);
+    }, true);
+  });
+
   // The phone's own keyboard for a field a finger focused: a hidden input takes the focus, so the
   // phone's browser brings up its keyboard, and every change to the input goes to the game as the
   // code points erased from its end and the text added after them. The game's field has its caret
