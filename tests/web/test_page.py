@@ -303,6 +303,35 @@ class WebPageTest(unittest.IsolatedAsyncioTestCase):
             self.assertEqual(await b.command("active PauseScreen"), "false", "the page's input does not pause the game")
             self.assertNoPageErrors(b)
 
+    async def test_an_amount_on_the_phones_keyboard_keeps_to_what_the_field_takes(self):
+        deposit = "DepositField"
+        async with browser.Browser(touch=True) as b:
+            await load(b)
+            await into_the_flat(b)
+            await tap_and_see(b, "PhoneButton", "active Phone", "true")
+            await asyncio.sleep(0.8)
+            await hold(b, "LockScreen", 0.8)
+            await b.wait_for_reply("active LockScreen", "false", timeout=10)
+            if await b.command("active DepositScreen") != "true":
+                if await b.command("active DepositButton") != "true":
+                    await tap_and_see(b, "BankIcon", "active DepositButton", "true")
+                await tap_and_see(b, "DepositButton", "active DepositScreen", "true")
+            await tap(b, deposit)
+            await b.wait_for(PHONE_KEYS, timeout=10)
+            self.assertEqual(await b.evaluate("document.getElementById('screen-keyboard').inputMode"), "decimal",
+                             "the phone offers its digits for an amount")
+            # What the field refuses (here past its length) leaves the page's input too, so the
+            # next key lands where the field's text ends.
+            self.assertEqual(await b.command(f"set {deposit}:InputField.characterLimit 3"), "ok")
+            await b.send("Input.insertText", text="1250")
+            await wait_for_text(b, "125", deposit)
+            await b.wait_for("document.getElementById('screen-keyboard').value === '125'", timeout=5)
+            await typed_key(b, "Backspace", "Backspace", 8)
+            await wait_for_text(b, "12", deposit)
+            await b.send("Input.insertText", text=".5")
+            await wait_for_text(b, "12.", deposit)
+            self.assertNoPageErrors(b)
+
     async def test_a_field_clicked_on_a_desktop_browser_takes_the_keys_at_hand(self):
         async with browser.Browser(touch=False) as b:
             await at_the_sign_in(b)
