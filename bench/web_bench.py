@@ -69,8 +69,10 @@ def native_logic_frame_ms(benchmark):
     program = os.path.join("build", "release", "bench", "flat_bench")
     if not os.path.exists(program):
         return None
-    out = subprocess.run([program, f"--benchmark_filter={benchmark}$", "--benchmark_format=json"],
+    out = subprocess.run([program, f"--benchmark_filter=^{benchmark}/", "--benchmark_format=json"],
                          capture_output=True, text=True, check=False).stdout
+    if not out.strip():
+        return None
     runs = [b["real_time"] for b in json.loads(out)["benchmarks"] if b.get("aggregate_name") == "median"]
     return runs[0] / 1000 if runs else None
 
