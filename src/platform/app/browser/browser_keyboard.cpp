@@ -1,9 +1,9 @@
 #include "platform/app/browser/browser_keyboard.h"
 
-#include <SDL.h>
 #include <emscripten.h>
 
 #include "platform/input/input_devices.h"
+#include "platform/libs/detail/sdl.h"
 #include "platform/ui/screen_keyboard.h"
 #include "platform/ui/ui_events.h"
 
