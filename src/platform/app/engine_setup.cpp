@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/app/external_url.h"
+#include "platform/app/heap_policy.h"
 #include "platform/app/mouse_capture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
@@ -57,6 +58,7 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   EnableExternalUrls(mode == RunMode::Window || mode == RunMode::Script);
   InstallAudio(world, mode == RunMode::Window || mode == RunMode::Script);
   if (!Draws(mode) || display) return {};
+  SetHeapPolicy();
   display = std::make_unique<Display>();
   DisplayOptions options;
   options.offscreen = mode == RunMode::Offscreen;
