@@ -98,6 +98,9 @@ void AddWalker(World& w, SceneObject& parent, const Vec3& at, float heading) {
   });
 }
 
+// The text of the padding panels: the builder's plain size of old, so the figures stay comparable.
+constexpr TextStyle kPadText = style::kButtonLarge.Regular();
+
 // A panel of the kind the coming screens are made of: a backdrop, a title, a line of text and a
 // button with its caption: six elements.
 void AddPanel(Ui& under, int index) {
@@ -105,10 +108,10 @@ void AddPanel(Ui& under, int index) {
   const float y = static_cast<float>(index / 12 % 7) * 140 - 420;
   Ui panel = under.Child("PadPanel" + std::to_string(index)).At(x, y).Size(140, 130).Box({0.2f, 0.2f, 0.25f, 0.01f});
   panel.Passive();
-  panel.Child("Title").Anchor(0.5f, 1).At(0, -20).Size(120, 30).Words("Panel " + std::to_string(index));
-  panel.Child("Line").Anchor(0.5f, 0.5f).Size(120, 24).Words("a line of text");
+  panel.Child("Title").Anchor(0.5f, 1).At(0, -20).Size(120, 30).Words("Panel " + std::to_string(index), kPadText);
+  panel.Child("Line").Anchor(0.5f, 0.5f).Size(120, 24).Words("a line of text", kPadText);
   Ui button = panel.Child("Go").Anchor(0.5f, 0).At(0, 24).Size(100, 36).Button({0.3f, 0.5f, 0.8f, 0.01f});
-  button.Child("Caption").Stretch().Words("Go").Passive();
+  button.Child("Caption").Stretch().Words("Go", kPadText).Passive();
 }
 
 // The game scene at `factor` times its furniture, UI elements and walkers.

@@ -4,7 +4,8 @@
 #   the services the subsystems share) <- the subsystems <- assembly (the flat and the scenes) <- main
 # A file may include its own layer and the layers below it, with one exception: the subsystems
 # are side by side, and one subsystem folder reaches another only through the kit. An edge that
-# is truly natural goes in `allowed` below with its reason. Prints file:line of each offence.
+# is truly natural goes in `allowed` below with its reason. The assembly sees of a subsystem its
+# module header alone (`<folder>/<folder>_module.h`). Prints file:line of each offence.
 cd "$(dirname "$0")/.." || exit 2
 
 subsystems="frame player life money careers desktop phone ads"
@@ -52,6 +53,10 @@ while IFS= read -r file; do
     if is_subsystem "$own_folder" && is_subsystem "$folder" && [ "$folder" != "$own_folder" ] &&
       ! is_allowed "$own_folder" "$folder"; then
       echo "$file:$line: includes $included, another subsystem; reach it through a service of the kit"
+      status=1
+    fi
+    if [ "$own_folder" = assembly ] && is_subsystem "$folder" && [ "$included" != "$folder/${folder}_module.h" ]; then
+      echo "$file:$line: includes $included; the assembly takes a subsystem through its module header alone"
       status=1
     fi
   done < <(grep -n '^#include "' "$file" | sed -E 's/^([0-9]+):#include "([^"]+)".*/\1:\2/')

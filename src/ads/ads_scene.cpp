@@ -16,8 +16,7 @@ void BuildAdvertCountdown(SceneParts& parts) {
   SceneObject& trigger = parts.world().CreateObject("AdTrigger");
   Ui hud(*parts.Get(key::kHUD));
   Ui warning = hud.Child("AdTimeText").Anchor(0.5f, 1).At(0, -24).Size(620, 64).Box(kWarningBox).Passive();
-  warning.Child("Text").Stretch().Text(text::AdvertComing,
-                                       {28, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  warning.Child("Text").Stretch().Text(text::AdvertComing, style::kBodyLarge.Bold());
   warning.Active(false);
   trigger.AddComponent<AdTrigger>([&](AdTrigger& t) { t.AdTimeText = &warning.object(); });
 }

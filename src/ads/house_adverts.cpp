@@ -31,21 +31,17 @@ HouseAdvertScreen& BuildAdvertScreen(World& world, const text::HouseAdvert& adve
       .Pivot(0, 1)
       .At(28, -22)
       .Size(240, 40)
-      .Text(text::AdvertLabel, {24, TextAnchor::MiddleLeft, kInkDim, FontStyle::Bold});
+      .Text(text::AdvertLabel, style::kLabel.Bold().Left().In(kInkDim));
   card.Child("Picture").Anchor(0.5f, 1).At(0, -90).Size(300, 300).Icon(advert.picture).Passive();
-  card.Child("Headline")
-      .Anchor(0.5f, 1)
-      .At(0, -420)
-      .Size(1000, 90)
-      .Text(advert.headline, {54, TextAnchor::MiddleCenter, kInk, FontStyle::Bold});
+  card.Child("Headline").Anchor(0.5f, 1).At(0, -420).Size(1000, 90).Text(advert.headline, style::kBanner.In(kInk));
   card.Child("Body").Anchor(0.5f, 1).At(0, -520).Size(960, 110).Text(advert.body,
-                                                                     {34, TextAnchor::MiddleCenter, kInkDim});
+                                                                     style::kSubheading.Regular().In(kInkDim));
   Label& countdown = card.Child("Countdown")
                          .Anchor(1, 1)
                          .Pivot(1, 1)
                          .At(-28, -22)
                          .Size(80, 60)
-                         .Words("", {36, TextAnchor::MiddleRight, kInkDim, FontStyle::Bold})
+                         .Words("", style::kSubheadingLarge.Right().In(kInkDim))
                          .label();
   Ui close = card.Child("CloseButton")
                  .Anchor(1, 1)
@@ -53,7 +49,7 @@ HouseAdvertScreen& BuildAdvertScreen(World& world, const text::HouseAdvert& adve
                  .At(-20, -20)
                  .Size(260, 72)
                  .Button(kCloseColor, Feedback::SoundOnly);
-  close.Caption(text::AdvertClose, {30, TextAnchor::MiddleCenter, kWhiteInk, FontStyle::Bold});
+  close.Caption(text::AdvertClose, style::kButton.In(kWhiteInk));
   close.Calls(canvas.object(), "Close");
   close.Active(false);
   return canvas.Add<HouseAdvertScreen>([&](HouseAdvertScreen& s) {

@@ -65,7 +65,8 @@ struct Flat {
   SceneObject* computer = nullptr;
   SceneObject* computerModels = nullptr;  // one child per computer level
   SceneObject* dollarStacks = nullptr;
-  Vec3 spawn{0, 0, 0};  // where the player stands at the start, feet on the floor
+  std::vector<SceneObject*> doors;  // the leaves that swing: they take no shade, as they move
+  Vec3 spawn{0, 0, 0};              // where the player stands at the start, feet on the floor
   float spawnYaw = 0;
 };
 

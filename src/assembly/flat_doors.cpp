@@ -4,11 +4,9 @@
 
 #include "assembly/flat.h"
 #include "kit/flat_build.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
-#include "player/things/door_handle.h"
-#include "player/things/doors.h"
+#include "player/player_module.h"
 
 namespace fl::flat {
 namespace {
@@ -72,16 +70,10 @@ void Door(Flat& f, const DoorPlan& plan) {
   Collide(leaf, kLeaf, {kLeaf.x / 2, kLeaf.y / 2, 0});
   leaf.SetTag("Action");
   SceneObject& handle = Handle(leaf, f.s);
-  DoorHandle& animation = leaf.AddComponent<DoorHandle>([&](DoorHandle& d) { d.handle = &handle; });
   SceneObject& open = Pose(f, std::string(plan.name) + "Open", plan, plan.openYaw);
   SceneObject& closed = Pose(f, std::string(plan.name) + "Closed", plan, plan.closedYaw);
-  leaf.AddComponent<Doors>([&](Doors& d) {
-    d.speed = kTurnSpeed;
-    d.Open = &open;
-    d.Close = &closed;
-    d.animator = &animation;
-    d.handleClip = AudioClip::FindByName("DoorHandle");
-  });
+  FitDoor(leaf, handle, open, closed, kTurnSpeed);
+  f.doors.push_back(&leaf);
   Casing(f, plan);
 }
 

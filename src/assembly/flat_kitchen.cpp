@@ -5,11 +5,10 @@
 #include "assembly/flat.h"
 #include "kit/action_process.h"
 #include "kit/flat_build.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
-#include "player/things/play_sound_by_action.h"
+#include "player/player_module.h"
 
 namespace fl::flat {
 namespace {
@@ -106,10 +105,7 @@ void Tap(Flat& f) {
     a.SetMinDistance(1);
     a.SetMaxDistance(10);
   });
-  tap.AddComponent<PlaySoundByAction>([&](PlaySoundByAction& p) {
-    p.aSource = &source;
-    p.aClip = AudioClip::FindByName("Pouring");
-  });
+  FitSoundOnUse(tap, source, "Pouring");
 }
 
 void Table(Flat& f) {

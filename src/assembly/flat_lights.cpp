@@ -5,11 +5,10 @@
 
 #include "assembly/flat.h"
 #include "kit/flat_build.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
-#include "player/things/light_switchers.h"
+#include "player/player_module.h"
 
 namespace fl::flat {
 namespace {
@@ -93,12 +92,7 @@ void Switch(Flat& f, const LampPlan& plan) {
   m.Build(plate, "LightSwitch");
   Collide(plate, {0.1f, 0.14f, 0.04f}, {0, 0, -0.01f});
   plate.SetTag("Action");
-  plate.AddComponent<LightSwitchers>([&](LightSwitchers& s) {
-    s.active = false;
-    s.ActiveLightObjects = &on;
-    s.UnactiveLightObjects = &off;
-    s.switcherClip = AudioClip::FindByName("LightSwitch");
-  });
+  FitLightSwitch(plate, on, off);
 }
 
 }  // namespace

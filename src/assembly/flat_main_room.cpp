@@ -13,7 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_mesh.h"
-#include "player/things/guitar.h"
+#include "player/player_module.h"
 
 namespace fl::flat {
 namespace {
@@ -127,10 +127,7 @@ void GuitarOnStand(Flat& f) {
     a.SetMinDistance(1.5f);
     a.SetMaxDistance(14);
   });
-  guitar.AddComponent<Guitar>([&](Guitar& g) {
-    g.GuitarClip = AudioClip::FindByName("GuitarTune");
-    g.aSource = &source;
-  });
+  FitGuitar(guitar, source);
 }
 
 void SofaCorner(Flat& f) {

@@ -1,10 +1,10 @@
 #include "assembly/flat_scene.h"
 
 #include "assembly/flat.h"
-#include "frame/clock.h"
+#include "frame/frame_module.h"
 #include "kit/scene_parts.h"
-#include "platform/ui/label.h"
-#include "player/player_bounds.h"
+#include "platform/core/world.h"
+#include "player/player_module.h"
 
 namespace fl::flat {
 namespace {
@@ -27,17 +27,12 @@ void PutObjects(SceneParts& parts, const Flat& f) {
   parts.Put(key::kComputerModels, *f.computerModels);
 }
 
-// The player stays inside the outer walls; where they stand now is the start they go back to.
-void KeepPlayerInside(SceneParts& parts) {
+// The player stays inside the outer walls.
+void KeepPlayerInTheFlat(SceneParts& parts) {
   SceneObject* player = parts.Get(key::kPlayer);
   if (!player) return;
   constexpr float kHalf = kWall / 2;
-  player->AddComponent<PlayerBounds>([player](PlayerBounds& b) {
-    b.insideMin = {kHalf, 0, kHalf};
-    b.insideMax = {kWidth - kHalf, kCeiling, kDepth - kHalf};
-    b.startPosition = player->position();
-    b.startRotation = player->rotation();
-  });
+  KeepPlayerInside(*player, {kHalf, 0, kHalf}, {kWidth - kHalf, kCeiling, kDepth - kHalf});
 }
 
 }  // namespace
@@ -59,16 +54,12 @@ void BuildFlatPart(SceneParts& parts) {
   ShadeWhereThingsMeet(f);
   PutObjects(parts, f);
   parts.Put(key::kPlayerSpawn, Spawn(world, f));
-  parts.Put(key::kDayCycle, BuildDaylight(f, world).object());
+  parts.Put(key::kDayCycle, BuildDayCycle(world, {f.alarmDigits, f.minuteHand, f.hourHand, f.windows}));
 }
 
 void WireFlatPart(SceneParts& parts) {
-  Clock* clock = parts.GetComponent<Clock>(key::kDayCycle);
-  clock->PhoneClock = parts.GetComponent<Label>(key::kPhoneClock);
-  clock->PhoneBlockClock = parts.GetComponent<Label>(key::kPhoneBlockClock);
-  clock->DesktopClock = parts.GetComponent<Label>(key::kDesktopClock);
-  clock->SleepScreenClock = parts.GetComponent<Label>(key::kSleepClock);
-  KeepPlayerInside(parts);
+  ShowTimeOnScreens(parts);
+  KeepPlayerInTheFlat(parts);
 }
 
 const ScenePart kFlatPart{"flat", BuildFlatPart, WireFlatPart};

@@ -2,14 +2,10 @@
 // The flat's part of the game scene.
 namespace fl {
 
-class Clock;
 class SceneParts;
-class World;
 struct ScenePart;
 
 namespace flat {
-
-struct Flat;
 
 // The whole flat under one root "Flat", with the day's light and clock; what other parts use is
 // put into the shared objects: "Flat", "PlayerSpawn", "Bed", "Fridge", "Toilet", "Shower",
@@ -19,8 +15,6 @@ void BuildFlatPart(SceneParts& parts);
 void WireFlatPart(SceneParts& parts);
 // The flat's part of the game scene: BuildFlatPart, then WireFlatPart.
 extern const ScenePart kFlatPart;
-
-Clock& BuildDaylight(Flat& flat, World& world);
 
 }  // namespace flat
 }  // namespace fl

@@ -10,7 +10,6 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
-#include "player/things/doors.h"
 
 namespace fl::flat {
 namespace {
@@ -18,9 +17,9 @@ namespace {
 constexpr float kSmallest = 0.2f;  // metres across: smaller things leave no mark
 constexpr float kThinnest = 0.1f;  // metres high: marks, rugs and skirting leave none either
 
-bool InADoor(const SceneObject& object) {
+bool InADoor(const Flat& f, const SceneObject& object) {
   for (const SceneObject* o = &object; o; o = o->parent()) {
-    if (o->GetComponent<Doors>()) return true;
+    if (std::find(f.doors.begin(), f.doors.end(), o) != f.doors.end()) return true;
   }
   return false;
 }
@@ -48,7 +47,7 @@ void ShadeWhereThingsMeet(Flat& f) {
       receivers.push_back(r);
       continue;
     }
-    if (!r->castShadows || !Solid(*r) || InADoor(r->object())) continue;
+    if (!r->castShadows || !Solid(*r) || InADoor(f, r->object())) continue;
     const WorldBox box = BoxAround(*r->mesh(), r->object().WorldMatrix());
     const Vec3 size = box.max - box.min;
     if (size.y < kThinnest || std::max(size.x, size.z) < kSmallest) continue;

@@ -1,12 +1,15 @@
 // The game scene: every subsystem adds its part around the shared heads-up display.
+#include <algorithm>
+#include <string_view>
 #include "ads/ads_module.h"
+
 #include "assembly/flat_scene.h"
+#include "assembly/game.h"
 #include "assembly/scenes.h"
 #include "careers/careers_module.h"
 #include "content/assets/names.h"
 #include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
-#include "frame/pause/settings.h"
 #include "kit/builder.h"
 #include "kit/kit_module.h"
 #include "kit/scene_parts.h"
@@ -66,43 +69,59 @@ void BuildSound(SceneParts& parts) {
 
 }  // namespace
 
+std::vector<ScenePart> WithModuleParts(std::vector<ScenePart> placed, const std::vector<Module>& modules,
+                                       std::string_view before) {
+  const auto named = [](std::string_view name) { return [name](const ScenePart& p) { return p.name == name; }; };
+  size_t at = std::find_if(placed.begin(), placed.end(), named(before)) - placed.begin();
+  for (const Module& module : modules) {
+    for (const ScenePart& part : module.parts) {
+      if (std::any_of(placed.begin(), placed.end(), named(part.name))) continue;
+      placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(at++), part);
+    }
+  }
+  return placed;
+}
+
 // What others join to comes first: the flat that everything stands in, the heads-up display
 // before the player whose crosshair it carries, and the input routing last, joined to every screen
-// before it.
+// before it. A module's part that needs no place of its own (a new app or chore that takes only
+// what the parts before the input routing put) is left out here and goes in just before it.
 std::vector<ScenePart> GameSceneParts() {
-  return {
-      flat::kFlatPart,
-      {"sound", BuildSound, nullptr},
-      {"language", BuildLanguage, nullptr},
-      {"hud", BuildHud, WireHud},
-      kAdvertPart,
-      kPlayerPart,
-      kNeedsPart,
-      kAlertsPart,
-      kPausePart,
-      phone::kPhonePart,
-      kBankPart,
-      kClipsPart,
-      kDesktopPart,
-      kDesktopAppsPart,
-      kBrowserPart,
-      kDesktopEventsPart,
-      kMusicPart,
-      kCasinoPart,
-      kZuzUrurPart,
-      kDadavPart,
-      kDarEzidoPart,
-      kSelectorPart,
-      kSavePart,
-      kDirtPart,
-      kPaintPart,
-      kFridgePart,
-      kToiletPart,
-      kWashingPart,
-      kSleepPart,
-      kInputPart,
-      {"keyboard", BuildKeyboard, nullptr},
-  };
+  return WithModuleParts(
+      {
+          flat::kFlatPart,
+          {"sound", BuildSound, nullptr},
+          {"language", BuildLanguage, nullptr},
+          {"hud", BuildHud, WireHud},
+          kAdvertPart,
+          kPlayerPart,
+          kNeedsPart,
+          kAlertsPart,
+          kPausePart,
+          phone::kPhonePart,
+          kBankPart,
+          kClipsPart,
+          kDesktopPart,
+          kDesktopAppsPart,
+          kBrowserPart,
+          kDesktopEventsPart,
+          kMusicPart,
+          kCasinoPart,
+          kZuzUrurPart,
+          kDadavPart,
+          kDarEzidoPart,
+          kSelectorPart,
+          kSavePart,
+          kDirtPart,
+          kPaintPart,
+          kFridgePart,
+          kToiletPart,
+          kWashingPart,
+          kSleepPart,
+          kInputPart,
+          {"keyboard", BuildKeyboard, nullptr},
+      },
+      GameModules(), kInputPart.name);
 }
 
 void RegisterGameScene() { RegisterSceneOfParts("Game", GameSceneParts()); }

@@ -17,7 +17,7 @@ SceneObject& BuildLoadingScreen(World& world, std::string levelName) {
   Ui screen = canvas.Child("LoadingScreen").Stretch().Box(kBackdrop);
   screen.Add<LevelLoader>([&](LevelLoader& l) { l.LevelName = std::move(levelName); });
   Ui label = screen.Child("LoadingText").Anchor(0.5f, 0.5f).At(0, 10).Size(900, 90);
-  label.Text(text::Loading, {54, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  label.Text(text::Loading, style::kBanner);
   label.Add<TopDownUIAnimation>([](TopDownUIAnimation& a) {
     a.MoveY = 26;
     a._duration = 0.6f;

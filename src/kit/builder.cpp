@@ -152,10 +152,10 @@ Ui& Ui::Passive() {
 Ui& Ui::Words(std::string text, const TextStyle& style) {
   fl::Label& l = label();
   l.text = std::move(text);
-  l.fontSize = style.size;
-  l.alignment = style.align;
-  l.color = style.color;
-  l.fontStyle = style.style;
+  l.fontSize = style.size();
+  l.alignment = style.align();
+  l.color = style.color();
+  l.fontStyle = style.weight();
   // Every text of the game keeps inside its box in both languages: a long one shrinks rather than
   // spill over or break inside a word.
   l.bestFit = true;

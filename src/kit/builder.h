@@ -2,7 +2,7 @@
 // A small fluent way of writing screens: each call sets one thing on one object, so a builder
 // reads like a description of the screen.
 //
-//   Ui(canvas).Child("Title").Anchor(0.5f, 1).At(0, -80).Size(1200, 160).Text(text::Title, {140});
+//   Ui(canvas).Child("Title").Anchor(0.5f, 1).At(0, -80).Size(1200, 160).Text(text::Title, style::kGameTitle);
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "content/strings.h"
 #include "kit/palette.h"
+#include "kit/text_styles.h"
 #include "platform/core/reflection.h"
 #include "platform/render/text_layout.h"
 
@@ -17,13 +18,6 @@ namespace fl {
 
 class Image;
 class Label;
-
-struct TextStyle {
-  float size = 32;
-  TextAnchor align = TextAnchor::MiddleCenter;
-  Color color = palette::kText;
-  FontStyle style = FontStyle::Normal;
-};
 
 // How a button answers a press: shrinking with the click (game time), or the click alone, for
 // screens that are up while time stands still.
@@ -52,12 +46,12 @@ class Ui {
 
   Ui& Box(const Color& color);  // a plain coloured picture
   Ui& Icon(std::string_view sprite, const Color& tint = {1, 1, 1, 1});
-  Ui& Bar(const Color& color);                                   // a picture filled from the left
-  Ui& Passive();                                                 // lets the pointer through to what lies behind
-  Ui& Text(const LocalText& text, const TextStyle& style = {});  // a static label in both languages
-  Ui& Words(std::string text, const TextStyle& style = {});      // a label the game fills in
+  Ui& Bar(const Color& color);                              // a picture filled from the left
+  Ui& Passive();                                            // lets the pointer through to what lies behind
+  Ui& Text(const LocalText& text, const TextStyle& style);  // a static label in both languages
+  Ui& Words(std::string text, const TextStyle& style);      // a label the game fills in
   Ui& Button(const Color& color, Feedback feedback = Feedback::Tween);
-  Ui& Caption(const LocalText& text, const TextStyle& style = {});  // a button's label
+  Ui& Caption(const LocalText& text, const TextStyle& style);  // a button's label
   Ui& Calls(SceneObject& target, std::string operation, std::optional<Value> argument = std::nullopt);
   // The same, checked when compiled: the operation named by its member on a component the
   // builder holds, as `Calls(bank, &BankPhone::OpenDeposit)`. A member the class registered no

@@ -24,8 +24,8 @@ constexpr float kPanelHeight = kRows * kKeyHeight + (kRows - 1) * kGap + 2 * kMa
 constexpr float kPreviewHeight = 72;
 constexpr float kPadKeyWidth = 300;
 
-const TextStyle kKeyText{40, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
-const TextStyle kWordText{30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
+const TextStyle kKeyText = style::kHeading;
+const TextStyle kWordText = style::kButton;
 
 // The centre height of a row, 0 the top one.
 float RowY(int row) {
@@ -108,7 +108,7 @@ SceneObject& BuildScreenKeyboard(World& world) {
   panel.Box(palette::kPanelSolid);
   Ui preview = panel.Child("KeyboardPreview").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 0).Size(0, kPreviewHeight);
   preview.Box(palette::kPanel);
-  Label& shown = preview.Child("Text").Stretch(16).Words("", {36, TextAnchor::MiddleCenter, palette::kText}).label();
+  Label& shown = preview.Child("Text").Stretch(16).Words("", style::kSubheadingLarge.Regular()).label();
   Ui latin = panel.Child("LatinKeys").Stretch();
   Ui cyrillic = panel.Child("CyrillicKeys").Stretch();
   Ui pad = panel.Child("PadKeys").Stretch();

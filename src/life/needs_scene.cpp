@@ -50,7 +50,7 @@ void BuildRow(Ui panel, Needs& needs, const NeedRow& row, int index) {
       .Anchor(0, 1)
       .At(80, y)
       .Size(130, 32)
-      .Text(*row.caption, {24, TextAnchor::MiddleLeft, palette::kTextDim});
+      .Text(*row.caption, style::kLabel.Left().In(palette::kTextDim));
   needs.*row.fill = &Meter(panel, name, 214, y - 7, 230, 18, row.color);
 }
 
@@ -60,7 +60,7 @@ void BuildPanel(Ui ui, Needs& needs) {
   needs.positiveImg = &face.image();
   for (std::string_view name : assets::kMoodFaces) needs.positiveSprites.push_back(Sprite::FindByName(name));
   Ui level = panel.Child("LevelText").Anchor(0, 1).At(128, -22).Size(310, 46);
-  level.Words(Filled(text::Level.en, {"0"}), {36, TextAnchor::MiddleLeft, palette::kText, FontStyle::Bold});
+  level.Words(Filled(text::Level.en, {"0"}), style::kSubheadingLarge.Left());
   needs.LevelText = &level.label();
   needs.ExpImage = &Meter(panel, "Exp", 130, -80, 314, 14, palette::kExperience);
   for (size_t i = 0; i < kRows.size(); ++i) BuildRow(panel, needs, kRows[i], static_cast<int>(i));
@@ -69,7 +69,7 @@ void BuildPanel(Ui ui, Needs& needs) {
 void Caption(Ui overlay, const LocalText& caption, const Color& captionColor, float captionY) {
   Ui backing =
       overlay.Child("CaptionBacking").Anchor(0.5f, 0).At(0, captionY).Size(900, 60).Box(palette::kPanel).Passive();
-  backing.Child("Caption").Stretch().Text(caption, {34, TextAnchor::MiddleCenter, captionColor, FontStyle::Bold});
+  backing.Child("Caption").Stretch().Text(caption, style::kSubheading.In(captionColor));
 }
 
 // The overlays are what a player notices first, so each looks unlike the others.

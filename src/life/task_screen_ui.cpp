@@ -2,6 +2,7 @@
 
 #include "kit/on_screen_controls_hider.h"
 #include "kit/scene_parts.h"
+#include "kit/text_styles.h"
 #include "kit/timed_task.h"
 #include "platform/core/world.h"
 
@@ -22,11 +23,7 @@ Ui TaskScreen(SceneParts& parts, const std::string& name, const Color& backdrop)
 }
 
 void TaskTitle(Ui panel, const LocalText& title) {
-  panel.Child("Title")
-      .Anchor(0.5f, 1)
-      .At(0, -70)
-      .Size(kColumnWidth, 110)
-      .Text(title, {72, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  panel.Child("Title").Anchor(0.5f, 1).At(0, -70).Size(kColumnWidth, 110).Text(title, style::kDisplayLarge);
 }
 
 void TaskHint(Ui panel, const LocalText& hint, float y) {
@@ -34,12 +31,11 @@ void TaskHint(Ui panel, const LocalText& hint, float y) {
       .Anchor(0.5f, 0.5f)
       .At(0, y)
       .Size(kColumnWidth, 70)
-      .Text(hint, {44, TextAnchor::MiddleCenter, palette::kTextDim});
+      .Text(hint, style::kTitleSmall.Regular().In(palette::kTextDim));
 }
 
 Ui TaskButton(Ui panel, const char* name, const LocalText& caption, const Color& color, float y) {
-  return panel.Child(name).Anchor(0.5f, 0).At(0, y).Size(460, 100).Button(color).Caption(
-      caption, {40, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  return panel.Child(name).Anchor(0.5f, 0).At(0, y).Size(460, 100).Button(color).Caption(caption, style::kHeading);
 }
 
 SceneObject& PointerPicture(Ui screen, const char* name, std::string_view sprite, float size) {

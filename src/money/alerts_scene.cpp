@@ -30,11 +30,7 @@ constexpr Color kBoxColor = Color::FromBytes(26, 30, 42, 236);
 SceneObject& BuildBox(Ui pool, int index) {
   Ui box = pool.Child("AlertBox" + std::to_string(index)).Pivot(0.5f, 1).Size(kListWidth, kBoxHeight).Box(kBoxColor);
   box.Child("Stripe").Anchors({0, 0}, {0, 1}).Pivot(0, 0.5f).Size(8, 0).Box(palette::kAccent).Passive();
-  box.Child("Text")
-      .Anchors({0, 0}, {1, 1})
-      .At(6, 3)
-      .Size(-48, -16)
-      .Words("", {28, TextAnchor::MiddleLeft, palette::kText});
+  box.Child("Text").Anchors({0, 0}, {1, 1}).At(6, 3).Size(-48, -16).Words("", style::kBodyLarge.Left());
   Ui bar = box.Child("TimeBar").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 6).Bar(palette::kAccent);
   Image* timeBar = &bar.image();
   SceneObject* holder = &pool.object();

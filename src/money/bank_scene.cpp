@@ -20,9 +20,9 @@ constexpr Color kError = Color::FromBytes(200, 60, 60);
 constexpr Color kQuiet = Color::FromBytes(226, 229, 238);
 constexpr Color kBankWhite{1, 1, 1, 1};
 
-const TextStyle kCaption{24, TextAnchor::MiddleCenter, phone::kAppTextDim};
-const TextStyle kLine{25, TextAnchor::MiddleCenter, phone::kAppText};
-const TextStyle kButtonText{30, TextAnchor::MiddleCenter, kBankWhite, FontStyle::Bold};
+const TextStyle kCaption = style::kLabel.In(phone::kAppTextDim);
+const TextStyle kLine = style::kLabelPlus.In(phone::kAppText);
+const TextStyle kButtonText = style::kButton.In(kBankWhite);
 
 // The terms as the bank keeps them: its interest in percent, then its smallest deposit.
 FilledText Terms() {
@@ -45,8 +45,7 @@ void BuildBalance(Ui content, BankPhone& bank) {
       .At(0, -18)
       .Size(-32, 36)
       .Text(text::BalanceCaption, kCaption);
-  bank.BalanceText =
-      &Line(card, "BalanceText", -62, 80, {58, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+  bank.BalanceText = &Line(card, "BalanceText", -62, 80, style::kNumber.In(phone::kAppText));
 }
 
 void BuildDepositButton(Ui content, BankPhone& bank) {
@@ -64,10 +63,10 @@ void BuildRunningDeposit(Ui content, BankPhone& bank) {
       .Pivot(0.5f, 1)
       .At(0, -18)
       .Size(-32, 40)
-      .Text(text::DepositRunning, {28, TextAnchor::MiddleCenter, kMoney, FontStyle::Bold});
-  bank.TimeLeft = &Line(card, "TimeLeft", -70, 50, {32, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+      .Text(text::DepositRunning, style::kBodyLarge.Bold().In(kMoney));
+  bank.TimeLeft = &Line(card, "TimeLeft", -70, 50, style::kButtonLarge.In(phone::kAppText));
   bank.DepositValueText = &Line(card, "DepositValueText", -130, 44, kLine);
-  bank.DepositRevenueText = &Line(card, "DepositRevenueText", -180, 44, {25, TextAnchor::MiddleCenter, kMoney});
+  bank.DepositRevenueText = &Line(card, "DepositRevenueText", -180, 44, style::kLabelPlus.In(kMoney));
   card.Active(false);
   bank.ActiveDepositScreen = &card.object();
 }
@@ -75,10 +74,10 @@ void BuildRunningDeposit(Ui content, BankPhone& bank) {
 InputField& BuildField(Ui form) {
   Ui field = form.Child("DepositField").Anchor(0.5f, 1).At(0, -170).Size(400, 84).Box(kBankWhite);
   field.Child("Frame").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 4).Box(kMoney).Passive();
-  Ui shown = field.Child("Text").Stretch(18).Words("", {36, TextAnchor::MiddleLeft, phone::kAppText});
+  Ui shown = field.Child("Text").Stretch(18).Words("", style::kSubheadingLarge.Regular().Left().In(phone::kAppText));
   Ui placeholder = field.Child("Placeholder")
                        .Stretch(18)
-                       .Text(text::AmountPlaceholder, {34, TextAnchor::MiddleLeft, phone::kAppTextDim});
+                       .Text(text::AmountPlaceholder, style::kSubheading.Regular().Left().In(phone::kAppTextDim));
   // The field keeps what the player typed, letter for letter, so that the bank either reads it as
   // the amount it says or shows the error; a filter would quietly turn "1e3" into 13.
   return field.Add<InputField>([&](InputField& f) {
@@ -95,7 +94,7 @@ void BuildDepositForm(Ui content, BankPhone& bank) {
       .Anchor(0.5f, 1)
       .At(0, -30)
       .Size(kCardWidth, 50)
-      .Text(text::NewDeposit, {34, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+      .Text(text::NewDeposit, style::kSubheading.In(phone::kAppText));
   form.Child("Terms").Anchor(0.5f, 1).At(0, -90).Size(kCardWidth, 40).Text(Terms(), kCaption);
   InputField& field = BuildField(form);
   field.onValueChanged.AddBinding(bank.object(), "DisableError");
@@ -104,18 +103,18 @@ void BuildDepositForm(Ui content, BankPhone& bank) {
                  .Anchor(0.5f, 1)
                  .At(0, -266)
                  .Size(kCardWidth, 40)
-                 .Text(minimum, {24, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
+                 .Text(minimum, style::kLabel.Bold().In(kError));
   error.Active(false);
   Ui unreadable = form.Child("DepositNotANumber")
                       .Anchor(0.5f, 1)
                       .At(0, -266)
                       .Size(kCardWidth, 40)
-                      .Text(text::DepositNotANumber, {22, TextAnchor::MiddleCenter, kError, FontStyle::Bold});
+                      .Text(text::DepositNotANumber, style::kCaption.Bold().In(kError));
   unreadable.Active(false);
   Ui confirm = form.Child("ConfirmDeposit").Anchor(0.5f, 1).At(0, -330).Size(400, 84).Button(kMoney);
   confirm.Caption(text::MakeDeposit, kButtonText).Calls(bank, &BankPhone::OpenDeposit);
   Ui cancel = form.Child("CancelDeposit").Anchor(0.5f, 1).At(0, -434).Size(400, 72).Button(kQuiet);
-  cancel.Caption(text::Cancel, {28, TextAnchor::MiddleCenter, phone::kAppText}).Calls(bank, &BankPhone::Deposits);
+  cancel.Caption(text::Cancel, style::kBodyLarge.In(phone::kAppText)).Calls(bank, &BankPhone::Deposits);
   form.Active(false);
   bank.DepositScreen = &form.object();
   bank.DepositField = &field;

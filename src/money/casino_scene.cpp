@@ -11,6 +11,7 @@
 #include "content/assets/names.h"
 #include "content/casino_strings.h"
 #include "kit/builder.h"
+#include "kit/desktop_apps.h"
 #include "kit/scene_parts.h"
 #include "money/casino_row_spin.h"
 #include "money/money_module.h"
@@ -138,7 +139,7 @@ void BuildReels(Ui machine, CasinoRowSpin& slot) {
 
 void BuildBetAndSpin(Ui machine, CasinoRowSpin& slot) {
   SceneObject& self = slot.object();
-  const TextStyle sign{60, TextAnchor::MiddleCenter, kCasinoInk, FontStyle::Bold};
+  const TextStyle sign = style::kSign.In(kCasinoInk);
   machine.Child("CasinoBetDown")
       .Anchor(0.5f, 1)
       .At(kMachineX - 260, -470)
@@ -147,8 +148,7 @@ void BuildBetAndSpin(Ui machine, CasinoRowSpin& slot) {
       .Caption(text::CasinoBetDown, sign)
       .Calls(self, "ChangeBet", Value(-1));
   Ui bet = machine.Child("CasinoBet").Anchor(0.5f, 1).At(kMachineX, -470).Size(380, 100).Box(kCasinoPanel);
-  slot.BetText =
-      &bet.Child("BetText").Stretch(12).Words("", {44, TextAnchor::MiddleCenter, kCasinoInk, FontStyle::Bold}).label();
+  slot.BetText = &bet.Child("BetText").Stretch(12).Words("", style::kTitleSmall.In(kCasinoInk)).label();
   machine.Child("CasinoBetUp")
       .Anchor(0.5f, 1)
       .At(kMachineX + 260, -470)
@@ -161,7 +161,7 @@ void BuildBetAndSpin(Ui machine, CasinoRowSpin& slot) {
       .At(kMachineX, -610)
       .Size(500, 130)
       .Button(kCasinoSpin)
-      .Caption(text::CasinoSpin, {62, TextAnchor::MiddleCenter, kCasinoInk, FontStyle::Bold})
+      .Caption(text::CasinoSpin, style::kSignPlus.In(kCasinoInk))
       .Calls(self, "SPIN");
 }
 
@@ -169,12 +169,12 @@ FilledText PayMultipleText(float multiple) { return Filled(text::CasinoTimes, {F
 
 void BuildPayTable(Ui machine) {
   Ui table = machine.Child("CasinoPayTable").Anchor(1, 1).At(-36, -28).Size(400, 748).Box(kCasinoPanel);
-  table.Child("Title").Anchor(0.5f, 1).At(0, -18).Size(360, 56).Text(
-      text::CasinoPayTable, {38, TextAnchor::MiddleCenter, kCasinoGold, FontStyle::Bold});
-  const TextStyle header{24, TextAnchor::MiddleCenter, kCasinoInkDim, FontStyle::Bold};
+  table.Child("Title").Anchor(0.5f, 1).At(0, -18).Size(360, 56).Text(text::CasinoPayTable,
+                                                                     style::kHeadingSmall.In(kCasinoGold));
+  const TextStyle header = style::kLabel.Bold().In(kCasinoInkDim);
   table.Child("TwoAlike").Anchor(0, 1).At(150, -84).Size(120, 40).Text(text::CasinoTwoAlike, header);
   table.Child("ThreeAlike").Anchor(0, 1).At(270, -84).Size(120, 40).Text(text::CasinoThreeAlike, header);
-  const TextStyle pays{30, TextAnchor::MiddleCenter, kCasinoInk, FontStyle::Bold};
+  const TextStyle pays = style::kButton.In(kCasinoInk);
   for (size_t i = 0; i < kPayTableOrder.size(); ++i) {
     const int symbol = kPayTableOrder[i];
     const CasinoRowSpin::Payout& payout = CasinoRowSpin::kPayouts[static_cast<size_t>(symbol)];
@@ -185,11 +185,11 @@ void BuildPayTable(Ui machine) {
                  .Size(-24, 72);
     row.Child("Symbol").Anchor(0, 0.5f).At(16, 0).Size(64, 64).Icon(assets::kSlotSymbols[static_cast<size_t>(symbol)]);
     row.Child("Two").Anchor(0, 0.5f).At(138, 0).Size(120, 60).Text(PayMultipleText(payout.two), pays);
-    row.Child("Three").Anchor(0, 0.5f).At(258, 0).Size(120, 60).Text(
-        PayMultipleText(payout.three), {30, TextAnchor::MiddleCenter, kCasinoShine, FontStyle::Bold});
+    row.Child("Three").Anchor(0, 0.5f).At(258, 0).Size(120, 60).Text(PayMultipleText(payout.three),
+                                                                     style::kButton.In(kCasinoShine));
   }
   table.Child("Note").Anchor(0.5f, 0).At(0, 18).Size(360, 40).Text(text::CasinoPayNote,
-                                                                   {22, TextAnchor::MiddleCenter, kCasinoInkDim});
+                                                                   style::kCaption.In(kCasinoInkDim));
 }
 
 // Gold round the reels, coins bobbing at its corners and sparkles over the reels.
@@ -229,7 +229,7 @@ SceneObject& BuildJackpotEffects(Ui machine) {
 }
 
 void BuildCasino(SceneParts& parts) {
-  SceneObject* window = parts.Get(key::kCasinoWindow);
+  SceneObject* window = parts.Get(*desktop::kCasinoApp.window);
   if (!window) return;
   Ui machine = Ui(*window).Child("CasinoMachine").Stretch().Box(kCasinoFelt);
   CasinoRowSpin& slot = machine.Add<CasinoRowSpin>([](CasinoRowSpin& s) {
@@ -242,7 +242,7 @@ void BuildCasino(SceneParts& parts) {
                       .Anchor(0.5f, 1)
                       .At(kMachineX, -24)
                       .Size(880, 100)
-                      .Words("", {64, TextAnchor::MiddleCenter, kCasinoGold, FontStyle::Bold})
+                      .Words("", style::kDisplay.In(kCasinoGold))
                       .label();
   BuildReels(machine, slot);
   BuildBetAndSpin(machine, slot);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/messages_strings.h"
+#include "kit/text_styles.h"
 #include "phone/message_box.h"
 #include "phone/message_text_update.h"
 #include "phone/messages.h"
@@ -25,9 +26,9 @@ SceneObject& BuildMessageBox(Ui list, size_t id) {
   Ui box = list.Child(std::to_string(id)).Size(0, kMessageBoxHeight).Button(kCard, Feedback::SoundOnly);
   box.Child("Stripe").Anchors({0, 0}, {0, 1}).Pivot(0, 0.5f).Size(6, 0).Box(palette::kAccent).Passive();
   Ui sender = box.Child("Sender").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(4, -14).Size(-44, 40);
-  sender.Text(message.sender, {28, TextAnchor::MiddleLeft, kAppText, FontStyle::Bold});
+  sender.Text(message.sender, style::kBodyLarge.Bold().Left().In(kAppText));
   Ui body = box.Child("Text").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(4, -60).Size(-44, -76);
-  body.Text(message.body, {23, TextAnchor::UpperLeft, kAppText, FontStyle::Bold});
+  body.Text(message.body, style::kCaptionPlus.Bold().TopLeft().In(kAppText));
   body.label().bestFit = true;
   body.label().minFontSize = 16;
   box.Add<MessageBox>([&](MessageBox& m) {
@@ -69,11 +70,11 @@ void BuildMessageNotices(Ui userInterface, Ui phoneButton, Messages& messages) {
   tip.Narrow([](Ui& u) { u.Anchor(0, 0).At(28, 410); });
   tip.Child("Stripe").Anchors({0, 0}, {0, 1}).Pivot(0, 0.5f).Size(8, 0).Box(palette::kAccent).Passive();
   Ui words = tip.Child("Text").Anchors({0, 0}, {1, 1}).At(4, 44).Size(-56, -112);
-  words.Text(text::FirstMessageTip, {25, TextAnchor::MiddleLeft, palette::kText});
+  words.Text(text::FirstMessageTip, style::kLabelPlus.Left());
   words.label().bestFit = true;
   words.label().minFontSize = 16;
   Ui gotIt = tip.Child("GotItButton").Anchor(1, 0).At(-20, 12).Size(170, 74).Button(palette::kAccent);
-  gotIt.Caption(text::GotIt, {26, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  gotIt.Caption(text::GotIt, style::kBody.Bold());
   gotIt.Calls(messages, &Messages::ReadedFirstMessage);
   tip.Active(false);
   messages.NewMessageIcon = &dot.object();

@@ -5,6 +5,7 @@
 
 #include "content/phone_strings.h"
 #include "kit/label_text.h"
+#include "kit/text_styles.h"
 #include "phone/call_numbers.h"
 #include "phone/phone_scene.h"
 #include "platform/ui/label.h"
@@ -51,7 +52,7 @@ void BuildKeys(Ui pad, CallNumbers& calls, Label& number) {
     // Centred on their place, so the highlight taking that place grows from the key's middle.
     Ui button = pad.Child(key.name).Anchor(0.5f, 1).Pivot(0.5f, 0.5f).At(x, y).Size(kKey, kKey);
     button.Button(kKeyColor, Feedback::SoundOnly);
-    button.Caption(key.label, {48, TextAnchor::MiddleCenter, kAppText});
+    button.Caption(key.label, style::kTitle.Regular().In(kAppText));
     button.Calls(pad.object(), "ClickNumber", Value(key.number));
     const std::string digit(key.label.en);
     Label* shown = &number;
@@ -66,10 +67,10 @@ void BuildKeys(Ui pad, CallNumbers& calls, Label& number) {
 
 void BuildDialer(Ui content) {
   Ui number = content.Child("DialNumber").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -36).Size(-120, 90);
-  number.Words("", {52, TextAnchor::MiddleCenter, kAppText});
+  number.Words("", style::kNumberSmall.Regular().In(kAppText));
   Label* shown = &number.label();
   Ui clear = content.Child("ClearDigit").Anchor(1, 1).At(-16, -46).Size(72, 72).Button(palette::kClear);
-  clear.Caption(text::ClearDigit, {40, TextAnchor::MiddleCenter, kAppTextDim});
+  clear.Caption(text::ClearDigit, style::kHeading.Regular().In(kAppTextDim));
   clear.Does([shown] {
     if (!shown->text.empty()) shown->text.pop_back();
   });
@@ -84,10 +85,10 @@ void BuildDialer(Ui content) {
                        .Anchor(0.5f, 1)
                        .At(0, -128)
                        .Size(3 * kKeyStep + 60, 34)
-                       .Words("", {24, TextAnchor::MiddleCenter, kAppTextDim})
+                       .Words("", style::kLabel.In(kAppTextDim))
                        .label();
   Ui call = content.Child("CallKey").Anchor(0.5f, 1).At(0, kPadTop - 4 * kKeyStep - 12).Size(2 * kKeyStep, 76);
-  call.Button(kCallColor).Caption(text::CallKey, {36, TextAnchor::MiddleCenter, kCallText, FontStyle::Bold});
+  call.Button(kCallColor).Caption(text::CallKey, style::kSubheadingLarge.In(kCallText));
   call.Does([shown, status] { WriteLabelIn(status, shown->text.empty() ? text::CallDialFirst : text::CallNoAnswer); });
   // A new number starts with no word on the last call.
   for (const DialKey& key : kKeys) {

@@ -6,8 +6,10 @@
 
 #include "content/assets/names.h"
 #include "content/phone_strings.h"
+#include "kit/desktop_apps.h"
 #include "kit/hud_layout.h"
 #include "kit/scene_parts.h"
+#include "kit/text_styles.h"
 #include "phone/app_launch_phone.h"
 #include "phone/phone.h"
 #include "phone/phone_module.h"
@@ -50,7 +52,7 @@ const std::array<AppEntry, 6> kApps = {{
     {key::kMessagesIcon, "AppMessages", &text::AppMessages, key::kMessagesApp, Color::FromBytes(47, 128, 237)},
     {key::kMarketIcon, "AppMarket", &text::AppMarket, key::kMarketApp, Color::FromBytes(231, 111, 81)},
     {key::kClipsIcon, "AppClips", &text::AppClips, key::kClipsApp, Color::FromBytes(17, 118, 109)},
-    {key::kMusicIcon, "AppMusic", &text::AppMusic, key::kMusicApp, Color::FromBytes(208, 0, 111)},
+    {key::kMusicIcon, desktop::kZudarudApp.icon, &text::AppMusic, key::kMusicApp, desktop::kZudarudApp.accent},
     {key::kDialerIcon, {}, &text::AppDialer, key::kDialerApp, Color::FromBytes(52, 168, 83)},
 }};
 
@@ -61,12 +63,12 @@ Ui Icon(Ui home, const AppEntry& app, int index) {
   const float y = kFirstRow - kRowStep * static_cast<float>(index / 3);
   Ui icon = home.Child(std::string(app.icon.name)).Anchor(0.5f, 1).At(x, y).Size(kIcon, kIcon);
   if (app.sprite.empty()) {
-    icon.Button(app.accent).Caption(kHandset, {64, TextAnchor::MiddleCenter, kWhite});
+    icon.Button(app.accent).Caption(kHandset, style::kDisplay.Regular().In(kWhite));
   } else {
     icon.Button(kWhite).image().SetSprite(app.sprite);
   }
-  icon.Child("Name").Anchor(0.5f, 0).Pivot(0.5f, 1).At(0, -8).Size(150, 34).Text(
-      *app.caption, {22, TextAnchor::MiddleCenter, kWhite});
+  icon.Child("Name").Anchor(0.5f, 0).Pivot(0.5f, 1).At(0, -8).Size(150, 34).Text(*app.caption,
+                                                                                 style::kCaption.In(kWhite));
   return icon;
 }
 
@@ -89,24 +91,21 @@ void BuildStatusBar(Ui screen, SceneParts& parts) {
                  .Anchor(0, 0.5f)
                  .At(22, 0)
                  .Size(140, kStatusBar)
-                 .Words("00:00", {24, TextAnchor::MiddleLeft, kWhite, FontStyle::Bold});
+                 .Words("00:00", style::kLabel.Bold().Left().In(kWhite));
   parts.Put(key::kPhoneClock, clock.object());
 }
 
 SceneObject& BuildLockScreen(Ui screen, SceneParts& parts) {
   Ui lock = screen.Child("LockScreen").Stretch().Box(kLock);
-  Ui clock = lock.Child("PhoneBlockClock")
-                 .Anchor(0.5f, 1)
-                 .At(0, -130)
-                 .Size(420, 140)
-                 .Words("00:00", {118, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  Ui clock =
+      lock.Child("PhoneBlockClock").Anchor(0.5f, 1).At(0, -130).Size(420, 140).Words("00:00", style::kHuge.In(kWhite));
   parts.Put(key::kPhoneBlockClock, clock.object());
   lock.Child("LockIcon").Anchor(0.5f, 0.5f).At(0, -40).Size(96, 96).Icon("Lock");
   Ui track = lock.Child("HoldTrack").Anchor(0.5f, 0.5f).At(0, -130).Size(240, 12).Box(palette::kTrack).Passive();
   Image& fill = track.Child("HoldFill").Stretch().Bar(palette::kAccent).image();
   fill.fillAmount = 0;
   lock.Child("Hint").Anchor(0.5f, 0).At(0, 70).Size(420, 80).Text(text::HoldToUnlock,
-                                                                  {26, TextAnchor::MiddleCenter, palette::kTextDim});
+                                                                  style::kBody.In(palette::kTextDim));
   lock.Add<UnlockPhone>([&fill](UnlockPhone& u) {
     u.img = &fill;
     u.VibroPhone = AudioClip::FindByName("PhoneVibration");

@@ -125,7 +125,7 @@ void BuildPlayerPart(SceneParts& parts) {
 // The use button sits with the on-screen controls, by the right thumb: it goes wherever they go.
 void BuildUseButton(Ui controls, Controller& controller, InputManager* inputs) {
   Ui button = controls.Child("UseButton").Anchor(1, 0).At(-90, 330).Size(230, 150).Button(palette::kAccent);
-  button.Caption(text::UseAny, {40, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  button.Caption(text::UseAny, style::kHeading);
   button.Active(false);
   controls.Add<TouchUse>([&](TouchUse& t) {
     t.UseButton = &button.object();

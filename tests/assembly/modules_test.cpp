@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "assembly/game.h"
 #include "assembly/scenes.h"
@@ -32,6 +33,28 @@ TEST(GameModules, TheManifestPlacesEveryPartOfEveryModuleOnce) {
   for (const auto& [name, count] : placed) {
     EXPECT_TRUE(fromModules.count(name) || kAssemblyParts.count(name)) << name << " belongs to no module";
   }
+}
+
+// A new app's part named only in its module goes in before the input routing, which then joins
+// its screen; a part the manifest places stays where it is, once.
+TEST(GameModules, APartTheManifestLeavesOutGoesInBeforeTheInputRouting) {
+  const auto none = [](SceneParts&) {};
+  const std::vector<ScenePart> manifest = {
+      {"flat", none, nullptr}, {"bank", none, nullptr}, {"input", none, nullptr}, {"keyboard", none, nullptr}};
+  const std::vector<Module> modules = {
+      {.name = "money", .parts = {{"bank", none, nullptr}, {"pawnshop", none, nullptr}}},
+      {.name = "life", .parts = {{"garden", none, nullptr}, {"greenhouse", none, nullptr}}},
+  };
+  const auto names = [](const std::vector<ScenePart>& parts) {
+    std::vector<std::string> out;
+    for (const ScenePart& p : parts) out.emplace_back(p.name);
+    return out;
+  };
+  EXPECT_EQ(names(WithModuleParts(manifest, modules, "input")),
+            (std::vector<std::string>{"flat", "bank", "pawnshop", "garden", "greenhouse", "input", "keyboard"}));
+  EXPECT_EQ(names(WithModuleParts({{"flat", none, nullptr}}, modules, "input")),
+            (std::vector<std::string>{"flat", "bank", "pawnshop", "garden", "greenhouse"}))
+      << "with no input routing, at the end";
 }
 
 class ModalScreensTest : public GameTest {};

@@ -1,6 +1,7 @@
 #include "careers/darezido/darezido_category_selection.h"
 
 #include "kit/app_registration.h"
+#include "kit/desktop_apps.h"
 #include "kit/pref_keys.h"
 #include "kit/services/mail.h"
 #include "kit/show.h"
@@ -22,14 +23,14 @@ RegistrationScreen ChannelScreenOf(const DarEzidoCategorySelection& s) {
 
 void DarEzidoCategorySelection::OnEnable() {
   OpenPage(0);
-  ShowRegistrationUnlessRegistered(ChannelScreenOf(*this), keys::TwoWatchRegister);
+  ShowRegistrationUnlessRegistered(ChannelScreenOf(*this), desktop::kDarEzidoApp.signIn);
 }
 
 void DarEzidoCategorySelection::OpenPage(int _id) { ShowOnly(Pages, _id); }
 
 void DarEzidoCategorySelection::Register() {
   if (!AcceptLogin(ChannelScreenOf(*this))) return;
-  CompleteRegistration(ChannelScreenOf(*this), keys::TwoWatchRegister);
+  CompleteRegistration(ChannelScreenOf(*this), desktop::kDarEzidoApp.signIn);
   DeliverMessage(kWelcomeMessage);
 }
 

@@ -19,8 +19,10 @@
 #include "content/darezido_strings.h"
 #include "content/desktop_strings.h"
 #include "content/registration_strings.h"
+#include "kit/desktop_apps.h"
 #include "kit/looks/desktop_look.h"
 #include "kit/scene_parts.h"
+#include "kit/text_styles.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
@@ -46,7 +48,7 @@ Ui ChannelTab(Ui bar, const char* name, int index, const LocalText& caption, Sce
       .At(20 + 230 * static_cast<float>(index), 0)
       .Size(214, 72)
       .Button(kChannelPanel)
-      .Caption(caption, {26, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Caption(caption, style::kBody.Bold().In(kChannelInk))
       .Calls(shell, "OpenPage", Value(index))
       .Add<TabMark>([](TabMark& m) {
         m.idle = kChannelPanel;
@@ -57,7 +59,7 @@ Ui ChannelTab(Ui bar, const char* name, int index, const LocalText& caption, Sce
 
 Ui ChannelBadge(Ui bar, const char* name, float x, const LocalText& caption, const Color& color) {
   Ui badge = bar.Child(name).Anchor(1, 0.5f).Pivot(1, 0.5f).At(x, 0).Size(150, 44).Box(color);
-  badge.Child("Caption").Stretch().Text(caption, {22, TextAnchor::MiddleCenter, kChannelDark, FontStyle::Bold});
+  badge.Child("Caption").Stretch().Text(caption, style::kCaption.Bold().In(kChannelDark));
   return badge;
 }
 
@@ -70,19 +72,18 @@ Label& StatCard(Ui page, const char* name, int index, const LocalText& caption) 
                 .At(-480 + 320 * static_cast<float>(index), -140)
                 .Size(290, 220)
                 .Box(kChannelPanel);
-  card.Child("Caption").Anchor(0.5f, 1).At(0, -40).Size(270, 40).Text(caption,
-                                                                      {26, TextAnchor::MiddleCenter, kChannelInkDim});
+  card.Child("Caption").Anchor(0.5f, 1).At(0, -40).Size(270, 40).Text(caption, style::kBody.In(kChannelInkDim));
   return card.Child("Value")
       .Anchor(0.5f, 0.5f)
       .At(0, -20)
       .Size(270, 80)
-      .Words("", {48, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Words("", style::kTitle.In(kChannelInk))
       .label();
 }
 
 void BuildStatistics(Ui page) {
-  page.Child("Heading").Anchor(0.5f, 1).At(0, -60).Size(1000, 60).Text(
-      text::ChannelStatsHeading, {40, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  page.Child("Heading").Anchor(0.5f, 1).At(0, -60).Size(1000, 60).Text(text::ChannelStatsHeading,
+                                                                       style::kHeading.In(kChannelInk));
   page.Add<DarEzidoStatistic>([&](DarEzidoStatistic& s) {
     s.viewsText = &StatCard(page, "ChannelViews", 0, text::ChannelViews);
     s.subsText = &StatCard(page, "ChannelSubs", 1, text::ChannelSubs);
@@ -95,21 +96,21 @@ void BuildStatistics(Ui page) {
 void Requirement(Ui screen, const char* name, float y, const LocalText& caption, std::array<SceneObject*, 2>& marks,
                  SceneObject*& finger) {
   Ui line = screen.Child(name).Anchor(0.5f, 1).At(-80, y).Size(640, 70).Box(kChannelPanel);
-  line.Child("Caption").Stretch(24).Text(caption, {28, TextAnchor::MiddleLeft, kChannelInk});
+  line.Child("Caption").Stretch(24).Text(caption, style::kBodyLarge.Left().In(kChannelInk));
   marks[0] = &line.Child("Unmet")
                   .Anchor(1, 0.5f)
                   .At(-40, 0)
                   .Size(50, 50)
-                  .Text(text::PartnerUnmet, {40, TextAnchor::MiddleCenter, kChannelBad, FontStyle::Bold})
+                  .Text(text::PartnerUnmet, style::kHeading.In(kChannelBad))
                   .object();
   marks[1] = &line.Child("Met")
                   .Anchor(1, 0.5f)
                   .At(-40, 0)
                   .Size(50, 50)
-                  .Text(text::PartnerMet, {40, TextAnchor::MiddleCenter, kChannelGood, FontStyle::Bold})
+                  .Text(text::PartnerMet, style::kHeading.In(kChannelGood))
                   .object();
   Ui hint = screen.Child(std::string(name) + "Finger").Anchor(0.5f, 1).Pivot(0, 0.5f).At(260, y - 35).Size(220, 50);
-  hint.Text(text::PartnerFinger, {28, TextAnchor::MiddleLeft, kChannelGold, FontStyle::Bold});
+  hint.Text(text::PartnerFinger, style::kBodyLarge.Bold().Left().In(kChannelGold));
   hint.Active(false);
   finger = &hint.object();
 }
@@ -117,11 +118,11 @@ void Requirement(Ui screen, const char* name, float y, const LocalText& caption,
 void BuildPartner(Ui page) {
   DarEzidoPartner& partner = page.Add<DarEzidoPartner>();
   SceneObject& self = page.object();
-  page.Child("Heading").Anchor(0.5f, 1).At(0, -60).Size(1000, 60).Text(
-      text::PartnerHeading, {40, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  page.Child("Heading").Anchor(0.5f, 1).At(0, -60).Size(1000, 60).Text(text::PartnerHeading,
+                                                                       style::kHeading.In(kChannelInk));
   Ui join = page.Child("ConnectToPartnerScreen").Stretch();
   join.Child("Pitch").Anchor(0.5f, 1).At(0, -120).Size(1100, 50).Text(text::PartnerPitch,
-                                                                      {26, TextAnchor::MiddleCenter, kChannelInkDim});
+                                                                      style::kBody.In(kChannelInkDim));
   Requirement(join, "StreamsRequirement", -190,
               Filled(text::PartnerNeedsStreams, {std::to_string(DarEzido::kPartnerStreams)}), partner.StreamCountMark,
               partner.NoStreamCountFinger);
@@ -132,16 +133,16 @@ void BuildPartner(Ui page) {
       .At(0, -420)
       .Size(420, 84)
       .Button(kChannelAccent)
-      .Caption(text::PartnerJoin, {32, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Caption(text::PartnerJoin, style::kButtonLarge.In(kChannelInk))
       .Calls(self, "JoinPartner");
   Ui connected = page.Child("ConnectedPartnerScreen").Stretch();
-  connected.Child("Caption").Anchor(0.5f, 1).At(0, -130).Size(1000, 50).Text(
-      text::PartnerConnected, {30, TextAnchor::MiddleCenter, kChannelGold, FontStyle::Bold});
+  connected.Child("Caption").Anchor(0.5f, 1).At(0, -130).Size(1000, 50).Text(text::PartnerConnected,
+                                                                             style::kButton.In(kChannelGold));
   partner.CurrentRevenue = &connected.Child("CurrentRevenue")
                                 .Anchor(0.5f, 1)
                                 .At(0, -220)
                                 .Size(600, 90)
-                                .Words("", {64, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+                                .Words("", style::kDisplay.In(kChannelInk))
                                 .label();
   Ui gauge = connected.Child("RevenueGauge").Anchor(0.5f, 1).At(0, -310).Size(800, 36).Box(kChannelPanel);
   partner.SliderFill = &gauge.Child("SliderFill").Stretch(4).Bar(kChannelGood).Passive().image();
@@ -149,17 +150,15 @@ void BuildPartner(Ui page) {
       .Anchor(0.5f, 1)
       .At(0, -360)
       .Size(800, 40)
-      .Text(Filled(text::PartnerGaugeHint, {FormatPlain(DarEzido::kPayoutFrom)}),
-            {24, TextAnchor::MiddleCenter, kChannelInkDim});
-  partner.WithdrawRevenueButton =
-      &connected.Child("WithdrawRevenueButton")
-           .Anchor(0.5f, 1)
-           .At(0, -450)
-           .Size(480, 84)
-           .Button(kChannelGood)
-           .Caption(text::PartnerWithdraw, {30, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
-           .Calls(self, "WithdrawRevenue")
-           .object();
+      .Text(Filled(text::PartnerGaugeHint, {FormatPlain(DarEzido::kPayoutFrom)}), style::kLabel.In(kChannelInkDim));
+  partner.WithdrawRevenueButton = &connected.Child("WithdrawRevenueButton")
+                                       .Anchor(0.5f, 1)
+                                       .At(0, -450)
+                                       .Size(480, 84)
+                                       .Button(kChannelGood)
+                                       .Caption(text::PartnerWithdraw, style::kButton.In(kChannelInk))
+                                       .Calls(self, "WithdrawRevenue")
+                                       .object();
   partner.ConnectToPartnerScreen = &join.object();
   partner.ConnectedPartnerScreen = &connected.object();
 }
@@ -170,11 +169,7 @@ void BuildRivalPage(Ui pages, const RivalTeam& rival) {
   Ui page = pages.Child(std::string(rival.name)).Stretch();
   DarEzidoTeamFight& fight = page.Add<DarEzidoTeamFight>();
   const LocalText name{rival.name, rival.name};
-  page.Child("RivalName")
-      .Anchor(0.5f, 1)
-      .At(0, -20)
-      .Size(800, 60)
-      .Text(name, {44, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  page.Child("RivalName").Anchor(0.5f, 1).At(0, -20).Size(800, 60).Text(name, style::kTitleSmall.In(kChannelInk));
   fight.MemberImage = &page.Child("MemberImage")
                            .Anchor(0.5f, 1)
                            .At(-170, -110)
@@ -190,18 +185,17 @@ void BuildRivalPage(Ui pages, const RivalTeam& rival) {
       .Anchor(0.5f, 1)
       .At(0, -380)
       .Size(800, 40)
-      .Text(Filled(text::TeamsNeedsSubs, {std::to_string(rival.subs)}), {26, TextAnchor::MiddleCenter, kChannelInkDim});
+      .Text(Filled(text::TeamsNeedsSubs, {std::to_string(rival.subs)}), style::kBody.In(kChannelInkDim));
   Ui attack = page.Child("Attack")
                   .Anchor(0.5f, 1)
                   .At(0, -460)
                   .Size(360, 84)
                   .Button(kChannelBad)
-                  .Caption(text::TeamsAttack, {32, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+                  .Caption(text::TeamsAttack, style::kButtonLarge.In(kChannelInk))
                   .Calls(page.object(), "Attack");
   fight.buttons = attack.object().GetComponent<Button>();
   Ui defeated = page.Child("Defeated").Anchor(0.5f, 1).At(0, -240).Size(560, 90).Box(kChannelGold).Passive();
-  defeated.Child("Caption").Stretch().Text(text::TeamsDefeated,
-                                           {48, TextAnchor::MiddleCenter, kChannelDark, FontStyle::Bold});
+  defeated.Child("Caption").Stretch().Text(text::TeamsDefeated, style::kTitle.In(kChannelDark));
   defeated.Active(false);
   fight.Defeated = &defeated.object();
   fight.subs = rival.subs;
@@ -221,7 +215,7 @@ void BuildTeams(Ui page) {
         .At(-375 + 250 * static_cast<float>(i), -6)
         .Size(230, 50)
         .Button(kChannelPanel)
-        .Caption(caption, {24, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+        .Caption(caption, style::kLabel.Bold().In(kChannelInk))
         .Calls(page.object(), "OpenPage", Value(static_cast<int>(i)))
         .Add<TabMark>([](TabMark& m) {
           m.idle = kChannelPanel;
@@ -270,11 +264,11 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   channel.TeamMark = &ChannelBadge(bar, "TeamMark", -190, text::ChannelTeamBadge, kChannelGood).object();
   Ui pages = body.Child("ChannelPages").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTabBarHeight);
   Ui categories = ChannelPageOf(pages, "CategoriesPage");
-  categories.Child("Heading").Anchor(0.5f, 1).At(0, -14).Size(1000, 36).Text(
-      text::ChannelCategoriesHeading, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  categories.Child("Heading").Anchor(0.5f, 1).At(0, -14).Size(1000, 36).Text(text::ChannelCategoriesHeading,
+                                                                             style::kBodyLarge.Bold().In(kChannelInk));
   // What the badges of the tiles below mean.
-  categories.Child("Legend").Anchor(0.5f, 1).At(0, -52).Size(1300, 30).Text(
-      text::CategoryLegend, {22, TextAnchor::MiddleCenter, kChannelInkDim});
+  categories.Child("Legend").Anchor(0.5f, 1).At(0, -52).Size(1300, 30).Text(text::CategoryLegend,
+                                                                            style::kCaption.In(kChannelInkDim));
   careers::BuildCategoryTiles(categories);
   Ui statistics = ChannelPageOf(pages, "StatisticsPage");
   BuildStatistics(statistics);
@@ -293,7 +287,7 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
   }
   const desktop::SignInLook look{kChannelDark,  kChannelAccent,   kChannelInkDim,   kChannelInk,    desktop::kWhite,
                                  desktop::kInk, desktop::kInkDim, palette::kDanger, kChannelAccent, desktop::kWhite};
-  RegistrationScreen screen = desktop::SignInScreen(view, text::DesktopDarEzido, text::ChannelPitch, look,
+  RegistrationScreen screen = desktop::SignInScreen(view, *desktop::kDarEzidoApp.title, text::ChannelPitch, look,
                                                     text::SignInButton, self, "Register");
   shell.RegisterScreen = screen.registerScreen;
   shell.field = screen.field;
@@ -305,7 +299,8 @@ void BuildChannelWindow(Ui view, DarEzido& channel, AudioSource* musicPlayer) {
 void BuildChannel(SceneParts& parts) {
   DarEzido& channel = parts.world().CreateObject("DarEzido").AddComponent<DarEzido>();
   AudioSource* musicPlayer = parts.GetComponent<AudioSource>(key::kMusicSpeakers);
-  if (SceneObject* window = parts.Get(key::kStreamWindow)) BuildChannelWindow(Ui(*window), channel, musicPlayer);
+  if (SceneObject* window = parts.Get(*desktop::kDarEzidoApp.window))
+    BuildChannelWindow(Ui(*window), channel, musicPlayer);
 }
 
 }  // namespace

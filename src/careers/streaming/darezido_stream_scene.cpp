@@ -18,6 +18,7 @@
 #include "content/assets/names.h"
 #include "content/darezido_comments_strings.h"
 #include "content/darezido_strings.h"
+#include "kit/text_styles.h"
 #include "kit/timed_task.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -56,8 +57,7 @@ void StatColumn(Ui tile, int column, const LocalText& caption, Image*& tier, Ima
                 .Pivot(0, 0)
                 .At(136 + 68 * static_cast<float>(column), 14)
                 .Size(68, 84);
-  stat.Child("Caption").Anchor(0.5f, 1).At(0, -8).Size(68, 28).Text(caption,
-                                                                    {18, TextAnchor::MiddleCenter, kChannelInkDim});
+  stat.Child("Caption").Anchor(0.5f, 1).At(0, -8).Size(68, 28).Text(caption, style::kFine.In(kChannelInkDim));
   tier = &stat.Child("Tier").Anchor(0.5f, 0).At(-14, 24).Size(30, 30).Icon("BadgeTier").Passive().image();
   state = &stat.Child("State").Anchor(0.5f, 0).At(18, 24).Size(22, 22).Icon("BadgeState").Passive().image();
 }
@@ -74,13 +74,13 @@ void BuildCategoryTile(Ui grid, size_t index) {
                 .Button(kChannelPanel);
   tile.Child("Cover").Anchor(0, 1).Pivot(0, 1).At(16, -16).Size(110, 110).Icon(CategoryCover(index)).Passive();
   tile.Child("Title").Anchor(0, 1).Pivot(0, 1).At(140, -14).Size(270, 40).Text(
-      category.title, {26, TextAnchor::MiddleLeft, kChannelInk, FontStyle::Bold});
+      category.title, style::kBody.Bold().Left().In(kChannelInk));
   Label& require = tile.Child("RequireLevel")
                        .Anchor(0, 1)
                        .Pivot(0, 1)
                        .At(140, -54)
                        .Size(270, 30)
-                       .Words("", {20, TextAnchor::MiddleLeft, kChannelInkDim})
+                       .Words("", style::kSmall.Left().In(kChannelInkDim))
                        .label();
   DarEzidoCategories& c = tile.Add<DarEzidoCategories>([&](DarEzidoCategories& t) {
     t.RequireLevel = category.level;
@@ -107,8 +107,8 @@ void BuildCategoryTile(Ui grid, size_t index) {
   c.Lock = &lock.object();
   if (category.needsGame) {
     Ui block = tile.Child("DAdavBlock").Stretch().Box(kStreamShade).Passive();
-    block.Child("Caption").Anchor(0.5f, 0).At(0, 30).Size(380, 40).Text(
-        text::CategoryNeedsGame, {24, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+    block.Child("Caption").Anchor(0.5f, 0).At(0, 30).Size(380, 40).Text(text::CategoryNeedsGame,
+                                                                        style::kLabel.Bold().In(kChannelInk));
     c.DAdavBlock = &block.object();
   }
   tile.Calls(tile.object(), "StartStream");
@@ -120,14 +120,8 @@ Label& StatLabel(Ui bar, const char* name, int column, const LocalText& caption)
   Ui cell = bar.Child(name)
                 .Anchors({0.25f * static_cast<float>(column), 0}, {0.25f * static_cast<float>(column + 1), 1})
                 .Size(0, 0);
-  cell.Child("Caption").Anchor(0.5f, 1).At(0, -12).Size(300, 30).Text(caption,
-                                                                      {22, TextAnchor::MiddleCenter, kChannelInkDim});
-  return cell.Child("Value")
-      .Anchor(0.5f, 0)
-      .At(0, 8)
-      .Size(300, 44)
-      .Words("0", {40, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
-      .label();
+  cell.Child("Caption").Anchor(0.5f, 1).At(0, -12).Size(300, 30).Text(caption, style::kCaption.In(kChannelInkDim));
+  return cell.Child("Value").Anchor(0.5f, 0).At(0, 8).Size(300, 44).Words("0", style::kHeading.In(kChannelInk)).label();
 }
 
 Ui SideZone(Ui area, const char* name, float x, const Color& color, const LocalText& caption, SceneObject& cards,
@@ -138,8 +132,7 @@ Ui SideZone(Ui area, const char* name, float x, const Color& color, const LocalT
                 .Size(340, 420)
                 .Button(color, Feedback::SoundOnly)
                 .Calls(cards, "MoveCard", Value(std::string(side)));
-  zone.Child("Caption").Anchor(0.5f, 0).At(0, 40).Size(320, 40).Text(
-      caption, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  zone.Child("Caption").Anchor(0.5f, 0).At(0, 40).Size(320, 40).Text(caption, style::kBodyLarge.Bold().In(kChannelInk));
   zone.Add<CardSideZone>([&](CardSideZone& z) {
     z.card = &card;
     z.offset = lean;
@@ -164,14 +157,14 @@ void BuildCardArea(Ui screen, DarEzidoStreamingProcess& process) {
   Ui cover = face.Child("CardBlocked").Stretch().Icon("CardBack").Passive();
   cover.Child("CardSpinner").Anchor(0.5f, 0.5f).Size(120, 120).Icon("Spinner").Passive().Add<CardUIAnimation>();
   cover.Child("Hint").Anchor(0.5f, 0).At(0, -30).Size(420, 30).Text(text::StreamFlipHint,
-                                                                    {20, TextAnchor::MiddleCenter, kChannelInkDim});
+                                                                    style::kSmall.In(kChannelInkDim));
   card.cardRect = &face.object();
   card.CardBlocked = &cover.object();
   card.EnterClip = AudioClip::FindByName("CardTilt");
   card.RotateClip = AudioClip::FindByName("CardFlip");
   Ui required = area.Child("RequireImageScreen").Anchor(0.5f, 1).At(0, -16).Size(620, 170).Box(kChannelPanel).Passive();
-  required.Child("Caption").Anchor(0.5f, 1).At(0, -12).Size(600, 30).Text(
-      text::StreamRemember, {22, TextAnchor::MiddleCenter, kChannelInkDim, FontStyle::Bold});
+  required.Child("Caption").Anchor(0.5f, 1).At(0, -12).Size(600, 30).Text(text::StreamRemember,
+                                                                          style::kCaption.Bold().In(kChannelInkDim));
   for (int i = 0; i < 4; ++i) {
     process.RequireShowImages.push_back(&required.Child("Required" + std::to_string(i))
                                              .Anchor(0.5f, 0)
@@ -190,7 +183,7 @@ void BuildCardArea(Ui screen, DarEzidoStreamingProcess& process) {
   process.GMark = Sprite::FindByName("CheckMark");
   process.RMark = Sprite::FindByName("CrossMark");
   Ui chat = area.Child("StreamChat").Anchor(0.5f, 0).At(0, 20).Size(900, 40);
-  Label& line = chat.Words("", {26, TextAnchor::MiddleCenter, kChannelInkDim, FontStyle::Normal}).label();
+  Label& line = chat.Words("", style::kBody.In(kChannelInkDim)).label();
   process.comments = &chat.Add<DarEzidoComments>([&](DarEzidoComments& c) {
     c.SuccessCommentsEn = Lines(text::kChatRightEn);
     c.SuccessCommentsRu = Lines(text::kChatRightRu);
@@ -210,7 +203,7 @@ void BuildLeave(Ui screen, DarEzidoStreamingProcess& process) {
                              .At(24, -126)
                              .Size(300, 60)
                              .Button(kChannelPanel)
-                             .Caption(text::StreamLeave, {26, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+                             .Caption(text::StreamLeave, style::kBody.Bold().In(kChannelInk))
                              .Calls(self, "AskLeave")
                              .object();
   Ui confirm = screen.Child("LeaveConfirm").Stretch().Box(kStreamShade);
@@ -219,20 +212,20 @@ void BuildLeave(Ui screen, DarEzidoStreamingProcess& process) {
       .Anchor(0.5f, 1)
       .At(0, -90)
       .Size(700, 110)
-      .Text(text::StreamLeaveQuestion, {30, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+      .Text(text::StreamLeaveQuestion, style::kButton.In(kChannelInk));
   panel.Child("LeaveNo")
       .Anchor(0.5f, 0)
       .At(-175, 70)
       .Size(320, 80)
       .Button(kChannelAccent)
-      .Caption(text::StreamLeaveNo, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Caption(text::StreamLeaveNo, style::kBodyLarge.Bold().In(kChannelInk))
       .Calls(self, "KeepStreaming");
   panel.Child("LeaveYes")
       .Anchor(0.5f, 0)
       .At(175, 70)
       .Size(320, 80)
       .Button(kStreamRed)
-      .Caption(text::StreamLeaveYes, {28, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Caption(text::StreamLeaveYes, style::kBodyLarge.Bold().In(kChannelInk))
       .Calls(self, "LeaveStream");
   confirm.Active(false);
   process.LeaveConfirm = &confirm.object();
@@ -240,8 +233,7 @@ void BuildLeave(Ui screen, DarEzidoStreamingProcess& process) {
 
 Ui Overlay(Ui screen, const char* name, const LocalText& title, const Color& shade) {
   Ui overlay = screen.Child(name).Stretch().Box(shade);
-  overlay.Child("Title").Anchor(0.5f, 1).At(0, -120).Size(1100, 70).Text(
-      title, {48, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  overlay.Child("Title").Anchor(0.5f, 1).At(0, -120).Size(1100, 70).Text(title, style::kTitle.In(kChannelInk));
   return overlay;
 }
 
@@ -249,20 +241,20 @@ void BuildFinish(Ui screen, DarEzidoStreamingProcess& process) {
   SceneObject& self = screen.object();
   Ui finish = screen.Child("FinishScreen").Stretch().Box(kStreamShade);
   Ui panel = finish.Child("TotalScreen").Anchor(0.5f, 0.5f).Size(700, 560).Box(kChannelPanel);
-  panel.Child("Title").Anchor(0.5f, 1).At(0, -50).Size(660, 60).Text(
-      text::StreamTotalsTitle, {40, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold});
+  panel.Child("Title").Anchor(0.5f, 1).At(0, -50).Size(660, 60).Text(text::StreamTotalsTitle,
+                                                                     style::kHeading.In(kChannelInk));
   const LocalText* captions[] = {&text::StreamViews, &text::StreamSubs, &text::StreamRep, &text::StreamRevenue};
   const char* names[] = {"TotalViews", "TotalSubs", "TotalRep", "TotalRevenue"};
   Label** labels[] = {&process.totalViews, &process.totalSubs, &process.totalRep, &process.totalRevenue};
   for (int i = 0; i < 4; ++i) {
     Ui row = panel.Child(names[i]).Anchor(0.5f, 1).At(0, -130 - 70 * static_cast<float>(i)).Size(560, 60);
-    row.Child("Caption").Anchor(0, 0.5f).Pivot(0, 0.5f).Size(300, 50).Text(
-        *captions[i], {28, TextAnchor::MiddleLeft, kChannelInkDim});
+    row.Child("Caption").Anchor(0, 0.5f).Pivot(0, 0.5f).Size(300, 50).Text(*captions[i],
+                                                                           style::kBodyLarge.Left().In(kChannelInkDim));
     *labels[i] = &row.Child("Value")
                       .Anchor(1, 0.5f)
                       .Pivot(1, 0.5f)
                       .Size(260, 50)
-                      .Words("", {32, TextAnchor::MiddleRight, kChannelInk, FontStyle::Bold})
+                      .Words("", style::kButtonLarge.Right().In(kChannelInk))
                       .label();
   }
   panel.Child("ApplyTotal")
@@ -270,7 +262,7 @@ void BuildFinish(Ui screen, DarEzidoStreamingProcess& process) {
       .At(0, 50)
       .Size(420, 80)
       .Button(kChannelAccent)
-      .Caption(text::StreamApply, {30, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Caption(text::StreamApply, style::kButton.In(kChannelInk))
       .Calls(self, "ApplyTotal");
   finish.Add<DarEzidoTotal>([&](DarEzidoTotal& t) {
     t.backgroundImage = &finish.image();
@@ -309,7 +301,7 @@ DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, Audi
                                   .Anchor(0.5f, 1)
                                   .At(0, -140)
                                   .Size(700, 50)
-                                  .Words("", {34, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+                                  .Words("", style::kSubheading.In(kChannelInk))
                                   .label();
   BuildCardArea(screen, process);
   Ui start = Overlay(screen, "STARTSCREEN", text::StreamStartTitle, kStreamShade);
@@ -318,18 +310,18 @@ DarEzidoStreamingProcess& BuildStreamScreen(Ui view, SceneObject& speakers, Audi
       .Anchor(0.5f, 0.5f)
       .Size(420, 90)
       .Button(kChannelAccent, Feedback::SoundOnly)
-      .Caption(text::StreamStartButton, {34, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Caption(text::StreamStartButton, style::kSubheading.In(kChannelInk))
       .Does([startObject] { startObject->SetActive(false); });
   process.STARTSCREEN = startObject;
   Ui rules = Overlay(screen, "HowToPlayPanel", text::StreamRulesTitle, kChannelDark);
   rules.Child("Rules").Anchor(0.5f, 1).At(0, -200).Size(1100, 380).Text(text::StreamRules,
-                                                                        {26, TextAnchor::UpperLeft, kChannelInk});
+                                                                        style::kBody.TopLeft().In(kChannelInk));
   rules.Child("HowToPlayClose")
       .Anchor(0.5f, 0)
       .At(0, 70)
       .Size(360, 84)
       .Button(kChannelAccent, Feedback::SoundOnly)
-      .Caption(text::StreamRulesClose, {32, TextAnchor::MiddleCenter, kChannelInk, FontStyle::Bold})
+      .Caption(text::StreamRulesClose, style::kButtonLarge.In(kChannelInk))
       .Calls(screen.object(), "HowToPlayReaded");
   process.HowToPlay = &rules.object();
   BuildLeave(screen, process);

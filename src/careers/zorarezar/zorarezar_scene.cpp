@@ -53,16 +53,15 @@ std::string ZoraRezarSprite(std::string_view category) { return "ClipCategory" +
 // A clip's list item: the views first (the label the list writes), then the category.
 SceneObject& ZoraRezarItem(SceneObject& parent, const ZoraRezarLook& look) {
   Ui item = Ui(parent).Child(std::string(look.name)).Size(0, kClipsItemHeight).Box(phone::kCard).Passive();
-  item.Child("Views").Anchor(1, 0.5f).At(-16, 12).Size(124, 40).Words(
-      "0", {30, TextAnchor::MiddleRight, phone::kAppText, FontStyle::Bold});
+  item.Child("Views").Anchor(1, 0.5f).At(-16, 12).Size(124, 40).Words("0", style::kButton.Right().In(phone::kAppText));
   item.Child("ViewsCaption")
       .Anchor(1, 0.5f)
       .At(-16, -22)
       .Size(124, 28)
-      .Text(text::ClipsViews, {20, TextAnchor::MiddleRight, phone::kAppTextDim});
+      .Text(text::ClipsViews, style::kSmall.Right().In(phone::kAppTextDim));
   item.Child("Icon").Anchor(0, 0.5f).At(12, 0).Size(76, 76).Icon(ZoraRezarSprite(look.name));
-  item.Child("Name").Anchor(0, 0.5f).At(98, 0).Size(166, 40).Text(
-      *look.title, {24, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
+  item.Child("Name").Anchor(0, 0.5f).At(98, 0).Size(166, 40).Text(*look.title,
+                                                                  style::kLabel.Bold().Left().In(phone::kAppText));
   return item.object();
 }
 
@@ -81,10 +80,10 @@ void BuildZoraRezarAccount(Ui content, ZoraRezar& zora) {
                             .Anchor(0, 0.5f)
                             .At(120, 14)
                             .Size(296, 56)
-                            .Words("", {44, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold})
+                            .Words("", style::kTitleSmall.Left().In(phone::kAppText))
                             .label();
-  card.Child("Caption").Anchor(0, 0.5f).At(120, -32).Size(296, 30).Text(
-      text::ClipsFollowers, {22, TextAnchor::MiddleLeft, phone::kAppTextDim});
+  card.Child("Caption").Anchor(0, 0.5f).At(120, -32).Size(296, 30).Text(text::ClipsFollowers,
+                                                                        style::kCaption.Left().In(phone::kAppTextDim));
 }
 
 void BuildZoraRezarList(Ui content, ZoraRezarUnits& units) {
@@ -106,7 +105,7 @@ void BuildZoraRezarList(Ui content, ZoraRezarUnits& units) {
                  .Pivot(0.5f, 1)
                  .At(0, -kClipsListTop)
                  .Size(0, -(kClipsListTop + kClipsListBottom));
-  empty.Child("Text").Stretch(24).Text(text::ClipsEmpty, {30, TextAnchor::MiddleCenter, phone::kAppTextDim});
+  empty.Child("Text").Stretch(24).Text(text::ClipsEmpty, style::kButton.Regular().In(phone::kAppTextDim));
   units.contentParent = &list.object();
   units.EmptyScreen = &empty.object();
 }
@@ -117,7 +116,7 @@ Ui ZoraRezarWideButton(Ui parent, const char* name, const LocalText& caption, co
       .At(0, 18)
       .Size(kClipsWidth, 80)
       .Button(color)
-      .Caption(caption, {30, TextAnchor::MiddleCenter, ink, FontStyle::Bold});
+      .Caption(caption, style::kButton.In(ink));
 }
 
 void BuildZoraRezarCategories(Ui content, ZoraRezar& zora) {
@@ -126,7 +125,7 @@ void BuildZoraRezarCategories(Ui content, ZoraRezar& zora) {
       .Anchor(0.5f, 1)
       .At(0, -20)
       .Size(kClipsWidth, 50)
-      .Text(text::ClipsChooseCategory, {32, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+      .Text(text::ClipsChooseCategory, style::kButtonLarge.In(phone::kAppText));
   constexpr float kTileWidth = 206;
   constexpr float kTileHeight = 170;
   int index = 0;
@@ -143,7 +142,7 @@ void BuildZoraRezarCategories(Ui content, ZoraRezar& zora) {
         .Anchor(0.5f, 0)
         .At(0, 10)
         .Size(kTileWidth - 16, 40)
-        .Text(*look.title, {26, TextAnchor::MiddleCenter, phone::kAppText, FontStyle::Bold});
+        .Text(*look.title, style::kBody.Bold().In(phone::kAppText));
     tile.Calls(zora, &ZoraRezar::CreateContent, Value(std::string(look.name)));
     ++index;
   }
@@ -159,20 +158,17 @@ void BuildZoraRezarFilming(Ui content, ZoraRezar& zora) {
       .Anchor(0.5f, 1)
       .At(0, -24)
       .Size(kClipsWidth, 54)
-      .Text(text::ClipsTapTitle, {34, TextAnchor::MiddleCenter, kClipsWhite, FontStyle::Bold});
+      .Text(text::ClipsTapTitle, style::kSubheading.In(kClipsWhite));
   screen.Child("Hint")
       .Anchor(0.5f, 1)
       .At(0, -80)
       .Size(kClipsWidth, 60)
-      .Text(text::ClipsTapHint, {22, TextAnchor::MiddleCenter, palette::kTextDim});
+      .Text(text::ClipsTapHint, style::kCaption.In(palette::kTextDim));
   Ui tap = screen.Child("ClipsTapArea").Anchor(0.5f, 0.5f).At(0, 4).Size(380, 380).Box(palette::kClear);
   tap.Add<Button>();
   tap.Child("Ring").Stretch().Icon(assets::kClipTapRing);
   Ui circle = tap.Child("BlueCircle").Stretch().Icon(assets::kClipTapCircle);
-  tap.Child("TapLabel")
-      .Anchor(0.5f, 0.5f)
-      .Size(240, 90)
-      .Text(text::ClipsTap, {64, TextAnchor::MiddleCenter, kClipsWhite, FontStyle::Bold});
+  tap.Child("TapLabel").Anchor(0.5f, 0.5f).Size(240, 90).Text(text::ClipsTap, style::kDisplay.In(kClipsWhite));
   screen.Add<TimedTask>();
   ZoraRezarClicker& clicker = screen.Add<ZoraRezarClicker>([&](ZoraRezarClicker& c) {
     c.ts = &zora;

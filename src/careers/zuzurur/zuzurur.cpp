@@ -1,6 +1,7 @@
 #include "careers/zuzurur/zuzurur.h"
 
 #include "kit/app_registration.h"
+#include "kit/desktop_apps.h"
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "platform/core/reflection.h"
@@ -15,7 +16,7 @@ RegistrationScreen ZuzUrurScreenOf(const ZuzUrur& z) { return {z.RegisterScreen,
 
 void ZuzUrur::OnEnable() {
   OpenPage(0);
-  ShowRegistrationUnlessRegistered(ZuzUrurScreenOf(*this), keys::ZuzUrurRegister);
+  ShowRegistrationUnlessRegistered(ZuzUrurScreenOf(*this), desktop::kZuzUrurApp.signIn);
 }
 
 // A page the window does not have leaves the pages as they are.
@@ -27,7 +28,7 @@ void ZuzUrur::OpenPage(int _id) {
 
 void ZuzUrur::Register() {
   if (!AcceptLogin(ZuzUrurScreenOf(*this))) return;
-  CompleteRegistration(ZuzUrurScreenOf(*this), keys::ZuzUrurRegister);
+  CompleteRegistration(ZuzUrurScreenOf(*this), desktop::kZuzUrurApp.signIn);
 }
 
 void ZuzUrur::RegisterFieldDown() { HideRegistrationError(ZuzUrurScreenOf(*this)); }

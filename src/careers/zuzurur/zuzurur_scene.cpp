@@ -13,6 +13,7 @@
 #include "content/registration_strings.h"
 #include "content/zuzurur_strings.h"
 #include "kit/builder.h"
+#include "kit/desktop_apps.h"
 #include "kit/looks/desktop_look.h"
 #include "kit/scene_parts.h"
 #include "platform/ui/canvas.h"
@@ -27,7 +28,7 @@
 namespace fl {
 namespace {
 
-constexpr Color kZuzUrurAccent = Color::FromBytes(220, 40, 40);
+constexpr Color kZuzUrurAccent = desktop::kZuzUrurApp.accent;
 constexpr Color kZuzUrurDark = Color::FromBytes(24, 24, 28);
 constexpr Color kZuzUrurPanel = Color::FromBytes(38, 38, 44);
 constexpr Color kZuzUrurRow = Color::FromBytes(48, 48, 56);
@@ -45,23 +46,23 @@ enum ZuzUrurPage : int { kZuzUrurVideosPageId, kZuzUrurNewVideoPageId, kZuzUrurS
 SceneObject& BuildZuzUrurRow(SceneObject& parent) {
   Ui row = Ui(parent).Child(std::string(ZuzUrurContent::kItemTemplate)).Size(0, kZuzUrurRowHeight).Box(kZuzUrurRow);
   Ui thumb = row.Child("Thumbnail").Anchor(0, 0.5f).Pivot(0, 0.5f).At(12, 0).Size(96, 56).Box(kZuzUrurAccent).Passive();
-  thumb.Child("Play").Stretch().Text({"▶", "▶"}, {30, TextAnchor::MiddleCenter, kZuzUrurInk});
+  thumb.Child("Play").Stretch().Text({"▶", "▶"}, style::kButton.Regular().In(kZuzUrurInk));
   Ui name = row.Child("VideoName")
                 .Anchors({0, 0}, {1, 1})
                 .Pivot(0, 0.5f)
                 .At(126, 0)
                 .Size(-126 - 230, 0)
-                .Words("", {30, TextAnchor::MiddleLeft, kZuzUrurInk, FontStyle::Bold});
+                .Words("", style::kButton.Left().In(kZuzUrurInk));
   name.label().horizontalOverflow = HorizontalOverflow::Ellipsis;
   name.label().bestFit = false;  // a long name keeps its size and ends in an ellipsis
   Ui views = row.Child("Views").Anchor(1, 0.5f).Pivot(1, 0.5f).At(-20, 12).Size(200, 34).Words(
-      "", {28, TextAnchor::MiddleRight, kZuzUrurInk, FontStyle::Bold});
+      "", style::kBodyLarge.Bold().Right().In(kZuzUrurInk));
   row.Child("ViewsCaption")
       .Anchor(1, 0.5f)
       .Pivot(1, 0.5f)
       .At(-20, -18)
       .Size(200, 26)
-      .Text(text::VideoViewsCaption, {20, TextAnchor::MiddleRight, kZuzUrurInkDim});
+      .Text(text::VideoViewsCaption, style::kSmall.Right().In(kZuzUrurInkDim));
   row.Add<ZuzUrurUnit>([&](ZuzUrurUnit& u) {
     u._viewsText = &views.label();
     u._nameText = &name.label();
@@ -84,7 +85,7 @@ void BuildZuzUrurTabs(Ui body, ZuzUrur& shell) {
   Ui tabs =
       body.Child("ZuzUrurTabs").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, kZuzUrurTabsHeight).Box(kZuzUrurPanel);
   tabs.Child("Brand").Anchor(0, 0.5f).Pivot(0, 0.5f).At(28, 0).Size(300, 60).Text(
-      text::VideoPlatform, {40, TextAnchor::MiddleLeft, kZuzUrurAccent, FontStyle::Bold});
+      text::VideoPlatform, style::kHeading.Left().In(kZuzUrurAccent));
   const struct {
     const char* name;
     const LocalText* caption;
@@ -100,7 +101,7 @@ void BuildZuzUrurTabs(Ui body, ZuzUrur& shell) {
         .At(x, 0)
         .Size(248, 72)
         .Button(kZuzUrurRow)
-        .Caption(*it->caption, {26, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
+        .Caption(*it->caption, style::kBody.Bold().In(kZuzUrurInk))
         .Calls(shell, &ZuzUrur::OpenPage, Value(it->page))
         .Add<TabMark>([](TabMark& m) {
           m.idle = kZuzUrurRow;
@@ -126,34 +127,34 @@ void BuildZuzUrurVideosPage(Ui page, ZuzUrur& shell, ZuzUrurContent& content) {
       .Anchor(0.5f, 0.5f)
       .At(0, 90)
       .Size(1100, 70)
-      .Text(text::VideoEmptyTitle, {44, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
+      .Text(text::VideoEmptyTitle, style::kTitleSmall.In(kZuzUrurInk));
   empty.Child("Hint")
       .Anchor(0.5f, 0.5f)
       .At(0, 20)
       .Size(1100, 50)
-      .Text(text::VideoEmptyHint, {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
+      .Text(text::VideoEmptyHint, style::kBodyLarge.In(kZuzUrurInkDim));
   empty.Child("ZuzUrurMakeFirst")
       .Anchor(0.5f, 0.5f)
       .At(0, -80)
       .Size(420, 84)
       .Button(kZuzUrurAccent)
-      .Caption(text::VideoMakeFirst, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
+      .Caption(text::VideoMakeFirst, style::kButtonLarge.In(kZuzUrurInk))
       .Calls(shell, &ZuzUrur::OpenPage, Value(static_cast<int>(kZuzUrurNewVideoPageId)));
   content.EmptyScreen = &empty.object();
   content.contentParent = &list.object();
 }
 
 void BuildZuzUrurNewVideoPage(Ui page, ZuzUrurManager& manager) {
-  page.Child("Title").Anchor(0.5f, 1).At(0, -80).Size(1000, 70).Text(
-      text::VideoNewTitle, {48, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
+  page.Child("Title").Anchor(0.5f, 1).At(0, -80).Size(1000, 70).Text(text::VideoNewTitle,
+                                                                     style::kTitle.In(kZuzUrurInk));
   Ui box = page.Child("ZuzUrurNameField").Anchor(0.5f, 1).At(0, -180).Size(900, 84).Box(kZuzUrurInk);
-  Ui typed = box.Child("Text").Stretch(18).Words("", {32, TextAnchor::MiddleLeft, kZuzUrurDark});
+  Ui typed = box.Child("Text").Stretch(18).Words("", style::kButtonLarge.Regular().Left().In(kZuzUrurDark));
   typed.label().horizontalOverflow = HorizontalOverflow::Overflow;
   typed.label().minFontSize = 18;
   box.Add<RectMask>();  // a name longer than the field stays inside it
   Ui hint = box.Child("Placeholder")
                 .Stretch(18)
-                .Text(text::VideoNamePlaceholder, {30, TextAnchor::MiddleLeft, kZuzUrurInkDim});
+                .Text(text::VideoNamePlaceholder, style::kButton.Regular().Left().In(kZuzUrurInkDim));
   InputField& field = box.Add<InputField>([&](InputField& f) {
     f.textComponent = &typed.label();
     f.placeholder = &hint.object();
@@ -163,18 +164,17 @@ void BuildZuzUrurNewVideoPage(Ui page, ZuzUrurManager& manager) {
                  .Anchor(0.5f, 1)
                  .At(0, -282)
                  .Size(900, 44)
-                 .Text(text::VideoNameMissing, {26, TextAnchor::MiddleCenter, kZuzUrurError, FontStyle::Bold});
+                 .Text(text::VideoNameMissing, style::kBody.Bold().In(kZuzUrurError));
   error.Active(false);
   page.Child("ZuzUrurPublish")
       .Anchor(0.5f, 1)
       .At(0, -350)
       .Size(520, 90)
       .Button(kZuzUrurAccent)
-      .Caption(text::VideoPublish, {32, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
+      .Caption(text::VideoPublish, style::kButtonLarge.In(kZuzUrurInk))
       .Calls(manager, &ZuzUrurManager::CreateVideo);
   page.Child("Hint").Anchor(0.5f, 1).At(0, -470).Size(1100, 50).Text(
-      Filled(text::VideoNewHint, {FormatPlain(ZuzUrurManager::kMakingSeconds)}),
-      {26, TextAnchor::MiddleCenter, kZuzUrurInkDim});
+      Filled(text::VideoNewHint, {FormatPlain(ZuzUrurManager::kMakingSeconds)}), style::kBody.In(kZuzUrurInkDim));
   manager._VideoNameField = &field;
   manager.NameError = &error.object();
 }
@@ -188,13 +188,13 @@ Label& ZuzUrurStatCard(Ui page, const char* name, int column, const LocalText& c
       .Pivot(0.5f, 1)
       .At(0, -22)
       .Size(-24, 40)
-      .Text(caption, {26, TextAnchor::MiddleCenter, kZuzUrurInkDim});
+      .Text(caption, style::kBody.In(kZuzUrurInkDim));
   return card.Child("Value")
       .Anchors({0, 0}, {1, 0})
       .Pivot(0.5f, 0)
       .At(0, 30)
       .Size(-24, 80)
-      .Words("", {48, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold})
+      .Words("", style::kTitle.In(kZuzUrurInk))
       .label();
 }
 
@@ -210,7 +210,7 @@ void BuildZuzUrurStatsPage(Ui page, ZuzUrurContent& content) {
   }
   page.Child("Hint").Anchor(0.5f, 1).At(0, -330).Size(1200, 50).Text(
       Filled(text::VideoPayoutHint, {FormatPlain(ZuzUrurManager::kPayoutRevenue)}),
-      {28, TextAnchor::MiddleCenter, kZuzUrurInkDim});
+      style::kBodyLarge.In(kZuzUrurInkDim));
   page.Add<ZuzUrurStatistic>([&](ZuzUrurStatistic& s) {
     s.views = &views;
     s.subs = &subs;
@@ -227,7 +227,7 @@ void BuildZuzUrurMakingScreen(Ui body, ZuzUrurManager& manager) {
       .Anchor(0.5f, 0.5f)
       .At(0, 60)
       .Size(1000, 60)
-      .Text(text::VideoMaking, {38, TextAnchor::MiddleCenter, kZuzUrurInk, FontStyle::Bold});
+      .Text(text::VideoMaking, style::kHeadingSmall.In(kZuzUrurInk));
   Slider& bar = desktop::ProgressBar(screen, "ZuzUrurTimerSlider", kZuzUrurAccent, ZuzUrurManager::kMakingSeconds);
   Ui(bar.object()).Anchor(0.5f, 0.5f).At(0, -20).Size(700, 22);
   screen.Active(false);
@@ -264,7 +264,7 @@ void BuildZuzUrur(SceneParts& parts) {
   ZuzUrurContent& content = world.CreateObject("ZuzUrurContent").AddComponent<ZuzUrurContent>();
   ZuzUrurManager& manager = world.CreateObject("ZuzUrurManager").AddComponent<ZuzUrurManager>();
   manager.content = &content;
-  if (SceneObject* window = parts.Get(key::kVideoWindow)) BuildZuzUrurView(Ui(*window), manager, content);
+  if (SceneObject* window = parts.Get(*desktop::kZuzUrurApp.window)) BuildZuzUrurView(Ui(*window), manager, content);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "desktop/browser/browser_app_download.h"
 
-#include "desktop/desktop_apps.h"
 #include "kit/pref_keys.h"
 #include "kit/show.h"
 #include "platform/core/reflection.h"
@@ -10,8 +9,8 @@ namespace fl {
 void BrowserAppDownload::Start() { CheckDownloadedApps(); }
 
 void BrowserAppDownload::CheckDownloadedApps() {
-  for (const desktop::DesktopApp& app : desktop::kDesktopApps)
-    SetShown(this->*app.launcher, Prefs().HasKey(app.downloaded));
+  for (size_t i = 0; i < launchers.size(); ++i)
+    SetShown(launchers[i], Prefs().HasKey(desktop::kDesktopApps[i]->downloaded));
 }
 
 void BrowserAppDownload::DownloadedAppSave(std::string _appName) {
@@ -24,11 +23,12 @@ void BrowserAppDownload::DownloadedAppSave(std::string _appName) {
 using fl::BrowserAppDownload;
 
 FL_REGISTER(BrowserAppDownload) {
-  FL_FIELD(DarEzidoLauncherIcon);
-  FL_FIELD(DAdavLauncherIcon);
-  FL_FIELD(ZudarudLauncherIcon);
-  FL_FIELD(CasinoLauncherIcon);
-  FL_FIELD(ZuzUrurLauncherIcon);
+  for (size_t i = 0; i < fl::desktop::kDesktopApps.size(); ++i) {
+    c.Property(
+        std::string(fl::desktop::kDesktopApps[i]->name) + "LauncherIcon",
+        [i](const BrowserAppDownload& self) { return self.launchers[i]; },
+        [i](BrowserAppDownload& self, fl::SceneObject* icon) { self.launchers[i] = icon; });
+  }
   FL_OP(CheckDownloadedApps);
   FL_OP(DownloadedAppSave);
 }

@@ -8,11 +8,12 @@
 #include "desktop/browser/browser.h"
 #include "desktop/browser/browser_app_download.h"
 #include "desktop/browser/browser_app_downloader.h"
-#include "desktop/desktop_apps.h"
 #include "desktop/desktop_module.h"
 #include "desktop/shell/desktop_scene.h"
+#include "kit/desktop_apps.h"
 #include "kit/pref_keys.h"
 #include "kit/scene_parts.h"
+#include "kit/text_styles.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 
@@ -38,7 +39,7 @@ struct SiteEntry {
 const std::array<SiteEntry, kDesktopApps.size() + 3> kSites = [] {
   std::array<SiteEntry, kDesktopApps.size() + 3> sites{};
   size_t i = 0;
-  for (const DesktopApp& app : kDesktopApps) sites[i++] = {app.site, app.accent, app.icon, app.downloaded};
+  for (const DesktopApp* app : kDesktopApps) sites[i++] = {app->site, app->accent, app->icon, app->downloaded};
   sites[i++] = {&text::kNewsSite, Color::FromBytes(60, 64, 76), {}, {}};
   sites[i++] = {&text::kWeatherSite, Color::FromBytes(40, 160, 210), {}, {}};
   sites[i++] = {&text::kForumSite, Color::FromBytes(90, 140, 70), {}, {}};
@@ -54,16 +55,16 @@ void BuildToolbar(Ui content, Browser& browser) {
       .At(20, 0)
       .Size(76, 72)
       .Button(kBrowserAccent)
-      .Caption(text::BrowserHome, {36, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
+      .Caption(text::BrowserHome, style::kSubheadingLarge.In(kWhite))
       .Calls(browser, &Browser::Home);
-  browser.HeadField =
-      &TextField(bar.Child("HeadField").Anchor(0.5f, 0.5f).At(-32, 0).Size(1090, 72), text::AddressPlaceholder, 28);
+  browser.HeadField = &TextField(bar.Child("HeadField").Anchor(0.5f, 0.5f).At(-32, 0).Size(1090, 72),
+                                 text::AddressPlaceholder, style::kBodyLarge);
   bar.Child("GoButton")
       .Anchor(1, 0.5f)
       .At(-20, 0)
       .Size(140, 72)
       .Button(kBrowserAccent)
-      .Caption(text::BrowserGo, {28, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
+      .Caption(text::BrowserGo, style::kBodyLarge.Bold().In(kWhite))
       .Calls(browser, &Browser::ForwardSite);
   Ui load = content.Child("LoadBar").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -kToolbarHeight).Size(0, 6);
   browser.ForwardSlider = &ProgressBar(load, "ForwardSlider", kBrowserAccent, kLoadSeconds);
@@ -80,23 +81,23 @@ Ui Page(Ui pages, std::string name) {
 void BuildHome(Ui pages, Browser& browser) {
   Ui home = Page(pages, "HomeScreen");
   home.Active(true);
-  home.Child("Title").Anchor(0.5f, 1).At(0, -60).Size(800, 110).Text(
-      text::HomeTitle, {96, TextAnchor::MiddleCenter, kBrowserAccent, FontStyle::Bold});
-  browser.HomeField =
-      &TextField(home.Child("HomeField").Anchor(0.5f, 1).At(-90, -210).Size(760, 72), text::HomeSearchPlaceholder, 30);
+  home.Child("Title").Anchor(0.5f, 1).At(0, -60).Size(800, 110).Text(text::HomeTitle,
+                                                                     style::kPoster.In(kBrowserAccent));
+  browser.HomeField = &TextField(home.Child("HomeField").Anchor(0.5f, 1).At(-90, -210).Size(760, 72),
+                                 text::HomeSearchPlaceholder, style::kButton.Regular());
   browser.HomeField->onValueChanged.AddBinding(browser.object(), "OnChangedValueHomeField");
   home.Child("SearchButton")
       .Anchor(0.5f, 1)
       .At(400, -210)
       .Size(160, 72)
       .Button(kBrowserAccent)
-      .Caption(text::HomeSearch, {28, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
+      .Caption(text::HomeSearch, style::kBodyLarge.Bold().In(kWhite))
       .Calls(browser, &Browser::ForwardSite);
   home.Child("Bookmarks")
       .Anchor(0.5f, 1)
       .At(0, -320)
       .Size(900, 44)
-      .Text(text::HomeBookmarks, {28, TextAnchor::MiddleCenter, kInkDim});
+      .Text(text::HomeBookmarks, style::kBodyLarge.In(kInkDim));
   for (size_t i = 0; i < kSites.size(); ++i) {
     const SiteEntry& entry = kSites[i];
     const float x = -450 + 300 * static_cast<float>(i % 4);
@@ -106,23 +107,17 @@ void BuildHome(Ui pages, Browser& browser) {
     tile.Child("Name")
         .Anchors({0, 0.45f}, {1, 1})
         .Size(-16, 0)
-        .Text(entry.site->name, {28, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
-    tile.Child("Address")
-        .Anchors({0, 0}, {1, 0.45f})
-        .Size(-16, 0)
-        .Text(Address(*entry.site), {20, TextAnchor::MiddleCenter, kWhite});
+        .Text(entry.site->name, style::kBodyLarge.Bold().In(kWhite));
+    tile.Child("Address").Anchors({0, 0}, {1, 0.45f}).Size(-16, 0).Text(Address(*entry.site), style::kSmall.In(kWhite));
   }
   browser.HomeScreen = &home.object();
 }
 
 void BuildError(Ui pages, Browser& browser) {
   Ui error = Page(pages, "ErrorScreen");
-  error.Child("Face").Anchor(0.5f, 1).At(0, -120).Size(200, 160).Text(
-      text::CrashFace, {120, TextAnchor::MiddleCenter, kInkDim, FontStyle::Bold});
-  error.Child("Title").Anchor(0.5f, 1).At(0, -320).Size(1100, 70).Text(
-      text::ErrorTitle, {48, TextAnchor::MiddleCenter, kInk, FontStyle::Bold});
-  error.Child("Hint").Anchor(0.5f, 1).At(0, -400).Size(1100, 50).Text(text::ErrorHint,
-                                                                      {28, TextAnchor::MiddleCenter, kInkDim});
+  error.Child("Face").Anchor(0.5f, 1).At(0, -120).Size(200, 160).Text(text::CrashFace, style::kHugePlus.In(kInkDim));
+  error.Child("Title").Anchor(0.5f, 1).At(0, -320).Size(1100, 70).Text(text::ErrorTitle, style::kTitle.In(kInk));
+  error.Child("Hint").Anchor(0.5f, 1).At(0, -400).Size(1100, 50).Text(text::ErrorHint, style::kBodyLarge.In(kInkDim));
   browser.ErrorScreen = &error.object();
 }
 
@@ -132,12 +127,12 @@ void BuildDownloads(Ui page, const SiteEntry& entry, BrowserAppDownload* record)
     d._Downloaded = record;
     d.AppName = std::string(entry.flag);
   });
-  const TextStyle onButton{32, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold};
+  const TextStyle onButton = style::kButtonLarge.In(kWhite);
   Ui button = group.Child("DownloadButton").Anchor(0.5f, 0.5f).Size(420, 96).Button(entry.accent);
   button.Caption(text::Download, onButton).Calls(downloader, &BrowserAppDownloader::Download);
   Ui running = group.Child("DownloadingButton").Stretch();
   running.Child("Caption").Anchor(0.5f, 1).At(-80, 0).Size(560, 44).Text(text::Downloading,
-                                                                         {28, TextAnchor::MiddleLeft, kInk});
+                                                                         style::kBodyLarge.Left().In(kInk));
   Ui bar = running.Child("Bar").Anchor(0.5f, 0).At(-80, 24).Size(560, 26);
   downloader.DownloadingSlider = &ProgressBar(bar, "DownloadingSlider", entry.accent, kDownloadSeconds);
   Ui(downloader.DownloadingSlider->object()).Stretch();
@@ -146,11 +141,11 @@ void BuildDownloads(Ui page, const SiteEntry& entry, BrowserAppDownload* record)
       .At(-70, 10)
       .Size(140, 60)
       .Button(palette::kDanger)
-      .Caption(text::CancelDownload, {26, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
+      .Caption(text::CancelDownload, style::kBody.Bold().In(kWhite))
       .Calls(downloader, &BrowserAppDownloader::StopDownload);
   running.Active(false);
   Ui done = group.Child("DownloadedButton").Stretch();
-  done.Text(text::Downloaded, {30, TextAnchor::MiddleCenter, entry.accent, FontStyle::Bold});
+  done.Text(text::Downloaded, style::kButton.In(entry.accent));
   done.Active(false);
   downloader.DownloadButton = &button.object();
   downloader.DownloadingButton = &running.object();
@@ -162,22 +157,19 @@ void BuildSite(Ui pages, const SiteEntry& entry, Browser& browser, BrowserAppDow
   Ui page = Page(pages, "Site_" + std::string(site.address));
   Ui header = page.Child("Header").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).Size(0, 130).Box(entry.accent);
   if (!entry.icon.empty()) header.Child("Logo").Anchor(0, 0.5f).At(90, 0).Size(96, 96).Icon(entry.icon);
-  header.Child("Name")
-      .Anchors({0, 0}, {1, 1})
-      .Size(-400, 0)
-      .Text(site.name, {56, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  header.Child("Name").Anchors({0, 0}, {1, 1}).Size(-400, 0).Text(site.name, style::kBannerPlus.In(kWhite));
   page.Child("Headline")
       .Anchors({0, 1}, {1, 1})
       .Pivot(0.5f, 1)
       .At(0, -170)
       .Size(-160, 70)
-      .Text(site.headline, {42, TextAnchor::MiddleCenter, kInk, FontStyle::Bold});
+      .Text(site.headline, style::kHeadingLarge.In(kInk));
   page.Child("Body")
       .Anchors({0, 1}, {1, 1})
       .Pivot(0.5f, 1)
       .At(0, -260)
       .Size(-200, 260)
-      .Text(site.body, {28, TextAnchor::UpperCenter, kInkDim});
+      .Text(site.body, style::kBodyLarge.Top().In(kInkDim));
   if (!entry.flag.empty()) BuildDownloads(page, entry, record);
   browser.WebURLs.emplace_back(site.address);
   browser.WebSiteScreens.push_back(&page.object());

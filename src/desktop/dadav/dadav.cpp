@@ -1,6 +1,7 @@
 #include "desktop/dadav/dadav.h"
 
 #include "kit/app_registration.h"
+#include "kit/desktop_apps.h"
 #include "kit/pref_keys.h"
 #include "platform/core/reflection.h"
 #include "platform/ui/input_field.h"
@@ -12,11 +13,11 @@ RegistrationScreen DadavScreenOf(const Dadav& d) { return {d.RegisterScreen, d.f
 
 }  // namespace
 
-void Dadav::OnEnable() { ShowRegistrationUnlessRegistered(DadavScreenOf(*this), keys::DadavRegister); }
+void Dadav::OnEnable() { ShowRegistrationUnlessRegistered(DadavScreenOf(*this), desktop::kDadavApp.signIn); }
 
 void Dadav::Register() {
   if (!AcceptLogin(DadavScreenOf(*this))) return;
-  CompleteRegistration(DadavScreenOf(*this), keys::DadavRegister);
+  CompleteRegistration(DadavScreenOf(*this), desktop::kDadavApp.signIn);
 }
 
 void Dadav::RegisterFieldDown() { HideRegistrationError(DadavScreenOf(*this)); }

@@ -12,7 +12,9 @@
 #include "desktop/dadav/dadav_game.h"
 #include "desktop/desktop_module.h"
 #include "desktop/shell/desktop_scene.h"
+#include "kit/desktop_apps.h"
 #include "kit/scene_parts.h"
+#include "kit/text_styles.h"
 #include "platform/ui/image.h"
 #include "ui/number_format.h"
 
@@ -20,7 +22,7 @@ namespace fl {
 namespace desktop {
 namespace {
 
-constexpr Color kStoreAccent = Color::FromBytes(30, 120, 200);
+constexpr Color kStoreAccent = kDadavApp.accent;
 constexpr Color kStoreShelf = Color::FromBytes(226, 232, 242);
 constexpr Color kStoreTile = Color::FromBytes(255, 255, 255);
 constexpr Color kStoreHighlight = Color::FromBytes(150, 200, 250);
@@ -59,24 +61,24 @@ void BuildStoreTile(Ui shelf, size_t index) {
       .Pivot(0, 1)
       .At(kTextLeft, -24)
       .Size(kTileWidth - kTextLeft - 12, 44)
-      .Text(title, {28, TextAnchor::MiddleLeft, kInk, FontStyle::Bold});
+      .Text(title, style::kBodyLarge.Bold().Left().In(kInk));
   tile.Child("Blurb")
       .Anchor(0, 1)
       .Pivot(0, 1)
       .At(kTextLeft, -74)
       .Size(kTileWidth - kTextLeft - 12, 100)
-      .Text(text::kStoreGameBlurbs[index], {20, TextAnchor::UpperLeft, kInkDim});
+      .Text(text::kStoreGameBlurbs[index], style::kSmall.TopLeft().In(kInkDim));
   tile.Child("Price").Anchor(0, 0).Pivot(0, 0).At(20, 24).Size(140, 60).Text(
-      Filled(text::DadavPrice, {FormatPlain(game.price)}), {36, TextAnchor::MiddleLeft, kStoreAccent, FontStyle::Bold});
+      Filled(text::DadavPrice, {FormatPlain(game.price)}), style::kSubheadingLarge.Left().In(kStoreAccent));
   tile.Child("Needs").Anchor(1, 0).Pivot(1, 0).At(-20, 24).Size(236, 60).Text(
-      Filled(text::DadavComputerLevel, {std::to_string(game.desktopLevel)}), {20, TextAnchor::MiddleRight, kInkDim});
+      Filled(text::DadavComputerLevel, {std::to_string(game.desktopLevel)}), style::kSmall.Right().In(kInkDim));
   Ui owned = tile.Child("Owned").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 100).Box(kStoreOwned).Passive();
-  owned.Child("Caption").Stretch().Text(text::DadavOwned, {32, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  owned.Child("Caption").Stretch().Text(text::DadavOwned, style::kButtonLarge.In(kWhite));
   owned.Active(false);
   // The lock lets the pointer through: a press still asks, and hears why not.
   Ui locked = tile.Child("LevelLocked").Stretch().Box(kStoreLock).Passive();
   locked.Child("Caption").Stretch(20).Text(Filled(text::DadavNeedsComputer, {std::to_string(game.desktopLevel)}),
-                                           {30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+                                           style::kButton.In(kWhite));
   locked.Active(false);
   tile.Add<DadavGame>([&](DadavGame& g) {
     g.DesktopLevelRequired = game.desktopLevel;
@@ -92,21 +94,20 @@ void BuildStoreTile(Ui shelf, size_t index) {
 }
 
 void BuildStore(SceneParts& parts) {
-  SceneObject* window = parts.Get(key::kStoreWindow);
+  SceneObject* window = parts.Get(*kDadavApp.window);
   if (!window) return;
   Ui view(*window);
   Ui body = view.Child("StoreBody").Stretch().Box(kStoreShelf);
-  body.Child("Heading").Anchor(0.5f, 1).At(0, -30).Size(1200, 60).Text(
-      text::DadavShelf, {44, TextAnchor::MiddleCenter, kStoreAccent, FontStyle::Bold});
-  body.Child("Pitch").Anchor(0.5f, 1).At(0, -84).Size(1200, 40).Text(text::DadavPitch,
-                                                                     {24, TextAnchor::MiddleCenter, kInkDim});
+  body.Child("Heading").Anchor(0.5f, 1).At(0, -30).Size(1200, 60).Text(text::DadavShelf,
+                                                                       style::kTitleSmall.In(kStoreAccent));
+  body.Child("Pitch").Anchor(0.5f, 1).At(0, -84).Size(1200, 40).Text(text::DadavPitch, style::kLabel.In(kInkDim));
   Ui shelf = body.Child("Shelf").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -130).Size(0, -130);
   for (size_t i = 0; i < kStoreGames.size(); ++i) BuildStoreTile(shelf, i);
   Dadav& store = view.Add<Dadav>();
   const SignInLook look{kWindowBody, kStoreAccent, kInkDim,          kInk,         kFieldFrame,
                         kInk,        kInkDim,      palette::kDanger, kStoreAccent, kWhite};
   const RegistrationScreen screen =
-      SignInScreen(view, text::DesktopDadav, text::DadavPitch, look, text::SignInButton, view.object(), "Register");
+      SignInScreen(view, *kDadavApp.title, text::DadavPitch, look, text::SignInButton, view.object(), "Register");
   store.RegisterScreen = screen.registerScreen;
   store.field = screen.field;
   store.ErrorReg = screen.errorReg;

@@ -10,6 +10,7 @@
 #include "desktop/shell/desktop_scene.h"
 #include "desktop/shell/desktop_system.h"
 #include "kit/scene_parts.h"
+#include "kit/text_styles.h"
 #include "kit/timed_task.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/ui/label.h"
@@ -32,13 +33,8 @@ Label& Count(Ui panel, const char* name, float x, const LocalText& caption) {
       .Anchor(0.5f, 0.5f)
       .At(x, 60)
       .Size(400, 50)
-      .Text(caption, {30, TextAnchor::MiddleCenter, kHackGreen});
-  return panel.Child(name)
-      .Anchor(0.5f, 0.5f)
-      .At(x, -20)
-      .Size(400, 110)
-      .Words("", {96, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
-      .label();
+      .Text(caption, style::kButton.Regular().In(kHackGreen));
+  return panel.Child(name).Anchor(0.5f, 0.5f).At(x, -20).Size(400, 110).Words("", style::kPoster.In(kWhite)).label();
 }
 
 SceneObject& BuildHackScreen(Ui screen) {
@@ -54,12 +50,12 @@ SceneObject& BuildHackScreen(Ui screen) {
       .Anchors({0, 0.5f}, {1, 0.5f})
       .At(0, -100)
       .Size(-80, 90)
-      .Text(text::HackAlarm, {64, TextAnchor::MiddleCenter, kHackRed, FontStyle::Bold});
+      .Text(text::HackAlarm, style::kDisplay.In(kHackRed));
   first.Child("Connecting")
       .Anchors({0, 0.5f}, {1, 0.5f})
       .At(0, -180)
       .Size(-80, 60)
-      .Text(text::HackConnecting, {34, TextAnchor::MiddleCenter, kHackGreen});
+      .Text(text::HackConnecting, style::kSubheading.Regular().In(kHackGreen));
 
   Ui second = Panel(hack, "StartPart2");
   const FilledText task = Filled(text::HackTask, {std::to_string(HackingProcess::kBlockingClicks)});
@@ -68,7 +64,7 @@ SceneObject& BuildHackScreen(Ui screen) {
       .Pivot(0.5f, 1)
       .At(0, -120)
       .Size(-80, 80)
-      .Text(task, {44, TextAnchor::MiddleCenter, kHackGreen, FontStyle::Bold});
+      .Text(task, style::kTitleSmall.In(kHackGreen));
   process.TimeText.push_back(&Count(second, "TimeText", -300, text::HackSecondsLeft));
   process.ClicksText = &Count(second, "ClicksText", 300, text::HackClicks);
   second.Child("HackClick")
@@ -76,15 +72,15 @@ SceneObject& BuildHackScreen(Ui screen) {
       .At(0, 170)
       .Size(420, 150)
       .Button(kHackRed, Feedback::SoundOnly)
-      .Caption(text::HackBlock, {64, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
+      .Caption(text::HackBlock, style::kDisplay.In(kWhite))
       .Calls(hack.object(), "Click");
 
   Ui results = Panel(hack, "Part3Results");
   results.Child("Hacker").Anchor(0.5f, 0.5f).At(0, 150).Size(260, 260).Icon("Hacker");
   Ui success = results.Child("HackerSuccess").Anchor(0.5f, 0.5f).At(0, -90).Size(1500, 80);
-  success.Text(text::HackSucceeded, {48, TextAnchor::MiddleCenter, kHackRed, FontStyle::Bold});
+  success.Text(text::HackSucceeded, style::kTitle.In(kHackRed));
   Ui failure = results.Child("HackerFailure").Anchor(0.5f, 0.5f).At(0, -90).Size(1500, 80);
-  failure.Text(text::HackFailed, {48, TextAnchor::MiddleCenter, kHackGreen, FontStyle::Bold});
+  failure.Text(text::HackFailed, style::kTitle.In(kHackGreen));
   process.StartPart1 = &first.object();
   process.StartPart2 = &second.object();
   process.Part3Results = &results.object();
@@ -105,21 +101,21 @@ SceneObject& BuildBlueScreen(Ui screen) {
       .Pivot(0, 1)
       .Size(400, 240)
       .Upright([](Ui& u) { u.At(80, -150); })
-      .Text(text::CrashFace, {200, TextAnchor::MiddleLeft, kWhite});
+      .Text(text::CrashFace, style::kClock.Regular().Left().In(kWhite));
   crash.Child("Message")
       .Anchors({0, 1}, {1, 1})
       .Pivot(0, 1)
       .At(200, -440)
       .Size(-400, 120)
       .Upright([](Ui& u) { u.At(80, -440).Size(-160, 300); })
-      .Text(text::CrashText, {44, TextAnchor::UpperLeft, kWhite});
+      .Text(text::CrashText, style::kTitleSmall.Regular().TopLeft().In(kWhite));
   crash.Child("Restarting")
       .Anchor(0, 1)
       .Pivot(0, 1)
       .At(200, -600)
       .Size(800, 60)
       .Upright([](Ui& u) { u.At(80, -780); })
-      .Text(text::CrashRestarting, {34, TextAnchor::MiddleLeft, kWhite});
+      .Text(text::CrashRestarting, style::kSubheading.Regular().Left().In(kWhite));
   Ui bar = crash.Child("RestartBar").Anchor(0, 1).Pivot(0, 1).At(200, -690).Size(800, 22);
   bar.Upright([](Ui& u) { u.At(80, -870); });
   Slider& slider = ProgressBar(bar, "RestartSlider", kWhite, kRestartSeconds);

@@ -4,9 +4,9 @@
 
 #include "content/desktop_strings.h"
 #include "desktop/browser/browser_app_download.h"
-#include "desktop/desktop_apps.h"
 #include "desktop/desktop_module.h"
 #include "desktop/shell/desktop_scene.h"
+#include "kit/desktop_apps.h"
 #include "kit/scene_keys.h"
 #include "kit/scene_parts.h"
 
@@ -23,11 +23,12 @@ void BuildApps(SceneParts& parts) {
   Ui icons(*iconsObject);
   SceneObject& recordObject = parts.world().CreateObject("DownloadedApps");
   BrowserAppDownload& record = recordObject.AddComponent<BrowserAppDownload>();
-  for (const DesktopApp& app : kDesktopApps) {
+  for (size_t i = 0; i < kDesktopApps.size(); ++i) {
+    const DesktopApp& app = *kDesktopApps[i];
     const std::string name(app.name);
     Ui icon = LauncherIcon(icons, name + "LauncherIcon", app.slot, app.icon, *app.title);
     icon.Active(false);
-    record.*app.launcher = &icon.object();
+    record.launchers[i] = &icon.object();
     Ui content = AppWindow(Ui(*windows), icon.object(), name + "Window", *app.title, app.icon, app.accent);
     parts.Put(*app.window, content.object());
   }

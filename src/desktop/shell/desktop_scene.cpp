@@ -22,6 +22,7 @@
 #include "kit/keep_clear.h"
 #include "kit/scene_parts.h"
 #include "kit/services/player_body.h"
+#include "kit/text_styles.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
@@ -61,11 +62,7 @@ Ui LauncherIcon(Ui icons, std::string name, int slot, std::string_view sprite, c
   Ui icon = icons.Child(std::move(name)).Anchor(0, 1).At(x, y).Size(kIconSize + 36, kIconSize + 44);
   icon.Button(palette::kClear);
   icon.Child("Picture").Anchor(0.5f, 1).At(0, -4).Size(kIconSize, kIconSize).Icon(sprite);
-  icon.Child("Name")
-      .Anchor(0.5f, 0)
-      .At(0, 2)
-      .Size(kIconSize + 52, 36)
-      .Text(caption, {22, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  icon.Child("Name").Anchor(0.5f, 0).At(0, 2).Size(kIconSize + 52, 36).Text(caption, style::kCaption.Bold().In(kWhite));
   icon.Add<AppOpenNClose>();
   icon.Calls(icon.object(), "AppOpen");
   return icon;
@@ -90,10 +87,10 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
       .Anchors({0, 0}, {1, 1})
       .Size(-220, 0)
       .At(0, 0)
-      .Text(title, {28, TextAnchor::MiddleLeft, kWhite, FontStyle::Bold});
+      .Text(title, style::kBodyLarge.Bold().Left().In(kWhite));
   Ui close =
       bar.Child("WindowClose").Anchor(1, 0.5f).Size(kTitleBarHeight + 16, kTitleBarHeight).Button(palette::kDanger);
-  close.Caption(text::CloseWindow, {30, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  close.Caption(text::CloseWindow, style::kButton.In(kWhite));
   close.Calls(launcher, "AppClose");
   Ui content = window.Child("Content").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 0).Size(0, -kTitleBarHeight);
   content.Upright([](Ui& u) { u.Anchors({0, 0}, {0, 1}).Pivot(0, 0).Size(kWindowWidth, -kTitleBarHeight); });
@@ -126,11 +123,11 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
   return content;
 }
 
-InputField& TextField(Ui field, const LocalText& placeholder, float textSize) {
+InputField& TextField(Ui field, const LocalText& placeholder, const TextStyle& text) {
   field.Box(kWhite);
   field.Child("Frame").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 3).Box(kFieldFrame).Passive();
-  Ui shown = field.Child("Text").Stretch(16).Words("", {textSize, TextAnchor::MiddleLeft, kInk});
-  Ui hint = field.Child("Placeholder").Stretch(16).Text(placeholder, {textSize, TextAnchor::MiddleLeft, kInkDim});
+  Ui shown = field.Child("Text").Stretch(16).Words("", text.Left().In(kInk));
+  Ui hint = field.Child("Placeholder").Stretch(16).Text(placeholder, text.Left().In(kInkDim));
   InputField& input = field.Add<InputField>([&](InputField& f) {
     f.textComponent = &shown.label();
     f.placeholder = &hint.object();
@@ -157,29 +154,29 @@ void BuildUpgradeWindow(Ui windows, SceneObject& launcher, SceneObject& manager)
       .Pivot(0.5f, 1)
       .At(0, -50)
       .Size(-120, 60)
-      .Text(text::UpgradeTitle, {44, TextAnchor::MiddleCenter, kInk, FontStyle::Bold});
+      .Text(text::UpgradeTitle, style::kTitleSmall.In(kInk));
   content.Child("Picture").Anchor(0.5f, 1).At(0, -130).Size(180, 180).Icon("AppUpgrade");
   DesktopUpgrade& panel = content.Add<DesktopUpgrade>();
-  panel.modelText = &Caption(content, "ModelText", -330, 50, {32, TextAnchor::MiddleCenter, kInk});
+  panel.modelText = &Caption(content, "ModelText", -330, 50, style::kButtonLarge.Regular().In(kInk));
   content.Child("LevelCaption")
       .Anchor(0.5f, 1)
       .Pivot(1, 1)
       .At(-12, -400)
       .Size(300, 60)
-      .Text(text::UpgradeLevelCaption, {32, TextAnchor::MiddleRight, kInkDim});
+      .Text(text::UpgradeLevelCaption, style::kButtonLarge.Regular().Right().In(kInkDim));
   panel.currentLevelText = &content.Child("currentLevelText")
                                 .Anchor(0.5f, 1)
                                 .Pivot(0, 1)
                                 .At(12, -400)
                                 .Size(160, 60)
-                                .Words("", {44, TextAnchor::MiddleLeft, kUpgradeAccent, FontStyle::Bold})
+                                .Words("", style::kTitleSmall.Left().In(kUpgradeAccent))
                                 .label();
-  panel.UpgradeCostText = &Caption(content, "UpgradeCostText", -470, 50, {32, TextAnchor::MiddleCenter, kInk});
+  panel.UpgradeCostText = &Caption(content, "UpgradeCostText", -470, 50, style::kButtonLarge.Regular().In(kInk));
   Ui button = content.Child("UpgradeButton").Anchor(0.5f, 1).At(0, -560).Size(420, 90).Button(kUpgradeAccent);
-  button.Caption(text::UpgradeButton, {34, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  button.Caption(text::UpgradeButton, style::kSubheading.In(kWhite));
   button.Calls(manager, "Upgrade");
   Ui top = content.Child("TopLevelNote").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -670).Size(-120, 44);
-  top.Text(text::UpgradeTopLevel, {26, TextAnchor::MiddleCenter, kUpgradeAccent, FontStyle::Bold});
+  top.Text(text::UpgradeTopLevel, style::kBody.Bold().In(kUpgradeAccent));
   top.Active(false);
   panel.topLevelNote = &top.object();
   content.Child("Hint")
@@ -187,7 +184,7 @@ void BuildUpgradeWindow(Ui windows, SceneObject& launcher, SceneObject& manager)
       .Pivot(0.5f, 0)
       .At(0, 30)
       .Size(-120, 40)
-      .Text(text::UpgradeHint, {24, TextAnchor::MiddleCenter, kInkDim});
+      .Text(text::UpgradeHint, style::kLabel.In(kInkDim));
 }
 
 void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpapers) {
@@ -197,7 +194,7 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
   Ui preview = frame.Child("selectorImage").Stretch(8);
   wallpapers.selectorImage = &preview.image();
   preview.Passive();
-  const TextStyle arrow{72, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold};
+  const TextStyle arrow = style::kDisplayLarge.In(kWhite);
   content.Child("PreviousWallpaper")
       .Anchor(0.5f, 1)
       .At(-580, -330)
@@ -217,7 +214,7 @@ void BuildWallpaperWindow(Ui windows, SceneObject& launcher, Wallpapers& wallpap
       .At(0, 50)
       .Size(440, 90)
       .Button(kWallpaperAccent)
-      .Caption(text::WallpaperSave, {32, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold})
+      .Caption(text::WallpaperSave, style::kButtonLarge.In(kWhite))
       .Calls(wallpapers, &Wallpapers::SaveSelectedImage);
 }
 
@@ -244,18 +241,18 @@ void BuildTaskbar(Ui screen, DesktopSystem& system, SceneParts& parts) {
       .At(110, 0)
       .Size(200, kTaskbarHeight - 12)
       .Button(palette::kButton)
-      .Caption(text::LeaveComputer, {26, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold})
+      .Caption(text::LeaveComputer, style::kBody.Bold())
       .Calls(system, &DesktopSystem::Disable);
   Ui balance = bar.Child("BalanceDesktopText")
                    .Anchor(1, 0.5f)
                    .At(-330, 0)
                    .Size(360, kTaskbarHeight)
-                   .Words("", {28, TextAnchor::MiddleRight, palette::kText, FontStyle::Bold});
+                   .Words("", style::kBodyLarge.Bold().Right());
   Ui clock = bar.Child("DesktopClock")
                  .Anchor(1, 0.5f)
                  .At(-90, 0)
                  .Size(140, kTaskbarHeight)
-                 .Words("00:00", {28, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+                 .Words("00:00", style::kBodyLarge.Bold());
   BuildTaskbarNeeds(bar);
   parts.Put(key::kBalanceDesktopText, balance.object());
   parts.Put(key::kDesktopClock, clock.object());
@@ -265,7 +262,7 @@ SceneObject& BuildUpgradeEffect(Ui screen) {
   Ui effect = screen.Child("UpgradeEffect").Anchor(0.5f, 0.5f).Size(620, 180).Box(Color::FromBytes(70, 110, 220, 230));
   effect.Passive();
   effect.Add<CanvasGroup>([](CanvasGroup& g) { g.blocksRaycasts = false; });
-  effect.Child("Text").Stretch().Text(text::UpgradeDone, {64, TextAnchor::MiddleCenter, kWhite, FontStyle::Bold});
+  effect.Child("Text").Stretch().Text(text::UpgradeDone, style::kDisplay.In(kWhite));
   effect.Add<UpgradeEffect>();
   effect.Active(false);
   return effect.object();

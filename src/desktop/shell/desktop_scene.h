@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "kit/builder.h"
+#include "kit/desktop_apps.h"
 #include "kit/looks/desktop_look.h"
 
 namespace fl {
@@ -15,18 +16,6 @@ namespace desktop {
 
 inline constexpr int kDesktopLayer = 12;  // over the heads-up display, under the phone
 
-// Where a launcher icon stands on the desktop, counted down the columns from the top left.
-enum IconSlot : int {
-  kBrowserSlot,
-  kUpgradeSlot,
-  kWallpapersSlot,
-  kDarEzidoSlot,
-  kZuzUrurSlot,
-  kDadavSlot,
-  kZudarudSlot,
-  kCasinoSlot,
-};
-
 // A launcher icon with its name under it; it carries the AppOpenNClose of its window.
 Ui LauncherIcon(Ui icons, std::string name, int slot, std::string_view sprite, const LocalText& caption);
 
@@ -36,7 +25,7 @@ Ui AppWindow(Ui windows, SceneObject& launcher, std::string name, const LocalTex
              const Color& accent);
 
 // A text field with a placeholder, as the browser's address bar and search field.
-InputField& TextField(Ui field, const LocalText& placeholder, float textSize);
+InputField& TextField(Ui field, const LocalText& placeholder, const TextStyle& text);
 
 }  // namespace desktop
 }  // namespace fl

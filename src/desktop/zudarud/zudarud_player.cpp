@@ -5,6 +5,7 @@
 
 #include "desktop/zudarud/zudarud_content.h"
 #include "kit/app_registration.h"
+#include "kit/desktop_apps.h"
 #include "kit/label_text.h"
 #include "kit/pref_keys.h"
 #include "kit/show.h"
@@ -228,7 +229,7 @@ void ZudarudPlayer::SongRenamed(const ZudarudContent& row) {
   WriteLabel(PhoneSongName, row.SongName);
 }
 
-void ZudarudPlayer::PhoneCheckRegister() { SetShown(PhoneLaunchIcon, AppRegistered(keys::ZudarudRegister)); }
+void ZudarudPlayer::PhoneCheckRegister() { SetShown(PhoneLaunchIcon, AppRegistered(desktop::kZudarudApp.signIn)); }
 
 }  // namespace fl
 

@@ -2,6 +2,7 @@
 
 #include "desktop/zudarud/zudarud_player.h"
 #include "kit/app_registration.h"
+#include "kit/desktop_apps.h"
 #include "kit/pref_keys.h"
 #include "kit/services/wallet.h"
 #include "platform/core/reflection.h"
@@ -14,12 +15,12 @@ RegistrationScreen ScreenOf(const ZudarudRegistration& r) { return {r.RegisterSc
 
 }  // namespace
 
-void ZudarudRegistration::OnEnable() { ShowRegistrationUnlessRegistered(ScreenOf(*this), keys::ZudarudRegister); }
+void ZudarudRegistration::OnEnable() { ShowRegistrationUnlessRegistered(ScreenOf(*this), desktop::kZudarudApp.signIn); }
 
 void ZudarudRegistration::RegisterWithMoney() {
   if (!AcceptLogin(ScreenOf(*this))) return;
   if (!SpendAtBank(kPrice, Afford::kPriceUpToBalance, PaySound::kSilent)) return;
-  CompleteRegistration(ScreenOf(*this), keys::ZudarudRegister);
+  CompleteRegistration(ScreenOf(*this), desktop::kZudarudApp.signIn);
   if (ZudarudPlayer* player = ZudarudPlayer::Instance()) player->PhoneCheckRegister();
 }
 

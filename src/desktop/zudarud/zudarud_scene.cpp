@@ -12,6 +12,7 @@
 #include "desktop/zudarud/zudarud_player.h"
 #include "desktop/zudarud/zudarud_registration.h"
 #include "kit/builder.h"
+#include "kit/desktop_apps.h"
 #include "kit/looks/phone_look.h"
 #include "kit/scene_parts.h"
 #include "platform/audio/audio_clip.h"
@@ -25,7 +26,7 @@
 namespace fl {
 namespace {
 
-constexpr Color kMusicAccent = Color::FromBytes(208, 0, 111);
+constexpr Color kMusicAccent = desktop::kZudarudApp.accent;
 constexpr Color kMusicDark = Color::FromBytes(22, 18, 30);
 constexpr Color kMusicRow = Color::FromBytes(36, 30, 48);
 constexpr Color kMusicInk{1, 1, 1, 1};
@@ -54,7 +55,7 @@ Ui Round(Ui parent, const char* name, float x, float y, float size, const LocalT
       .At(x, y)
       .Size(size, size)
       .Button(color)
-      .Caption(glyph, {size * 0.45f, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold});
+      .Caption(glyph, style::Glyph(size).In(kMusicInk));
 }
 
 constexpr LocalText kPrev{"◀◀", "◀◀"};
@@ -93,13 +94,13 @@ void BuildSongRows(Ui list, ZudarudPlayer& player) {
                        .Anchor(0, 0.5f)
                        .At(70, 12)
                        .Size(276, 30)
-                       .Words("", {22, TextAnchor::MiddleLeft, kMusicInk, FontStyle::Bold})
+                       .Words("", style::kCaption.Bold().Left().In(kMusicInk))
                        .label();
     Label& artist = row.Child("Artist")
                         .Anchor(0, 0.5f)
                         .At(70, -14)
                         .Size(276, 26)
-                        .Words("", {18, TextAnchor::MiddleLeft, kMusicInkDim})
+                        .Words("", style::kFine.Left().In(kMusicInkDim))
                         .label();
     SceneObject& marker = row.Child("NowPlaying")
                               .Anchor(1, 0.5f)
@@ -113,7 +114,7 @@ void BuildSongRows(Ui list, ZudarudPlayer& player) {
                             .Anchor(1, 0.5f)
                             .At(-38, 0)
                             .Size(36, 40)
-                            .Text(kPlay, {30, TextAnchor::MiddleCenter, kMusicInk})
+                            .Text(kPlay, style::kButton.Regular().In(kMusicInk))
                             .Active(false)
                             .object();
     ZudarudContent& content = row.Add<ZudarudContent>([&](ZudarudContent& c) {
@@ -139,31 +140,25 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
   Ui list = body.Child("SongList").Anchors({0, 0}, {0.64f, 1}).Pivot(0, 1).At(24, -24).Size(-24, -150);
   BuildSongRows(list, player);
   Ui side = body.Child("NowPlaying").Anchors({0.64f, 0}, {1, 1}).Size(-24, -48);
-  player.SongName = &side.Child("SongName")
-                         .Anchor(0.5f, 1)
-                         .At(0, -40)
-                         .Size(420, 44)
-                         .Words("", {30, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold})
-                         .label();
+  player.SongName =
+      &side.Child("SongName").Anchor(0.5f, 1).At(0, -40).Size(420, 44).Words("", style::kButton.In(kMusicInk)).label();
   player.ArtistName = &side.Child("ArtistName")
                            .Anchor(0.5f, 1)
                            .At(0, -90)
                            .Size(420, 36)
-                           .Words("", {24, TextAnchor::MiddleCenter, kMusicInkDim})
+                           .Words("", style::kLabel.In(kMusicInkDim))
                            .label();
   Ui switcher = side.Child("Output").Anchor(0.5f, 1).At(0, -160).Size(360, 72).Button(kMusicRow);
   player.PhoneImage =
-      &switcher.Child("ToPhone").Stretch().Text(text::MusicToPhone, {24, TextAnchor::MiddleCenter, kMusicInk}).object();
-  player.DesktopImage = &switcher.Child("ToSpeakers")
-                             .Stretch()
-                             .Text(text::MusicToSpeakers, {24, TextAnchor::MiddleCenter, kMusicInk})
-                             .object();
+      &switcher.Child("ToPhone").Stretch().Text(text::MusicToPhone, style::kLabel.In(kMusicInk)).object();
+  player.DesktopImage =
+      &switcher.Child("ToSpeakers").Stretch().Text(text::MusicToSpeakers, style::kLabel.In(kMusicInk)).object();
   switcher.Calls(player, &ZudarudPlayer::SwitchPlatform);
   side.Child("VolumeCaption")
       .Anchor(0.5f, 1)
       .At(0, -250)
       .Size(360, 34)
-      .Text(text::MusicVolume, {22, TextAnchor::MiddleCenter, kMusicInkDim});
+      .Text(text::MusicVolume, style::kCaption.In(kMusicInkDim));
   Slider& volume = MusicSlider(side.Child("VolumeSlider").Anchor(0.5f, 1).At(0, -290).Size(320, 16), true);
   volume.SetValueWithoutNotify(1);
   volume.onValueChanged.AddBinding(player.object(), "VolumeChange");
@@ -180,7 +175,7 @@ void BuildZudarudDesktopView(Ui view, ZudarudPlayer& player) {
                          .Pivot(1, 1)
                          .At(-16, -2)
                          .Size(190, 30)
-                         .Words("", {22, TextAnchor::MiddleRight, kMusicInkDim})
+                         .Words("", style::kCaption.Right().In(kMusicInkDim))
                          .label();
   SceneObject& self = player.object();
   Round(controls, "SongPrevious", -110, -20, 70, kPrev, kMusicRow).Calls(self, "NextSong", Value(-1));
@@ -203,13 +198,13 @@ void BuildPhoneView(Ui content, ZudarudPlayer& player) {
                               .Anchor(0.5f, 1)
                               .At(0, -358)
                               .Size(440, 44)
-                              .Words("", {32, TextAnchor::MiddleCenter, kMusicInk, FontStyle::Bold})
+                              .Words("", style::kButtonLarge.In(kMusicInk))
                               .label();
   player.PhoneArtistName = &view.Child("PhoneArtistName")
                                 .Anchor(0.5f, 1)
                                 .At(0, -405)
                                 .Size(440, 32)
-                                .Words("", {26, TextAnchor::MiddleCenter, kMusicInkDim})
+                                .Words("", style::kBody.In(kMusicInkDim))
                                 .label();
   Slider& progress = MusicSlider(view.Child("PhoneSlider").Anchor(0.5f, 1).At(0, -450).Size(400, 12), false);
   progress.interactable = false;
@@ -218,7 +213,7 @@ void BuildPhoneView(Ui content, ZudarudPlayer& player) {
                               .Anchor(0.5f, 1)
                               .At(0, -468)
                               .Size(400, 52)
-                              .Words("", {22, TextAnchor::MiddleCenter, kMusicInkDim})
+                              .Words("", style::kCaption.In(kMusicInkDim))
                               .label();
   SceneObject& self = player.object();
   Ui transport = view.Child("Transport").Anchor(0.5f, 0).At(0, 104).Size(440, 110);
@@ -235,11 +230,9 @@ void BuildPhoneView(Ui content, ZudarudPlayer& player) {
   Round(bottom, "VolumeUp", 170, 0, 64, kPlus, kMusicRow).Calls(self, "PhoneVolumeChange", Value(kPhoneVolumeStep));
   Ui switcher = bottom.Child("PhoneOutput").Anchor(0.5f, 0.5f).Size(230, 64).Button(kMusicRow);
   player.PhonePhoneImage =
-      &switcher.Child("ToPhone").Stretch().Text(text::MusicToPhone, {22, TextAnchor::MiddleCenter, kMusicInk}).object();
-  player.PhoneDesktopImage = &switcher.Child("ToSpeakers")
-                                  .Stretch()
-                                  .Text(text::MusicToSpeakers, {22, TextAnchor::MiddleCenter, kMusicInk})
-                                  .object();
+      &switcher.Child("ToPhone").Stretch().Text(text::MusicToPhone, style::kCaption.In(kMusicInk)).object();
+  player.PhoneDesktopImage =
+      &switcher.Child("ToSpeakers").Stretch().Text(text::MusicToSpeakers, style::kCaption.In(kMusicInk)).object();
   switcher.Calls(self, "SwitchPlatform");
   Slider& volume = MusicSlider(view.Child("PhoneVolumeSlider").Anchor(0.5f, 0).At(0, 224).Size(360, 14), false);
   volume.SetValueWithoutNotify(1);
@@ -267,7 +260,7 @@ ZudarudPlayer& BuildPlayer(SceneParts& parts) {
 
 void BuildMusic(SceneParts& parts) {
   ZudarudPlayer& player = BuildPlayer(parts);
-  if (SceneObject* window = parts.Get(key::kMusicWindow)) BuildZudarudDesktopView(Ui(*window), player);
+  if (SceneObject* window = parts.Get(*desktop::kZudarudApp.window)) BuildZudarudDesktopView(Ui(*window), player);
   if (SceneObject* app = parts.Get(key::kMusicApp)) BuildPhoneView(Ui(*app), player);
   player.PhoneLaunchIcon = parts.Get(key::kMusicIcon);
   parts.Put(key::kMusicPlayer, player.object());

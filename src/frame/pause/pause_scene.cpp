@@ -23,8 +23,8 @@ constexpr float kButtonWidth = 460;
 constexpr float kButtonHeight = 84;
 constexpr float kSettingsAway = -2200;  // where the pause screen slides it away to
 
-const TextStyle kTitle{64, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
-const TextStyle kPauseButtonText{34, TextAnchor::MiddleCenter, palette::kText, FontStyle::Normal};
+const TextStyle kTitle = style::kDisplay;
+const TextStyle kPauseButtonText = style::kSubheading.Regular();
 
 Ui MenuButton(Ui panel, const char* name, const LocalText& caption, float y, const Color& color) {
   return panel.Child(name)
@@ -38,7 +38,7 @@ Ui MenuButton(Ui panel, const char* name, const LocalText& caption, float y, con
 // The position file's two buttons share a row; what they did shows in the note beneath the panel.
 SceneObject& SavePositionButtons(Ui panel, Ui screen, float y) {
   constexpr float kHalf = (kButtonWidth - 16) / 2;
-  const TextStyle small{28, TextAnchor::MiddleCenter, palette::kText, FontStyle::Normal};
+  const TextStyle small = style::kBodyLarge;
   panel.Child("SaveButton")
       .Anchor(0.5f, 1)
       .At(-(kHalf + 16) / 2, y)
@@ -55,7 +55,7 @@ SceneObject& SavePositionButtons(Ui panel, Ui screen, float y) {
       .Anchor(0.5f, 0)
       .At(0, 10)
       .Size(1000, 50)
-      .Words("", {28, TextAnchor::MiddleCenter, palette::kTextDim})
+      .Words("", style::kBodyLarge.In(palette::kTextDim))
       .Active(false)
       .object();
 }
@@ -80,7 +80,7 @@ void BuildPauseButtons(Ui screen, Pause& pause) {
                            .Anchor(0.5f, 0)
                            .At(0, 60)
                            .Size(1000, 50)
-                           .Words("", {28, TextAnchor::MiddleCenter, palette::kTextDim})
+                           .Words("", style::kBodyLarge.In(palette::kTextDim))
                            .Active(false)
                            .object();
   MenuButton(panel, "WebsiteButton", text::Website, -472, palette::kButton)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/settings_strings.h"
+#include "frame/frame_module.h"
 #include "kit/label_text.h"
 #include "kit/services/player_body.h"
 #include "platform/audio/audio.h"

@@ -13,7 +13,6 @@
 namespace fl {
 
 class Label;
-class PrefStore;
 
 class Settings : public Component, public LanguageListener {
  public:
@@ -60,8 +59,5 @@ class Settings : public Component, public LanguageListener {
   void ShowSens() const;
   void ShowTouchSens() const;
 };
-
-// The stored volume, heard from the start of a scene, before anyone opens the settings.
-void ApplyStoredVolume(const PrefStore& store);
 
 }  // namespace fl

@@ -19,9 +19,9 @@ constexpr float kVolumeStep = 0.1f;
 constexpr float kSensStep = 0.5f;
 constexpr float kTouchSensStep = 0.05f;
 
-const TextStyle kRowCaption{30, TextAnchor::MiddleLeft, palette::kText};
-const TextStyle kRowValue{30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
-const TextStyle kStepText{34, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
+const TextStyle kRowCaption = style::kButton.Regular().Left();
+const TextStyle kRowValue = style::kButton;
+const TextStyle kStepText = style::kSubheading;
 
 // What the row's two buttons pass: nothing (both toggle), an index step of one, or an amount.
 enum class Step { Toggle, Index, Amount };
@@ -91,13 +91,13 @@ Settings& BuildSettingsPanel(Ui panel, float applyY) {
       .Anchor(0.5f, 1)
       .At(0, applyY + 76)
       .Size(820, 64)
-      .Text(text::SettingsHint, {22, TextAnchor::MiddleCenter, palette::kTextDim});
+      .Text(text::SettingsHint, style::kCaption.In(palette::kTextDim));
   panel.Child("ApplyButton")
       .Anchor(0.5f, 1)
       .At(0, applyY)
       .Size(460, 84)
       .Button(palette::kAccent, Feedback::SoundOnly)
-      .Caption(text::ApplySettings, {34, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold})
+      .Caption(text::ApplySettings, style::kSubheading)
       .Calls(self, "ApplySettings");
   return settings;
 }

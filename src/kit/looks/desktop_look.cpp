@@ -1,6 +1,7 @@
 #include "kit/looks/desktop_look.h"
 
 #include "content/registration_strings.h"
+#include "kit/text_styles.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/slider.h"
 
@@ -22,16 +23,15 @@ Slider& ProgressBar(Ui parent, std::string name, const Color& fill, float maximu
 RegistrationScreen SignInScreen(Ui view, const LocalText& title, const LocalText& pitch, const SignInLook& look,
                                 const LocalText& button, SceneObject& app, std::string operation) {
   Ui screen = view.Child("RegisterScreen").Stretch().Box(look.background);
-  screen.Child("Title").Anchor(0.5f, 1).At(0, -60).Size(900, 80).Text(
-      title, {60, TextAnchor::MiddleCenter, look.title, FontStyle::Bold});
-  screen.Child("Pitch").Anchor(0.5f, 1).At(0, -140).Size(1000, 50).Text(pitch,
-                                                                        {28, TextAnchor::MiddleCenter, look.pitch});
-  screen.Child("SignIn").Anchor(0.5f, 1).At(0, -210).Size(600, 50).Text(
-      text::SignInTitle, {32, TextAnchor::MiddleCenter, look.ink, FontStyle::Bold});
+  screen.Child("Title").Anchor(0.5f, 1).At(0, -60).Size(900, 80).Text(title, style::kSign.In(look.title));
+  screen.Child("Pitch").Anchor(0.5f, 1).At(0, -140).Size(1000, 50).Text(pitch, style::kBodyLarge.In(look.pitch));
+  screen.Child("SignIn").Anchor(0.5f, 1).At(0, -210).Size(600, 50).Text(text::SignInTitle,
+                                                                        style::kButtonLarge.In(look.ink));
   constexpr float kFieldTop = -280;
   Ui box = screen.Child("LoginField").Anchor(0.5f, 1).At(0, kFieldTop).Size(560, 76).Box(look.field);
-  Ui typed = box.Child("Text").Stretch(16).Words("", {32, TextAnchor::MiddleLeft, look.typed});
-  Ui hint = box.Child("Placeholder").Stretch(16).Text(text::LoginPlaceholder, {30, TextAnchor::MiddleLeft, look.hint});
+  Ui typed = box.Child("Text").Stretch(16).Words("", style::kButtonLarge.Regular().Left().In(look.typed));
+  Ui hint =
+      box.Child("Placeholder").Stretch(16).Text(text::LoginPlaceholder, style::kButton.Regular().Left().In(look.hint));
   InputField& field = box.Add<InputField>([&](InputField& f) {
     f.textComponent = &typed.label();
     f.placeholder = &hint.object();
@@ -43,14 +43,14 @@ RegistrationScreen SignInScreen(Ui view, const LocalText& title, const LocalText
                  .Anchor(0.5f, 1)
                  .At(0, kFieldTop - 92)
                  .Size(800, 44)
-                 .Text(text::WrongLogin, {26, TextAnchor::MiddleCenter, look.error, FontStyle::Bold});
+                 .Text(text::WrongLogin, style::kBody.Bold().In(look.error));
   error.Active(false);
   screen.Child("RegisterButton")
       .Anchor(0.5f, 1)
       .At(0, kFieldTop - 150)
       .Size(560, 84)
       .Button(look.button)
-      .Caption(button, {30, TextAnchor::MiddleCenter, look.caption, FontStyle::Bold})
+      .Caption(button, style::kButton.In(look.caption))
       .Calls(app, std::move(operation));
   SceneObject* window = view.object().parent();
   return {&screen.object(), &field, &error.object(), window ? window->FindChild("Loader") : nullptr};

@@ -41,7 +41,7 @@ Slider& HoursSlider(Ui panel, Label*& hoursText) {
                    .Anchor(1, 0.5f)
                    .At(-20, 0)
                    .Size(240, 100)
-                   .Words("", {56, TextAnchor::MiddleLeft, palette::kText, FontStyle::Bold})
+                   .Words("", style::kBannerPlus.Left())
                    .label();
   return slider;
 }
@@ -65,7 +65,7 @@ void BuildAsleepPanel(Ui screen, Sleeping& sleeping) {
       .Anchor(0.5f, 0.5f)
       .At(0, 40)
       .Size(800, 240)
-      .Words("00:00", {200, TextAnchor::MiddleCenter, palette::kSleep, FontStyle::Bold});
+      .Words("00:00", style::kClock.In(palette::kSleep));
   TaskButton(panel, "WakeUpButton", text::WakeUp, palette::kButton).Calls(screen.object(), "Cancel");
   sleeping.SleepScreen = &panel.object();
 }

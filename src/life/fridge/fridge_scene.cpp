@@ -80,17 +80,16 @@ void BuildGrid(Ui panel, FridgeSystem& fridge, FridgeLevels& levels) {
 }
 
 void BuildHeader(Ui panel, FridgeSystem& fridge, FridgeLevels& levels) {
-  panel.Child("Title").Anchor(0, 1).At(40, -34).Size(520, 70).Text(
-      text::FridgeTitle, {46, TextAnchor::MiddleLeft, kInsideText, FontStyle::Bold});
+  panel.Child("Title").Anchor(0, 1).At(40, -34).Size(520, 70).Text(text::FridgeTitle,
+                                                                   style::kTitleSmallPlus.Left().In(kInsideText));
   Ui count = panel.Child("FoodCountText").Anchor(1, 1).At(-40, -34).Size(260, 70);
-  count.Words("0 / " + std::to_string(FridgeLevels::kCapacity[0]),
-              {44, TextAnchor::MiddleRight, kInsideText, FontStyle::Bold});
+  count.Words("0 / " + std::to_string(FridgeLevels::kCapacity[0]), style::kTitleSmall.Right().In(kInsideText));
   fridge.FoodCountText = &count.label();
   panel.Child("LevelCaption")
       .Anchor(0, 1)
       .At(40, -112)
       .Size(200, 44)
-      .Text(text::FridgeLevelCaption, {28, TextAnchor::MiddleLeft, kInsideTextDim});
+      .Text(text::FridgeLevelCaption, style::kBodyLarge.Left().In(kInsideTextDim));
   for (int i = 0; i <= FridgeLevels::kTopLevel; ++i) {
     const float x = 250 + (kMarkWidth + 12) * static_cast<float>(i);
     Ui track = panel.Child("LevelTrack" + std::to_string(i)).Anchor(0, 1).At(x, -126).Size(kMarkWidth, 16);
@@ -100,26 +99,25 @@ void BuildHeader(Ui panel, FridgeSystem& fridge, FridgeLevels& levels) {
     levels.level_lines.push_back(&mark.object());
   }
   panel.Child("Hint").Anchor(1, 1).At(-40, -112).Size(420, 44).Text(text::FridgeHint,
-                                                                    {26, TextAnchor::MiddleRight, kInsideTextDim});
+                                                                    style::kBody.Right().In(kInsideTextDim));
 }
 
 SceneObject& PriceTag(Ui button, const char* name, float price) {
   Ui tag = button.Child(name).Anchor(1, 0.5f).At(-24, 0).Size(150, 60);
-  tag.Text(Filled(text::FridgeUpgradePrice, {FormatPlain(price)}),
-           {32, TextAnchor::MiddleRight, kWhiteText, FontStyle::Bold});
+  tag.Text(Filled(text::FridgeUpgradePrice, {FormatPlain(price)}), style::kButtonLarge.Right().In(kWhiteText));
   tag.Active(false);
   return tag.object();
 }
 
 void BuildButtons(Ui panel, SceneObject& screen, FridgeLevels& levels) {
   Ui upgrade = panel.Child("FridgeUpgradeButton").Anchor(0, 0).At(40, 40).Size(560, 96).Button(kUpgrade);
-  upgrade.Child("Label").Anchor(0, 0.5f).At(28, 0).Size(360, 70).Text(
-      text::FridgeUpgrade, {32, TextAnchor::MiddleLeft, kWhiteText, FontStyle::Bold});
+  upgrade.Child("Label").Anchor(0, 0.5f).At(28, 0).Size(360, 70).Text(text::FridgeUpgrade,
+                                                                      style::kButtonLarge.Left().In(kWhiteText));
   upgrade.Calls(levels, &FridgeLevels::UpgradeLevel);
   levels.f250 = &PriceTag(upgrade, "f250", FridgeLevels::kUpgradeCost[0]);
   levels.f500 = &PriceTag(upgrade, "f500", FridgeLevels::kUpgradeCost[1]);
   Ui close = panel.Child("FridgeCloseButton").Anchor(1, 0).At(-40, 40).Size(280, 96).Button(palette::kButton);
-  close.Caption(text::FridgeClose, {32, TextAnchor::MiddleCenter, kWhiteText, FontStyle::Bold});
+  close.Caption(text::FridgeClose, style::kButtonLarge.In(kWhiteText));
   close.Calls(screen, "OnClose");
 }
 
@@ -149,7 +147,7 @@ void BuildMarket(Ui content) {
       .Pivot(0.5f, 1)
       .At(0, -8)
       .Size(-24, 44)
-      .Text(text::MarketHint, {22, TextAnchor::MiddleCenter, phone::kAppTextDim});
+      .Text(text::MarketHint, style::kCaption.In(phone::kAppTextDim));
   Ui items = content.Child("MarketItems").Anchors({0, 0}, {1, 1}).Pivot(0.5f, 1).At(0, -60).Size(0, -60);
   constexpr float kWidth = 212;
   constexpr float kHeight = 134;
@@ -163,11 +161,11 @@ void BuildMarket(Ui content) {
     card.Box(phone::kCard);
     card.Add<MarketDelivery>();
     card.Child("Picture").Anchor(0, 1).At(6, -4).Size(50, 50).Icon(item.sprite);
-    card.Child("Name").Anchor(0, 1).At(60, -2).Size(148, 54).Text(
-        item.text, {22, TextAnchor::MiddleLeft, phone::kAppText, FontStyle::Bold});
+    card.Child("Name").Anchor(0, 1).At(60, -2).Size(148, 54).Text(item.text,
+                                                                  style::kCaption.Bold().Left().In(phone::kAppText));
     Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 6).Size(kWidth - 12, 72).Button(kUpgrade);
     buy.Child("Label").Stretch(4).Text(Filled(text::MarketPrice, {FormatPlain(item.price)}),
-                                       {24, TextAnchor::MiddleCenter, kWhiteText, FontStyle::Bold});
+                                       style::kLabel.Bold().In(kWhiteText));
     buy.Calls(card.object(), "BuyFood", Value(item.price));
   }
 }

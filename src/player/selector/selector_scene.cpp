@@ -64,17 +64,12 @@ void BuildWheel(USelector& selector) {
   Ui wheel(selector.object());
   Backdrop(wheel);
   Ui hub = wheel.Child("Hub").Anchor(0.5f, 0.5f).Size(200, 200).Box(palette::kPanel).Passive();
-  hub.Child("Title").Stretch(10).Text(text::Tools, {28, TextAnchor::MiddleCenter, palette::kTextDim, FontStyle::Bold});
+  hub.Child("Title").Stretch(10).Text(text::Tools, style::kBodyLarge.Bold().In(palette::kTextDim));
   for (const ToolEntry& tool : kTools) {
     Ui button = wheel.Child(tool.name).Anchor(0.5f, 0.5f).At(tool.x, tool.y).Size(kToolButton, kToolButton);
     button.Button(palette::kPanel, Feedback::SoundOnly).Calls(wheel.object(), tool.operation);
     button.Child("Icon").Anchor(0.5f, 0.5f).At(0, 18).Size(kToolIcon, kToolIcon).Icon(tool.icon);
-    button.Child("Name")
-        .Anchors({0, 0}, {1, 0})
-        .Pivot(0.5f, 0)
-        .At(0, 10)
-        .Size(0, 40)
-        .Text(*tool.caption, {26, TextAnchor::MiddleCenter, palette::kText});
+    button.Child("Name").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).At(0, 10).Size(0, 40).Text(*tool.caption, style::kBody);
     selector.rects.push_back(&button.object());
   }
 }
@@ -84,18 +79,14 @@ void BuildPicker(Ui picker, RollerColor& colors) {
   const float width = kSwatch * static_cast<float>(paint::kColors.size()) + 24 * 9;
   Ui panel = picker.Child("Palette").Anchor(0.5f, 0.5f).Size(width, 230).Box(palette::kPanel);
   const FilledText title = Filled(text::ChooseColour, {FormatPlain(paint::kCoatPrice)});
-  panel.Child("Title")
-      .Anchor(0.5f, 1)
-      .At(0, -24)
-      .Size(width - 40, 50)
-      .Text(title, {30, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  panel.Child("Title").Anchor(0.5f, 1).At(0, -24).Size(width - 40, 50).Text(title, style::kButton);
   for (size_t i = 0; i < paint::kColors.size(); ++i) {
     const float x = -width / 2 + 24 + kSwatch / 2 + static_cast<float>(i) * (kSwatch + 24);
     Ui swatch = panel.Child("Colour" + std::to_string(i)).Anchor(0.5f, 0.5f).At(x, -30).Size(kSwatch, kSwatch);
     swatch.Button(paint::kColors[i], Feedback::SoundOnly)
         .Calls(picker.object(), "SelectColor", Value(static_cast<int>(i)));
     // The first colour is each wall's own, as the flat was built.
-    if (i == 0) swatch.Caption(kOwnColour, {40, TextAnchor::MiddleCenter, palette::kPanelSolid});
+    if (i == 0) swatch.Caption(kOwnColour, style::kHeading.Regular().In(palette::kPanelSolid));
     colors.rects.push_back(&swatch.object());
     colors._colors.push_back(paint::kColors[i]);
   }

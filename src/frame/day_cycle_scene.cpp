@@ -1,15 +1,15 @@
 // The day in the flat: the clock with its hands, digits and windows, the sun, and the colours of
 // a day from the deep blue of the night through a warm dawn, a bright day and an orange dusk.
-#include "assembly/flat.h"
-#include "assembly/flat_scene.h"
 #include "frame/clock.h"
+#include "frame/frame_module.h"
 #include "frame/lighting_manager.h"
 #include "frame/lighting_preset.h"
 #include "kit/flat_build.h"
 #include "platform/core/world.h"
 #include "platform/render/light.h"
+#include "platform/ui/label.h"
 
-namespace fl::flat {
+namespace fl {
 namespace {
 
 // Light in linear terms, before the renderer's knee: the sky's light in the rooms, and the sun's
@@ -45,7 +45,7 @@ Gradient SunOfTheDay() {
 
 }  // namespace
 
-Clock& BuildDaylight(Flat& f, World& world) {
+SceneObject& BuildDayCycle(World& world, const TimeFaces& faces) {
   SceneObject& sunObject = world.CreateObject("Sun");
   Light& sun = sunObject.AddComponent<Light>([](Light& l) { l.intensity = 1; });
   SceneObject& cycle = world.CreateObject("DayCycle");
@@ -54,15 +54,24 @@ Clock& BuildDaylight(Flat& f, World& world) {
     m.DirectionalLight = &sun;
   });
   lighting.Validate();
-  return cycle.AddComponent<Clock>([&](Clock& c) {
+  cycle.AddComponent<Clock>([&](Clock& c) {
     c.sun = &lighting;
-    c.alarmClock = f.alarmDigits;
-    c.MinutesArrow = f.minuteHand;
-    c.HoursArrow = f.hourHand;
-    c.rends = f.windows;
-    c.dayMaterial = Glow("FlatWindowDay", Color::FromBytes(168, 212, 246));
-    c.nightMaterial = Glow("FlatWindowNight", Color::FromBytes(18, 24, 52));
+    c.alarmClock = faces.alarmDigits;
+    c.MinutesArrow = faces.minuteHand;
+    c.HoursArrow = faces.hourHand;
+    c.rends = faces.windows;
+    c.dayMaterial = flat::Glow("FlatWindowDay", Color::FromBytes(168, 212, 246));
+    c.nightMaterial = flat::Glow("FlatWindowNight", Color::FromBytes(18, 24, 52));
   });
+  return cycle;
 }
 
-}  // namespace fl::flat
+void ShowTimeOnScreens(SceneParts& parts) {
+  Clock* clock = parts.GetComponent<Clock>(key::kDayCycle);
+  clock->PhoneClock = parts.GetComponent<Label>(key::kPhoneClock);
+  clock->PhoneBlockClock = parts.GetComponent<Label>(key::kPhoneBlockClock);
+  clock->DesktopClock = parts.GetComponent<Label>(key::kDesktopClock);
+  clock->SleepScreenClock = parts.GetComponent<Label>(key::kSleepClock);
+}
+
+}  // namespace fl

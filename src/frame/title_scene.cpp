@@ -1,9 +1,7 @@
-// The launch scene: where every run of the game begins. A character stands on a small stage
-// under the title; the first run asks for a language; the continue button leads to the game.
+// The title, where every run of the game begins: a character stands on a small stage under the
+// game's name; the first run asks for a language; the continue button leads to the game.
 #include <string>
 
-#include "ads/ads_module.h"
-#include "assembly/scenes.h"
 #include "frame/camera_lerp.h"
 #include "frame/frame_module.h"
 #include "frame/launch_control.h"
@@ -24,7 +22,6 @@
 #include "ui/click_sounds.h"
 #include "ui/scale_tween.h"
 #include "ui/top_down_ui_animation.h"
-#include "ui/ui_sound_scene.h"
 
 namespace fl {
 namespace {
@@ -108,9 +105,8 @@ SceneObject& BuildChooser(Ui canvas, SceneObject& languages) {
     t._duration = 0.25f;
     t._delay = 0.05f;
   });
-  panel.Child("Prompt").Anchor(0.5f, 1).At(0, -40).Size(760, 150).Text(
-      text::ChooseLanguage, {42, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
-  const TextStyle choice{38, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold};
+  panel.Child("Prompt").Anchor(0.5f, 1).At(0, -40).Size(760, 150).Text(text::ChooseLanguage, style::kHeadingLarge);
+  const TextStyle choice = style::kHeadingSmall;
   panel.Child("EnglishButton")
       .Anchor(0.5f, 0)
       .At(-180, 60)
@@ -136,7 +132,7 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
   });
   drag.Add<MouseClickSound>();
   Ui title = canvas.Child("Title").Anchors({0, 1}, {1, 1}).Pivot(0.5f, 1).At(0, -70).Size(-80, 180);
-  title.Text(text::Title, {150, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  title.Text(text::Title, style::kGameTitle);
   title.Add<TopDownUIAnimation>([](TopDownUIAnimation& a) {
     a.MoveY = -84;
     a._duration = 1.8f;
@@ -147,14 +143,14 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
       .Pivot(0.5f, 1)
       .At(0, -250)
       .Size(-80, 60)
-      .Text(text::Tagline, {38, TextAnchor::MiddleCenter, palette::kTextDim});
+      .Text(text::Tagline, style::kHeadingSmall.Regular().In(palette::kTextDim));
   canvas.Child("DragHint")
       .Anchor(0.5f, 0)
       .At(0, 40)
       .Size(900, 40)
-      .Text(text::DragHint, {24, TextAnchor::MiddleCenter, palette::kTextDim});
+      .Text(text::DragHint, style::kLabel.In(palette::kTextDim));
   Ui proceed = canvas.Child("ContinueButton").Anchor(0.5f, 0).At(0, 120).Size(480, 108).Button(palette::kAccent);
-  proceed.Caption(text::Continue, {42, TextAnchor::MiddleCenter, kDarkText, FontStyle::Bold});
+  proceed.Caption(text::Continue, style::kHeadingLarge.In(kDarkText));
   proceed.Add<PlaySoundByMessage>([](PlaySoundByMessage& p) {
     p.clip = AudioClip::FindByName("PanelSwipe");
     p.pitch = 1.2f;
@@ -166,29 +162,25 @@ void BuildMenu(Ui canvas, SceneObject& character, SceneObject& launch) {
       .At(40, 40)
       .Size(340, 76)
       .Button(palette::kButton)
-      .Caption(text::EraseSaves, {28, TextAnchor::MiddleCenter, palette::kText})
+      .Caption(text::EraseSaves, style::kBodyLarge)
       .Calls(launch, "AskDelete");
   // Three days of progress go in one press only after a yes; cancel is the bright, first choice.
   Ui question = canvas.Child("EraseQuestion").Stretch().Box({0, 0, 0, 0.6f});
   Ui panel = question.Child("ErasePanel").Anchor(0.5f, 0.5f).Size(900, 360).Box(palette::kPanelSolid);
-  panel.Child("Question")
-      .Anchor(0.5f, 1)
-      .At(0, -100)
-      .Size(820, 120)
-      .Text(text::EraseQuestion, {36, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  panel.Child("Question").Anchor(0.5f, 1).At(0, -100).Size(820, 120).Text(text::EraseQuestion, style::kSubheadingLarge);
   panel.Child("EraseCancel")
       .Anchor(0.5f, 0)
       .At(-200, 60)
       .Size(360, 90)
       .Button(palette::kAccent)
-      .Caption(text::Cancel, {32, TextAnchor::MiddleCenter, kDarkText, FontStyle::Bold})
+      .Caption(text::Cancel, style::kButtonLarge.In(kDarkText))
       .Calls(launch, "CancelDelete");
   panel.Child("EraseYes")
       .Anchor(0.5f, 0)
       .At(200, 60)
       .Size(360, 90)
       .Button(palette::kDanger)
-      .Caption(text::EraseConfirm, {32, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold})
+      .Caption(text::EraseConfirm, style::kButtonLarge)
       .Calls(launch, "Delete");
   question.Active(false);
 }
@@ -206,7 +198,7 @@ void BuildStoreNotice(Ui canvas) {
   Ui panel = canvas.Child("StoreNotice").Anchor(0.5f, 0.5f).At(0, -40).Size(1400, 400).Box(palette::kPanelSolid);
   const FilledText told = Filled(pattern ? *pattern : LocalText{}, {notice.path});
   Ui words = panel.Child("StoreNoticeText").Anchor(0.5f, 1).At(0, -30).Size(1320, 280);
-  words.Text(told, {34, TextAnchor::MiddleCenter, palette::kText});
+  words.Text(told, style::kSubheading.Regular());
   words.label().bestFit = true;  // a long path shrinks the text rather than leaving the panel
   SceneObject* shown = &panel.object();
   panel.Child("StoreNoticeOk")
@@ -214,7 +206,7 @@ void BuildStoreNotice(Ui canvas) {
       .At(0, 36)
       .Size(320, 84)
       .Button(palette::kButton)
-      .Caption(text::NoticeOk, {32, TextAnchor::MiddleCenter, palette::kText})
+      .Caption(text::NoticeOk, style::kButtonLarge.Regular())
       .Does([shown] { shown->SetActive(false); });
   panel.Active(pattern != nullptr);
 }
@@ -223,11 +215,7 @@ void BuildStoreNotice(Ui canvas) {
 void BuildTitleSettings(Ui canvas) {
   Ui screen = canvas.Child("SettingsScreen").Stretch().Box({0, 0, 0, 0.55f});
   Ui panel = screen.Child("SettingsPanel").Anchor(0.5f, 0.5f).Size(900, kSettingsPanelHeight).Box(palette::kPanelSolid);
-  panel.Child("SettingsTitle")
-      .Anchor(0.5f, 1)
-      .At(0, -40)
-      .Size(800, 90)
-      .Text(text::Settings, {64, TextAnchor::MiddleCenter, palette::kText, FontStyle::Bold});
+  panel.Child("SettingsTitle").Anchor(0.5f, 1).At(0, -40).Size(800, 90).Text(text::Settings, style::kDisplay);
   BuildSettingsPanel(panel, kSettingsApplyY);
   SceneObject* shown = &screen.object();
   panel.Child("BackButton")
@@ -235,7 +223,7 @@ void BuildTitleSettings(Ui canvas) {
       .At(0, kSettingsBackY)
       .Size(460, 84)
       .Button(palette::kButton)
-      .Caption(text::Back, {34, TextAnchor::MiddleCenter, palette::kText})
+      .Caption(text::Back, style::kSubheading.Regular())
       .Does([shown] { shown->SetActive(false); });
   screen.Active(false);
   canvas.Child("SettingsButton")
@@ -243,15 +231,13 @@ void BuildTitleSettings(Ui canvas) {
       .At(-40, 40)
       .Size(300, 76)
       .Button(palette::kButton)
-      .Caption(text::Settings, {28, TextAnchor::MiddleCenter, palette::kText})
+      .Caption(text::Settings, style::kBodyLarge)
       .Does([shown] { shown->SetActive(true); });
 }
 
-void BuildLaunchScene(World& world) {
-  SceneObject& languages = world.CreateObject("LanguageManager");
-  ApplyStoredVolume(Prefs());
-  BuildAdManager(world);
-  BuildUiSoundPlayer(world);
+}  // namespace
+
+void BuildTitle(World& world, SceneObject& languages) {
   BuildStage(world);
   SceneObject& character = BuildCharacter(world);
   BuildCamera(world);
@@ -275,9 +261,5 @@ void BuildLaunchScene(World& world) {
   });
   languages.AddComponent<LanguageManager>([&](LanguageManager& m) { m.indexLanguageScreen = &chooser; });
 }
-
-}  // namespace
-
-void RegisterLaunchScene() { RegisterScene("Launch", BuildLaunchScene); }
 
 }  // namespace fl
