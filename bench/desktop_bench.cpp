@@ -8,8 +8,8 @@
 #include <chrono>
 #include <string>
 
-#include "game_session.h"
 #include "platform/render/gl_renderer.h"
+#include "screens.h"
 
 namespace fl {
 namespace {
@@ -17,25 +17,8 @@ namespace {
 using bench::GameSession;
 
 constexpr int kFrames = 1200;  // twenty seconds: several loads and five downloads
-const std::string kDownload = "Site_darezido.com/Download";
-
-// Seated with the browser open on a site. Returns why it did not come up, or "".
-std::string SitAtTheBrowser(GameSession& game) {
-  if (std::string error = bench::SitAndOpen(game, "BrowserIcon", "BrowserWindow"); !error.empty()) return error;
-  game.Do("type HeadField darezido.com");
-  game.Do("click GoButton");
-  game.Do("step 1.3");
-  return game.Do("active Site_darezido.com") == "true" ? "" : "the site did not load";
-}
-
-// Keeps a page loading and the app downloading.
-void KeepBusy(GameSession& game) {
-  if (game.Do("get ForwardSlider:Slider.value") == "0.0") game.Do("call Browser.ForwardSite");
-  if (game.Do("active " + kDownload + "/DownloadingButton") != "true") {
-    game.Do("call " + kDownload + ":BrowserAppDownloader.StopDownload");
-    game.Do("call " + kDownload + ":BrowserAppDownloader.Download");
-  }
-}
+using bench::KeepBrowserBusy;
+using bench::SitAtTheBrowser;
 
 void BM_DesktopLogicFrame(benchmark::State& state) {
   GameSession game(RunMode::Headless, "desktop", 7, {"setpref FirstMessage string readed"});
@@ -48,7 +31,7 @@ void BM_DesktopLogicFrame(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) {
     for (int i = 0; i < kFrames; ++i) {
-      KeepBusy(game);
+      KeepBrowserBusy(game);
       const auto start = std::chrono::steady_clock::now();
       game.Frame();
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -71,7 +54,7 @@ void BM_DesktopDrawnFrame(benchmark::State& state) {
   game.Frame();
   FinishDrawing();
   for (auto _ : state) {
-    KeepBusy(game);
+    KeepBrowserBusy(game);
     game.Frame();
     FinishDrawing();  // the frame is done only when the software renderer has drawn it
   }

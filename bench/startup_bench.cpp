@@ -5,7 +5,13 @@
 // display (run under xvfb-run); without one they are skipped.
 //
 // Also: wall time from starting the game to the first frame of the game scene (through the title,
-// as a player with a language chosen comes in), off-screen beside headless.
+// as a player with a language chosen comes in), off-screen beside headless; and the one frame
+// that builds the game scene, headless, with the sounds already kept in the cache folder (warm)
+// and with an empty one (cold), each in a fresh process, the loading screen's second paced at
+// 60 frames per real second as a player sees it (the sounds are made meanwhile).
+//
+// The games run here keep their sounds in a cache folder of the benchmark's own (XDG_CACHE_HOME),
+// made warm by one run before any is timed: a player's every start but the first.
 //
 // FLATLIFE_GAME=path runs another build of the game (an older one, to compare) instead of this
 // one. The memory beside /bin/true is the benchmark's own size at the start of the child, so only
@@ -13,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +31,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "support/game_session.h"
 
 extern char** environ;
 
@@ -97,9 +107,27 @@ class Scratch {
   fs::path dir_;
 };
 
-// The game and the reference in turn, kPairs times; the counters give both medians and the ratios.
-void Paired(benchmark::State& state, const std::vector<std::string>& game, const fs::path& gameInput,
+// The benchmark's own cache folder, warmed by one start into the game before anything is timed.
+const fs::path& WarmCache() {
+  static const fs::path cache = [] {
+    const fs::path folder = fs::temp_directory_path() / ("flatlife-startup-cache-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ::setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    const Scratch scratch("warm", "setpref Lang int 0\nrestart\ncall LaunchControl.LoadMenu\nframes 61\nquit\n");
+    RunProgram({Game(), "--headless", "--data-dir", scratch.data()}, scratch.script());
+    std::atexit(
+        [] { fs::remove_all(fs::temp_directory_path() / ("flatlife-startup-cache-" + std::to_string(::getpid()))); });
+    return folder;
+  }();
+  return cache;
+}
+
+// The game and the reference in turn, kPairs times; the counters give both medians, the ratios
+// and the time ratio's target.
+void Paired(benchmark::State& state, double target, const std::vector<std::string>& game, const fs::path& gameInput,
             const std::vector<std::string>& reference, const fs::path& referenceInput) {
+  WarmCache();
   std::vector<double> gameSeconds, gameMib, refSeconds, refMib;
   for (auto _ : state) {
     for (int pair = 0; pair < kPairs; ++pair) {
@@ -119,6 +147,7 @@ void Paired(benchmark::State& state, const std::vector<std::string>& game, const
   state.counters["game_ms"] = gs * 1000;
   state.counters["reference_ms"] = rs * 1000;
   state.counters["time_ratio"] = rs > 0 ? gs / rs : 0;
+  state.counters["time_target"] = target;
   state.counters["game_mib"] = gm;
   state.counters["reference_mib"] = rm;
   state.counters["memory_ratio"] = rm > 0 ? gm / rm : 0;
@@ -126,7 +155,7 @@ void Paired(benchmark::State& state, const std::vector<std::string>& game, const
 
 void BM_OffscreenTwoFramesBesideTheFloor(benchmark::State& state) {
   const Scratch scratch("offscreen", "frames 2\nquit\n");
-  Paired(state, {Game(), "--offscreen", "--window", "1280x720", "--data-dir", scratch.data()}, scratch.script(),
+  Paired(state, 1.2, {Game(), "--offscreen", "--window", "1280x720", "--data-dir", scratch.data()}, scratch.script(),
          {FLATLIFE_FLOOR, "--offscreen"}, scratch.empty());
 }
 BENCHMARK(BM_OffscreenTwoFramesBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
@@ -137,14 +166,16 @@ void BM_WindowTwoFramesBesideTheFloor(benchmark::State& state) {
     return;
   }
   const Scratch scratch("window", "frames 2\nquit\n");
-  Paired(state, {Game(), "--script", scratch.script().string(), "--window", "1280x720", "--data-dir", scratch.data()},
+  Paired(state, 1.3,
+         {Game(), "--script", scratch.script().string(), "--window", "1280x720", "--data-dir", scratch.data()},
          scratch.empty(), {FLATLIFE_FLOOR}, scratch.empty());
 }
 BENCHMARK(BM_WindowTwoFramesBesideTheFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_HeadlessStartToQuitBesideTrue(benchmark::State& state) {
   const Scratch scratch("quit", "quit\n");
-  Paired(state, {Game(), "--headless", "--data-dir", scratch.data()}, scratch.script(), {"/bin/true"}, scratch.empty());
+  Paired(state, 4, {Game(), "--headless", "--data-dir", scratch.data()}, scratch.script(), {"/bin/true"},
+         scratch.empty());
 }
 BENCHMARK(BM_HeadlessStartToQuitBesideTrue)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -152,9 +183,69 @@ BENCHMARK(BM_HeadlessStartToQuitBesideTrue)->Unit(benchmark::kMillisecond)->UseR
 // time_ratio is off-screen over headless.
 void BM_StartToTheFlatOffscreenBesideHeadless(benchmark::State& state) {
   const Scratch scratch("flat", "setpref Lang int 0\nrestart\ncall LaunchControl.LoadMenu\nframes 61\nquit\n");
-  Paired(state, {Game(), "--offscreen", "--window", "1280x720", "--data-dir", scratch.data()}, scratch.script(),
+  Paired(state, 2, {Game(), "--offscreen", "--window", "1280x720", "--data-dir", scratch.data()}, scratch.script(),
          {Game(), "--headless", "--data-dir", scratch.data()}, scratch.script());
 }
 BENCHMARK(BM_StartToTheFlatOffscreenBesideHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Milliseconds of the frame in which a headless game builds the game scene, in a child of its own
+// (a fresh process, as a player's start is), its sounds kept in `cache`; negative when it failed.
+double BuildFrameMs(const fs::path& cache) {
+  auto* shared =
+      static_cast<double*>(::mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  *shared = -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+    fl::test::GameSession game(fl::RunMode::Headless, "build-frame", 1);
+    game.Do("setpref Lang int 0");
+    game.Do("restart");
+    game.Do("call LaunchControl.LoadMenu");
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 600; ++frame) {
+      next += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next);
+      const auto start = std::chrono::steady_clock::now();
+      game.Do("frames 1");
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (game.world().sceneName() == "Game") {
+        *shared = ms;
+        break;
+      }
+    }
+    std::fflush(nullptr);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const double ms = *shared;
+  ::munmap(shared, sizeof(double));
+  return ms;
+}
+
+void BuildFrame(benchmark::State& state, bool warm) {
+  const fs::path cold = fs::temp_directory_path() / ("flatlife-startup-cold-" + std::to_string(::getpid()));
+  std::vector<double> frames;
+  for (auto _ : state) {
+    for (int run = 0; run < kPairs; ++run) {
+      fs::remove_all(cold);
+      const double ms = BuildFrameMs(warm ? WarmCache() : cold);
+      if (ms < 0) {
+        state.SkipWithError("the game scene did not come up");
+        return;
+      }
+      frames.push_back(ms);
+    }
+  }
+  fs::remove_all(cold);
+  state.counters["build_frame_ms"] = Median(frames);
+  state.counters["target_ms"] = warm ? 10 : 30;
+}
+
+void BM_GameSceneBuildFrameHeadlessWarm(benchmark::State& state) { BuildFrame(state, true); }
+BENCHMARK(BM_GameSceneBuildFrameHeadlessWarm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_GameSceneBuildFrameHeadlessCold(benchmark::State& state) { BuildFrame(state, false); }
+BENCHMARK(BM_GameSceneBuildFrameHeadlessCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -9,39 +9,17 @@
 #include <string>
 
 #include "careers/streaming/darezido_streaming_process.h"
-#include "game_session.h"
 #include "platform/ui/image.h"
+#include "screens.h"
 
 namespace fl {
 namespace {
 
 using bench::GameSession;
-
-const std::string kStreamWindow = "DarEzidoWindow/Content/";
-const std::string kStreamScreen = kStreamWindow + "StreamingScreen/";
-constexpr int kFramesPerSwipe = 61;  // a little over the second between two swipes
-
-DarEzidoStreamingProcess* StreamProcess(GameSession& game) {
-  return game.world().FindObjectOfType<DarEzidoStreamingProcess>(true);
-}
-
-// Seated with the channel open (an opening that rolled a crash or a hacker is put away and tried
-// again), a stream started and its card turned over. Returns why not, or "".
-std::string StartStream(GameSession& game) {
-  if (std::string error = bench::SitAndOpen(game, "DarEzidoLauncherIcon", "DarEzidoWindow"); !error.empty()) {
-    return error;
-  }
-  game.Do("set Needs.Positive 100");
-  if (game.Do("click " + kStreamWindow + "ChannelBody/ChannelPages/CategoriesPage/CategoryTiles/JustChatting") !=
-      "ok") {
-    return "the category could not be chosen";
-  }
-  game.Do("click " + kStreamScreen + "STARTSCREEN/GoLive");
-  if (game.Do("click " + kStreamScreen + "CardGameScreen/Card") != "ok") return "the card could not be turned";
-  game.Do("step 1");
-  DarEzidoStreamingProcess* process = StreamProcess(game);
-  return process && process->MaxCardCount == 100 ? "" : "the stream is not a hundred cards long";
-}
+using bench::kFramesPerSwipe;
+using bench::kStreamScreen;
+using bench::StartStream;
+using bench::StreamProcess;
 
 struct Totals {
   int views = 0;
@@ -49,10 +27,7 @@ struct Totals {
 };
 
 void BM_HundredCardStream(benchmark::State& state) {
-  GameSession game(
-      RunMode::Headless, "stream", 11,
-      {"setpref FirstMessage string readed", "setpref 0 string readed", "setpref 2Watch_Downloaded string true",
-       "setpref 2WatchRegister string Login", "setpref HowToPlay string true", "setpref StreamCount int 151"});
+  GameSession game(RunMode::Headless, "stream", 11, bench::kStreamSetup);
   std::string error = game.error.empty() ? StartStream(game) : game.error;
   if (!error.empty()) {
     state.SkipWithError(error.c_str());

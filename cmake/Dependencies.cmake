@@ -2,6 +2,7 @@
 # the same libraries from Debian's sources (cmake/WebDependencies.cmake).
 if(EMSCRIPTEN)
   include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  set(FLATLIFE_RUNTIME_LIBS SDL2::SDL2 OpenAL::OpenAL)
   return()
 endif()
 find_package(PkgConfig REQUIRED)
@@ -31,3 +32,9 @@ if(NOT TARGET SDL2::SDL2)
     INTERFACE_INCLUDE_DIRECTORIES "${SDL2_INCLUDE_DIRS}"
     INTERFACE_LINK_LIBRARIES "${SDL2_LIBRARIES}")
 endif()
+# The game opens SDL and OpenAL at run time (src/platform/libs): it takes their headers and the
+# dynamic loader, never a link to them. The floor program of the benchmarks links them.
+add_library(fl_runtime_headers INTERFACE)
+target_include_directories(fl_runtime_headers SYSTEM INTERFACE
+  $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
+set(FLATLIFE_RUNTIME_LIBS fl_runtime_headers ${CMAKE_DL_LIBS})

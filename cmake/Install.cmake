@@ -46,7 +46,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # The shared libraries it links are found by dpkg-shlibdeps; what it opens at run time is named:
-# the Mesa drivers behind GL ES and EGL, and the font every text is set in.
+# SDL and OpenAL (opened by the modes that draw and play, src/platform/libs; SDL_ResetHint came
+# with SDL 2.24), the Mesa drivers behind GL ES and EGL, and the font every text is set in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-2.0-0 (>= 2.24.0), libopenal1 (>= 1:1.19), libegl-mesa0, libgl1-mesa-dri, fonts-dejavu-core")
 include(CPack)

@@ -76,6 +76,7 @@ function(fl_tests name)
   # One CTest entry per executable: its cases share one process (and the assets it makes),
   # which keeps a whole run short on small machines.
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  # The games the tests run keep their sounds in the build's own cache folder, never the player's.
   set_tests_properties(${name} PROPERTIES LABELS ${A_LABEL}
-    ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+    ENVIRONMENT "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 endfunction()

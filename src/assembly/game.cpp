@@ -4,12 +4,14 @@
 #include "assembly/scenes.h"
 #include "careers/careers_module.h"
 #include "content/assets/assets.h"
+#include "content/assets/sound_store.h"
 #include "desktop/desktop_module.h"
 #include "frame/frame_module.h"
 #include "kit/kit_module.h"
 #include "life/life_module.h"
 #include "money/money_module.h"
 #include "phone/phone_module.h"
+#include "platform/app/data_dir.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/texture.h"
 #include "platform/ui/sprite.h"
@@ -54,6 +56,10 @@ std::optional<assets::ImageSize> SizeFromAssets(std::string_view name) {
 }
 
 void InstallAssets() {
+  // Sounds are made on a player's first start and read back from the cache folder on every later
+  // one (the loading screen has them made ahead of the game scene: LevelLoader).
+  static const bool kept = (assets::KeepSoundsIn(DefaultCacheDir()), true);
+  (void)kept;
   Sprite::SetProvider(PictureFromAssets, SizeFromAssets);
   Texture::SetProvider(PictureFromAssets, SizeFromAssets);
   AudioClip::SetProvider(ClipFromAssets);

@@ -1,8 +1,9 @@
 // The game scene: every subsystem adds its part around the shared heads-up display.
 #include <algorithm>
 #include <string_view>
-#include "ads/ads_module.h"
+#include <utility>
 
+#include "ads/ads_module.h"
 #include "assembly/flat_scene.h"
 #include "assembly/game.h"
 #include "assembly/scenes.h"
@@ -72,11 +73,11 @@ void BuildSound(SceneParts& parts) {
 std::vector<ScenePart> WithModuleParts(std::vector<ScenePart> placed, const std::vector<Module>& modules,
                                        std::string_view before) {
   const auto named = [](std::string_view name) { return [name](const ScenePart& p) { return p.name == name; }; };
-  size_t at = std::find_if(placed.begin(), placed.end(), named(before)) - placed.begin();
+  auto at = std::find_if(placed.begin(), placed.end(), named(before)) - placed.begin();
   for (const Module& module : modules) {
     for (const ScenePart& part : module.parts) {
       if (std::any_of(placed.begin(), placed.end(), named(part.name))) continue;
-      placed.insert(placed.begin() + static_cast<std::ptrdiff_t>(at++), part);
+      placed.insert(placed.begin() + at++, part);
     }
   }
   return placed;
@@ -87,41 +88,40 @@ std::vector<ScenePart> WithModuleParts(std::vector<ScenePart> placed, const std:
 // before it. A module's part that needs no place of its own (a new app or chore that takes only
 // what the parts before the input routing put) is left out here and goes in just before it.
 std::vector<ScenePart> GameSceneParts() {
-  return WithModuleParts(
-      {
-          flat::kFlatPart,
-          {"sound", BuildSound, nullptr},
-          {"language", BuildLanguage, nullptr},
-          {"hud", BuildHud, WireHud},
-          kAdvertPart,
-          kPlayerPart,
-          kNeedsPart,
-          kAlertsPart,
-          kPausePart,
-          phone::kPhonePart,
-          kBankPart,
-          kClipsPart,
-          kDesktopPart,
-          kDesktopAppsPart,
-          kBrowserPart,
-          kDesktopEventsPart,
-          kMusicPart,
-          kCasinoPart,
-          kZuzUrurPart,
-          kDadavPart,
-          kDarEzidoPart,
-          kSelectorPart,
-          kSavePart,
-          kDirtPart,
-          kPaintPart,
-          kFridgePart,
-          kToiletPart,
-          kWashingPart,
-          kSleepPart,
-          kInputPart,
-          {"keyboard", BuildKeyboard, nullptr},
-      },
-      GameModules(), kInputPart.name);
+  std::vector<ScenePart> manifest = {
+      flat::kFlatPart,
+      {"sound", BuildSound, nullptr},
+      {"language", BuildLanguage, nullptr},
+      {"hud", BuildHud, WireHud},
+      kAdvertPart,
+      kPlayerPart,
+      kNeedsPart,
+      kAlertsPart,
+      kPausePart,
+      phone::kPhonePart,
+      kBankPart,
+      kClipsPart,
+      kDesktopPart,
+      kDesktopAppsPart,
+      kBrowserPart,
+      kDesktopEventsPart,
+      kMusicPart,
+      kCasinoPart,
+      kZuzUrurPart,
+      kDadavPart,
+      kDarEzidoPart,
+      kSelectorPart,
+      kSavePart,
+      kDirtPart,
+      kPaintPart,
+      kFridgePart,
+      kToiletPart,
+      kWashingPart,
+      kSleepPart,
+      kInputPart,
+      {"keyboard", BuildKeyboard, nullptr},
+  };
+  return WithModuleParts(std::move(manifest), GameModules(), kInputPart.name);
 }
 
 void RegisterGameScene() { RegisterSceneOfParts("Game", GameSceneParts()); }

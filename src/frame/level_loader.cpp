@@ -1,5 +1,6 @@
 #include "frame/level_loader.h"
 
+#include "content/assets/assets.h"
 #include "platform/core/reflection.h"
 
 namespace fl {
@@ -9,7 +10,11 @@ constexpr double kLoadDelay = 1;  // real seconds
 
 }  // namespace
 
-void LevelLoader::OnEnable() { StartRoutine(Load()); }
+void LevelLoader::OnEnable() {
+  // The scene's sounds are made (or read back from the cache) while the loading screen waits.
+  assets::PrepareSounds();
+  StartRoutine(Load());
+}
 
 Routine LevelLoader::Load() {
   co_await WaitRealSeconds(kLoadDelay);

@@ -124,6 +124,7 @@ class LiveRun {
     std::fflush(input_);
   }
   void Signal(int signal) const { ::kill(pid_, signal); }
+  pid_t pid() const { return pid_; }
   // The exit status; -1 when the run ended by a signal, -2 when it was still running after
   // `patience` seconds (it is then killed, so a run that hangs fails instead of stalling the tests).
   int Wait(int patience = 120) {

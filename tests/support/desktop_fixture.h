@@ -14,6 +14,9 @@
 namespace fl::test {
 
 class DesktopTest : public PhoneTest {
+ public:
+  using PhoneTest::PhoneTest;
+
  protected:
   // Walks up to the computer and uses it; the desktop has grown open when this returns.
   void Sit() {

@@ -12,6 +12,9 @@
 namespace fl::test {
 
 class PhoneTest : public GameTest {
+ public:
+  using GameTest::GameTest;
+
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(EnterGame());

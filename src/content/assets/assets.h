@@ -90,6 +90,18 @@ bool RenderSound(std::string_view name, size_t start, size_t count, int16_t* out
 // Drops everything generated so far (for benchmarks and tests of a fresh start).
 void ClearCache();
 
+// Makes every sound ahead of its first use, on a thread of its own (the loading screen starts it),
+// so that building a scene that names them only looks them up: the short sounds whole and each song's level, read back
+// from the cache folder (sound_store.h) or made there and kept. A lookup that comes first makes
+// its sound itself, the same bytes. Starts once; where there are no threads (the page) it does
+// nothing and sounds are made at their first lookup.
+void PrepareSounds();
+// Waits until what PrepareSounds started is done (tests and benchmarks).
+void WaitForPreparedSounds();
+// How many sounds the synthesiser has made since the start: short sounds made whole and songs
+// measured for their level (ClearCache does not reset it).
+size_t SoundsMade();
+
 // Writes sounds/NAME.wav (16-bit PCM), sprites/NAME.png and textures/NAME.png under dir. Returns
 // false and fills error (when given) on any failure.
 bool ExportAll(const std::filesystem::path& dir, std::string* error);

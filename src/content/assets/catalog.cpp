@@ -10,6 +10,7 @@
 #include "content/assets/assets.h"
 #include "content/assets/music/render.h"
 #include "content/assets/recipes.h"
+#include "content/assets/sound_store.h"
 
 namespace fl::assets {
 
@@ -51,7 +52,8 @@ std::vector<std::string> Keys(const M& m) {
 }
 
 const Recipes& AllRecipes() {
-  static const Recipes recipes = [] {
+  // Never destroyed: the sound thread may still be making a sound while the program's statics go.
+  static const Recipes& recipes = *new Recipes([] {
     Recipes r;
     for (auto group : {NeedSprites, FaceSprites, AppIconSprites, WallpaperSprites, FoodSprites, SlotSprites,
                        MoneySprites, CoverSprites, InterfaceSprites, CareerSprites, HudSprites}) {
@@ -66,7 +68,7 @@ const Recipes& AllRecipes() {
     for (const auto& [name, recipe] : r.music) r.soundNames.push_back(name);
     std::sort(r.soundNames.begin(), r.soundNames.end());
     return r;
-  }();
+  }());
   return recipes;
 }
 
@@ -90,11 +92,13 @@ struct Cache {
 };
 
 Cache& TheCache() {
-  static Cache cache;
+  // Never destroyed: the sound thread may still be making a sound while the program's statics go.
+  static Cache& cache = *new Cache;
   return cache;
 }
 
 std::atomic<size_t> imagesGenerated{0};
+std::atomic<size_t> soundsMade{0};
 
 ImageData Drawn(const ImageRecipe& r) {
   ++imagesGenerated;
@@ -129,13 +133,35 @@ const T* Cached(ByName<std::unique_ptr<T>>& slot, std::string_view name, Make&& 
   return it->second.get();
 }
 
+// A short sound read back from the player's cache when it was kept there, else made and kept.
+SoundData MadeOnce(const SoundRecipe& r) {
+  if (std::optional<SoundData> kept = KeptSound(r.name)) return std::move(*kept);
+  ++soundsMade;
+  SoundData made = r.make(r.variant);
+  KeepSound(r.name, made);
+  return made;
+}
+
+// A song's score with its level: kept from an earlier run, else measured now and kept.
+Score Scored(const MusicRecipe& r) {
+  Score s = r.score(r.variant);
+  if (const std::optional<SongFacts> kept = KeptSong(r.name); kept && kept->length == s.length) {
+    s.gain = kept->gain;
+    return s;
+  }
+  ++soundsMade;
+  Calibrate(s);
+  KeepSong(r.name, {s.gain, s.sampleRate, s.length, s.loop});
+  return s;
+}
+
 std::shared_ptr<const Score> ScoreOf(const MusicRecipe& r) {
   Cache& c = TheCache();
   {
     const std::lock_guard lock(c.mutex);
     if (const auto it = c.scores.find(r.name); it != c.scores.end()) return it->second;
   }
-  auto made = std::make_shared<const Score>(r.score(r.variant));
+  auto made = std::make_shared<const Score>(Scored(r));
   const std::lock_guard lock(c.mutex);
   return c.scores.emplace(std::string(r.name), std::move(made)).first->second;
 }
@@ -183,7 +209,7 @@ const SoundData* Sound(std::string_view name) {
   const Recipes& r = AllRecipes();
   if (const auto it = r.sounds.find(name); it != r.sounds.end()) {
     const SoundRecipe& recipe = it->second;
-    return Cached(TheCache().sounds, name, [&] { return recipe.make(recipe.variant); });
+    return Cached(TheCache().sounds, name, [&] { return MadeOnce(recipe); });
   }
   if (const MusicRecipe* m = MusicOf(name)) {
     return Cached(TheCache().sounds, name, [&] { return WholeSong(*ScoreOf(*m)); });
@@ -215,9 +241,14 @@ std::optional<ImageSize> SpriteSize(std::string_view name) { return SizeOf(AllRe
 std::optional<ImageSize> TextureSize(std::string_view name) { return SizeOf(AllRecipes().textures, name, Texture); }
 
 size_t ImagesGenerated() { return imagesGenerated.load(); }
+size_t SoundsMade() { return soundsMade.load(); }
 
 std::optional<SoundInfo> Info(std::string_view name) {
   if (const MusicRecipe* m = MusicOf(name)) {
+    // Kept facts spare composing a song that may never be played in this run.
+    if (const std::optional<SongFacts> kept = KeptSong(name)) {
+      return SoundInfo{kept->sampleRate, 1, static_cast<size_t>(kept->length), true, kept->loop};
+    }
     const auto s = ScoreOf(*m);
     return SoundInfo{s->sampleRate, 1, static_cast<size_t>(s->length), true, s->loop};
   }

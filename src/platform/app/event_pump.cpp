@@ -1,6 +1,6 @@
 #include "platform/app/event_pump.h"
 
-#include <SDL.h>
+#include "platform/libs/detail/sdl.h"
 
 #include "platform/app/application.h"
 #include "platform/app/engine_setup.h"

@@ -1,6 +1,6 @@
 #include "platform/app/external_url.h"
 
-#include <SDL.h>
+#include "platform/libs/detail/sdl.h"
 
 #include <string>
 
@@ -24,6 +24,10 @@ bool OpenExternalUrl(std::string_view link) {
   }
   if (!gEnabled) {
     Log("No browser to open " + std::string(link));
+    return false;
+  }
+  if (const std::string why = SdlProblem(); !why.empty()) {
+    Log("No browser to open " + std::string(link) + ": " + why);
     return false;
   }
   // SDL hands the link to the desktop's opener as one argument, never through a shell.

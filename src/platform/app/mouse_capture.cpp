@@ -1,6 +1,6 @@
 #include "platform/app/mouse_capture.h"
 
-#include <SDL.h>
+#include "platform/libs/detail/sdl.h"
 
 #include "platform/render/display.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 bool CanCapture() {
   const Display* display = Display::Current();
-  return display && display->window() && !display->offscreen() && SDL_WasInit(SDL_INIT_VIDEO);
+  return display && display->window() && !display->offscreen() && SdlOpened() && SDL_WasInit(SDL_INIT_VIDEO);
 }
 
 }  // namespace

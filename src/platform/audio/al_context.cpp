@@ -27,6 +27,7 @@ AlContext::~AlContext() {
 }
 
 std::unique_ptr<AlContext> AlContext::OpenDefault() {
+  if (!OpenAlProblem().empty()) return nullptr;
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return nullptr;
   ALCcontext* context = MakeCurrentContext(device, nullptr);
@@ -38,6 +39,7 @@ std::unique_ptr<AlContext> AlContext::OpenDefault() {
 }
 
 std::unique_ptr<AlContext> AlContext::OpenLoopback(int sampleRate) {
+  if (!OpenAlProblem().empty()) return nullptr;
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));

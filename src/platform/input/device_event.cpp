@@ -1,6 +1,6 @@
 #include "platform/input/device_event.h"
 
-#include <SDL2/SDL_events.h>
+#include "platform/libs/detail/sdl.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "platform/input/input_devices.h"
 
-#include <SDL2/SDL_scancode.h>
+#include "platform/libs/detail/sdl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Key names of control paths, by physical key: "<Keyboard>/w" is the key where W sits on a US
 // layout, whatever the layout prints on it.
-#include <SDL2/SDL_scancode.h>
+#include "platform/libs/detail/sdl.h"
 
 #include <string_view>
 #include <utility>

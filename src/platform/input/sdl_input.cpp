@@ -1,5 +1,5 @@
 // SDL's events into the game's devices.
-#include <SDL2/SDL.h>
+#include "platform/libs/detail/sdl.h"
 
 #include <cmath>
 #include <map>
@@ -146,7 +146,7 @@ void HandleInputEvent(const SDL_Event& event) {
 }
 
 bool EnableGameControllers(const std::filesystem::path& mappings) {
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+  if (!SdlProblem().empty() || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
   std::error_code error;
   if (mappings.empty() || !std::filesystem::exists(mappings, error)) return true;
   const int read = SDL_GameControllerAddMappingsFromFile(mappings.c_str());

@@ -1,6 +1,6 @@
 #include "platform/render/display.h"
 
-#include <SDL2/SDL.h>
+#include "platform/libs/detail/sdl.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -70,6 +70,7 @@ std::string Display::Open(const DisplayOptions& options) {
   if (options.width <= 0 || options.height <= 0 || options.width > 16384 || options.height > 16384) {
     return "a window of " + std::to_string(options.width) + " x " + std::to_string(options.height) + " cannot be made";
   }
+  if (const std::string why = SdlProblem(); !why.empty()) return "no display: " + why;
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {

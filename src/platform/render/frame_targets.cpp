@@ -36,6 +36,7 @@ FrameTargets::~FrameTargets() { Release(); }
 
 void FrameTargets::Release() {
   DeleteFramebuffer(frameFbo_);
+  DeleteFramebuffer(interfaceFbo_);
   DeleteFramebuffer(sceneFbo_);
   if (frameColor_.Valid()) glDeleteTextures(1, &frameColor_.id);
   frameColor_ = {};
@@ -76,6 +77,11 @@ bool FrameTargets::Ensure(int w, int h, int quality) {
     Release();
     return false;
   }
+  interfaceFbo_ = {0, GlContextGeneration()};
+  glGenFramebuffers(1, &interfaceFbo_.id);
+  glBindFramebuffer(GL_FRAMEBUFFER, interfaceFbo_.id);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameColor_.id, 0);
+  if (!Complete()) DeleteFramebuffer(interfaceFbo_);  // the interface then draws into the frame target
 
   sceneWidth_ = w;
   sceneHeight_ = h;

@@ -76,7 +76,7 @@ GlRenderer::~GlRenderer() { ReleaseGl(); }
 void GlRenderer::ReleaseGl() {
   targets_.Release();
   GLsync lastFrame = std::exchange(previousFrame_, nullptr);  // gone with its context, if that is gone
-  if (generation_ != GlContextGeneration() || !GlContextAlive()) return;
+  if (generation_ != GlContextGeneration() || !GlContextAlive()) return ReleaseUiBuffers(false);
   if (lastFrame) glDeleteSync(lastFrame);
   for (SurfaceProgram& p : surfaces_) {
     if (p.id) glDeleteProgram(p.id);
@@ -88,10 +88,11 @@ void GlRenderer::ReleaseGl() {
   shadowProgram_ = 0;
   sunShadow_.Release();
   lampShadowMaps_.clear();
-  GLuint buffers[] = {uiVbo_, uiIbo_, textVbo_, instanceVbo_};
-  glDeleteBuffers(4, buffers);
-  GLuint arrays[] = {uiVao_, textVao_, copyVao_};
-  glDeleteVertexArrays(3, arrays);
+  ReleaseUiBuffers(true);
+  GLuint buffers[] = {textVbo_, instanceVbo_};
+  glDeleteBuffers(2, buffers);
+  GLuint arrays[] = {textVao_, copyVao_};
+  glDeleteVertexArrays(2, arrays);
   GLuint samplers[] = {exactSampler_, smoothSampler_};
   glDeleteSamplers(2, samplers);
   generation_ = 0;
@@ -147,21 +148,8 @@ bool GlRenderer::Prepare() {
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
 
-  glGenVertexArrays(1, &uiVao_);
-  glGenBuffers(1, &uiVbo_);
-  glGenBuffers(1, &uiIbo_);
-  glBindVertexArray(uiVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
-  const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<const void*>(offsetof(UiVertex, color)));
-
+  // The interface's buffers of an earlier context went with it: every segment is sent afresh.
+  ReleaseUiBuffers(false);
   glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &copyVao_);
   glUseProgram(copy_);

@@ -1,11 +1,11 @@
 #include "platform/ui/screen_keyboard.h"
 
-#include <SDL2/SDL.h>
+#include "platform/libs/detail/sdl.h"
 
 namespace fl {
 namespace {
 
-bool Windowed() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool Windowed() { return SdlOpened() && SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 PlatformKeyboard SdlKeyboard() {
   return {

@@ -27,21 +27,25 @@ class Batcher {
   Batcher(UiDrawList& out, const UiFrame& frame) : out_(out), frame_(frame) {}
 
   // Later triangles draw with this clip and texture (nullptr: the picture atlas, or the glyph
-  // atlas's page when page is one), filtered or not.
-  void Use(int clip, Texture* texture, int page, bool smooth) {
-    if (command_ >= 0 && clip == clip_ && texture == texture_ && page == page_ && smooth == smooth_) return;
+  // atlas's page when page is one), filtered or not, blended or opaque.
+  void Use(int clip, Texture* texture, int page, bool smooth, bool opaque = false) {
+    if (command_ >= 0 && clip == clip_ && texture == texture_ && page == page_ && smooth == smooth_ &&
+        opaque == opaque_) {
+      return;
+    }
     clip_ = clip;
     texture_ = texture;
     page_ = page;
     smooth_ = smooth;
+    opaque_ = opaque;
     Open();
   }
 
-  // Later triangles are plain colour: any atlas has its patch of white, and its middle is white
-  // filtered or not, so the current command goes on unless its clip differs. Returns the white
-  // texel in the texture coordinates of the atlas drawn from.
-  Vec2 UsePlain(int clip) {
-    if (command_ < 0 || clip != clip_ || texture_) Use(clip, nullptr, -1, false);
+  // Later triangles are plain colour: any atlas has its patch of white (opaque white), and its
+  // middle is white filtered or not, so the current command goes on unless its clip or its
+  // blending differs. Returns the white texel in the texture coordinates of the atlas drawn from.
+  Vec2 UsePlain(int clip, bool opaque = false) {
+    if (command_ < 0 || clip != clip_ || texture_ || opaque != opaque_) Use(clip, nullptr, -1, false, opaque);
     if (page_ >= 0) {
       GlyphAtlas::Get().UsePage(page_);
       return GlyphAtlas::WhiteTexel() * GlyphAtlas::TexelSize();
@@ -49,8 +53,15 @@ class Batcher {
     return Atlas::WhiteTexel() / static_cast<float>(Atlas::Get().size());
   }
 
+  // Later triangles belong to the segment of `key` (a canvas's root, or the cursor's mark).
+  void BeginSegment(const void* key) {
+    out_.BeginSegment(key);
+    command_ = -1;
+    clip_ = -2;
+  }
+
   void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c) {
-    const auto base = static_cast<uint32_t>(out_.vertices.size());
+    const uint32_t base = Base();
     out_.vertices.insert(out_.vertices.end(), {a, b, c});
     out_.indices.insert(out_.indices.end(), {base, base + 1, base + 2});
     out_.commands[static_cast<size_t>(command_)].indexCount += 3;
@@ -58,19 +69,23 @@ class Batcher {
 
   // Corners clockwise from the top left.
   void Quad(const UiVertex& tl, const UiVertex& tr, const UiVertex& br, const UiVertex& bl) {
-    const auto base = static_cast<uint32_t>(out_.vertices.size());
+    const uint32_t base = Base();
     out_.vertices.insert(out_.vertices.end(), {tl, tr, br, bl});
     out_.indices.insert(out_.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     out_.commands[static_cast<size_t>(command_)].indexCount += 6;
   }
 
  private:
+  // Indices count from the segment's first vertex, commands from its first index.
+  uint32_t Base() const { return static_cast<uint32_t>(out_.vertices.size()) - out_.segments.back().firstVertex; }
+
   void Open() {
     UiDrawCommand cmd;
-    cmd.firstIndex = static_cast<uint32_t>(out_.indices.size());
+    cmd.firstIndex = static_cast<uint32_t>(out_.indices.size()) - out_.segments.back().firstIndex;
     cmd.texture = texture_;
     cmd.glyphPage = page_;
     cmd.smooth = smooth_;
+    cmd.opaque = opaque_;
     if (clip_ >= 0) {
       const CanvasRect& c = frame_.clips[static_cast<size_t>(clip_)];
       const float ppu = frame_.scale.pixelsPerUnit;
@@ -93,15 +108,17 @@ class Batcher {
   Texture* texture_ = nullptr;
   int page_ = -1;
   bool smooth_ = false;
+  bool opaque_ = false;
   int command_ = -1;
 };
 
+uint8_t Byte(float f) { return static_cast<uint8_t>(std::lround(Clamp01(std::isfinite(f) ? f : 0) * 255)); }
+
 void SetColor(UiVertex& v, const Color& c) {
-  const auto byte = [](float f) { return static_cast<uint8_t>(std::lround(Clamp01(std::isfinite(f) ? f : 0) * 255)); };
-  v.color[0] = byte(c.r);
-  v.color[1] = byte(c.g);
-  v.color[2] = byte(c.b);
-  v.color[3] = byte(c.a);
+  v.color[0] = Byte(c.r);
+  v.color[1] = Byte(c.g);
+  v.color[2] = Byte(c.b);
+  v.color[3] = Byte(c.a);
 }
 
 Color Shade(const Graphic& g, float alpha) {
@@ -141,6 +158,8 @@ class UiPainter {
     }
   }
 
+  void BeginSegment(const void* key) { batch_.BeginSegment(key); }
+
   // The virtual pointer's cursor over everything: a white arrow with a dark rim, tip on the spot.
   void Cursor(const Vec2& tip) {
     Arrow(tip + Vec2(-3, 4), 1.25f, kCursorRim);
@@ -171,7 +190,7 @@ class UiPainter {
       batch_.Use(node.clip, texture, -1, true);
     } else {
       // Plain colour samples a patch of white: exact texels do, and cost a software renderer less.
-      topLeft = bottomRight = batch_.UsePlain(node.clip);
+      topLeft = bottomRight = batch_.UsePlain(node.clip, Byte(color.a) == 255);
     }
     image.Geometry(node.rect, geometry_);
     auto vertex = [&](size_t i) {
@@ -285,12 +304,21 @@ class UiPainter {
   ImageGeometry geometry_;
 };
 
+// What the cursor's segment is drawn for: no canvas has this address.
+const char kCursorSegment = 0;
+
 void Paint(const UiFrame& frame, const std::optional<Vec2>& cursor, UiDrawList& out) {
-  out.Clear();
-  out.canvasSize = frame.scale.size;
+  out.Begin(frame.scale.size);
   UiPainter painter(out, frame);
-  for (const UiNode& node : frame.nodes) painter.Node(node);
-  if (cursor) painter.Cursor(*cursor);
+  for (const UiNode& node : frame.nodes) {
+    if (node.parent < 0) painter.BeginSegment(node.object);
+    painter.Node(node);
+  }
+  if (cursor) {
+    painter.BeginSegment(&kCursorSegment);
+    painter.Cursor(*cursor);
+  }
+  out.Finish();
 }
 
 }  // namespace

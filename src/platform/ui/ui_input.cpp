@@ -1,6 +1,6 @@
 #include "platform/ui/ui_input.h"
 
-#include <SDL2/SDL.h>
+#include "platform/libs/detail/sdl.h"
 
 #include "platform/core/world.h"
 #include "platform/render/display.h"

@@ -1,5 +1,7 @@
 // The interface over the scene: a panel's fill, a label's ink, clipping and atlas sprites, at
 // the pixels they should cover.
+#include <cstdlib>
+
 #include "platform/render/render_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -87,6 +89,22 @@ TEST_F(UiRenderTest, FittedTextKeepsItsInkInsideItsBox) {
     }
     world.DestroyImmediate(text);
   }
+}
+
+// Opaque panels are drawn without blending, see-through ones over them blend, in drawing order.
+TEST_F(UiRenderTest, SeeThroughPanelsBlendOverOpaqueOnesAndOpaqueOnesHideWhatIsUnder) {
+  Panel(*canvas, "Blue", {960, 540}, {1920, 1080}, {0, 0, 1, 1});
+  Panel(*canvas, "Red", {600, 540}, {600, 600}, {1, 0, 0, 0.5f});
+  Panel(*canvas, "Green", {1320, 540}, {600, 600}, {0, 1, 0, 1});
+  Panel(*canvas, "Veil", {1320, 540}, {300, 300}, {1, 1, 1, 0.25f});
+  Draw();
+  const auto near = [](const Rgb& p, const Rgb& want) {
+    return std::abs(p.r - want.r) <= 1 && std::abs(p.g - want.g) <= 1 && std::abs(p.b - want.b) <= 1;
+  };
+  EXPECT_TRUE(near(Pixel(20, 20), {0, 0, 255})) << "the opaque blue alone";
+  EXPECT_TRUE(near(Pixel(100, 90), {128, 0, 127})) << "half red over the blue";
+  EXPECT_TRUE(near(Pixel(200, 60), {0, 255, 0})) << "the green hides the blue under it";
+  EXPECT_TRUE(near(Pixel(220, 90), {64, 255, 64})) << "a quarter white over the green";
 }
 
 TEST_F(UiRenderTest, ScrollViewsClipTheirContent) {

@@ -13,7 +13,8 @@ struct Step {
 };
 
 const std::vector<std::vector<Step>>& Rhythms() {
-  static const std::vector<std::vector<Step>> kRhythms = {
+  // Never destroyed: the sound thread may still be making a sound while the program's statics go.
+  static const auto& kRhythms = *new std::vector<std::vector<Step>>{
       {{0, 1}, {1, 0.5}, {1.5, 0.5}, {2, 1.5}, {4, 1}, {5, 1}, {6, 2}},
       {{0, 0.5}, {0.5, 0.5}, {1, 1}, {2, 0.5}, {2.5, 1.5}, {4, 0.5}, {4.5, 0.5}, {5, 1}, {6, 1.5}},
       {{0.5, 0.5}, {1, 0.5}, {1.5, 1}, {3, 1}, {4.5, 0.5}, {5, 0.5}, {5.5, 0.5}, {6, 2}},

@@ -116,7 +116,6 @@ Score ScoreBuilder::Finish(double totalBeats, bool loop, double tailSeconds, dou
   }
   std::stable_sort(s.notes.begin(), s.notes.end(), [](const Note& a, const Note& b) { return a.start < b.start; });
   for (const Note& n : s.notes) s.longest = std::max(s.longest, SoundingSpan(n, rate_));
-  Calibrate(s);
   return s;
 }
 

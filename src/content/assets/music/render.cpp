@@ -112,7 +112,13 @@ std::vector<float> MixBlock(const Score& s, int64_t block) {
 int64_t BlockCount(const Score& s) { return (s.length + kBlockFrames - 1) / kBlockFrames; }
 
 std::vector<int16_t> RenderBlock(const Score& s, int64_t block) {
-  const std::vector<float> mix = MixBlock(s, block);
+  std::vector<float> fresh;
+  const std::vector<float>* premixed = nullptr;
+  for (const auto& [index, kept] : s.premixed) {
+    if (index == block) premixed = &kept;
+  }
+  if (!premixed) fresh = MixBlock(s, block);
+  const std::vector<float>& mix = premixed ? *premixed : fresh;
   std::vector<int16_t> out(mix.size());
   for (size_t i = 0; i < mix.size(); ++i) {
     const float v = SoftLimit(mix[i] * s.gain) * 32767.0f;
@@ -134,8 +140,11 @@ void Calibrate(Score& s) {
   for (int64_t b = 0; b < blocks; ++b) order[b] = b;
   std::stable_sort(order.begin(), order.end(), [&](int64_t x, int64_t y) { return load[x] > load[y]; });
   float peak = 0;
+  s.premixed.clear();
   for (size_t i = 0; i < order.size() && i < kCalibrationBlocks; ++i) {
-    for (const float v : MixBlock(s, order[i])) peak = std::max(peak, std::abs(v));
+    std::vector<float> mix = MixBlock(s, order[i]);
+    for (const float v : mix) peak = std::max(peak, std::abs(v));
+    s.premixed.emplace_back(order[i], std::move(mix));
   }
   s.gain = peak > 1e-6f ? kTarget / peak : 1.0f;
 }

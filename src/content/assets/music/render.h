@@ -13,7 +13,8 @@ inline constexpr int64_t kBlockFrames = 16384;
 int64_t BlockCount(const Score& s);
 // Final 16-bit samples of one block (the last one may be shorter).
 std::vector<int16_t> RenderBlock(const Score& s, int64_t block);
-// Sets the master gain so the loudest passages peak just under -1 dBFS.
+// Sets the master gain so the loudest passages peak just under -1 dBFS, and keeps the blocks it
+// mixed to measure them for RenderBlock.
 void Calibrate(Score& s);
 
 }  // namespace fl::assets

@@ -2,6 +2,7 @@
 // A long clip as a list of notes. Every note sounds as a pure function of its own sample index, so
 // any stretch of the clip can be rendered on its own and always comes out the same.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace fl::assets {
@@ -42,10 +43,12 @@ struct Score {
   int sampleRate = 22050;
   int64_t length = 0;  // frames
   bool loop = false;
-  float gain = 1;           // master level, set when the score is calibrated
+  float gain = 1;           // master level, set when the score is calibrated (render.h)
   int64_t fadeOut = 0;      // frames faded out at the end
   std::vector<Note> notes;  // sorted by start
   int64_t longest = 0;      // the longest sounding span of any note
+  // The blocks calibrating mixed, before the master level: rendered from here, never mixed twice.
+  std::vector<std::pair<int64_t, std::vector<float>>> premixed;
 };
 
 // Samples from a note's start until its release has died away.

@@ -30,7 +30,8 @@ float HarmonicGain(Table t, int h) {
 }  // namespace
 
 const Wavetables& Wavetables::Get() {
-  static const Wavetables tables;
+  // Never destroyed: the sound thread may still be making a sound while the program's statics go.
+  static const Wavetables& tables = *new Wavetables;
   return tables;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // OpenAL buffers of whole clips, made on first use and kept for the run of the device.
-#include <AL/al.h>
+#include "platform/libs/detail/openal.h"
 
 #include <unordered_map>
 

@@ -1,7 +1,6 @@
 #pragma once
 // An OpenAL device with its context, made current for the life of this object.
-#include <AL/al.h>
-#include <AL/alc.h>
+#include "platform/libs/detail/openal.h"
 
 #include <memory>
 #include <vector>

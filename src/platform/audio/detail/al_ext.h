@@ -2,12 +2,9 @@
 // The OpenAL extensions the engine asks for: OpenAL Soft's header where it is installed; in the
 // page, whose OpenAL has no extension header, the few names the engine uses, with the values of
 // that header. Whether an extension is there is still asked at run time.
-#include <AL/al.h>
-#include <AL/alc.h>
+#include "platform/libs/detail/openal.h"
 
-#if __has_include(<AL/alext.h>)
-#include <AL/alext.h>
-#else
+#if !__has_include(<AL/alext.h>)
 #define ALC_FORMAT_CHANNELS_SOFT 0x1990
 #define ALC_FORMAT_TYPE_SOFT 0x1991
 #define ALC_FLOAT_SOFT 0x1406

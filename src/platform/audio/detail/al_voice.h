@@ -1,7 +1,7 @@
 #pragma once
 // One OpenAL source playing one sound of the engine: a whole clip from its buffer, or a long
 // clip streamed through a queue of small buffers that the clip renders as they are played out.
-#include <AL/al.h>
+#include "platform/libs/detail/openal.h"
 
 #include <cstdint>
 #include <deque>

@@ -14,6 +14,9 @@ class FrameTargets {
   void Release();
 
   GLuint frame() const { return frameFbo_.id; }
+  // The frame's colour alone, for the interface: with no depth buffer attached, a software
+  // renderer drops whatever an opaque panel covers instead of drawing it and then over it.
+  GLuint interface() const { return interfaceFbo_.id ? interfaceFbo_.id : frameFbo_.id; }
   GLuint scene() const { return sceneFbo_.id ? sceneFbo_.id : frameFbo_.id; }
   bool separateScene() const { return sceneFbo_.id != 0; }
   int width() const { return width_; }
@@ -27,7 +30,7 @@ class FrameTargets {
  private:
   int width_ = 0, height_ = 0, quality_ = -1;
   int sceneWidth_ = 0, sceneHeight_ = 0, samples_ = 0;
-  GlName frameFbo_, frameColor_, frameDepth_;
+  GlName frameFbo_, frameColor_, frameDepth_, interfaceFbo_;
   GlName sceneFbo_, sceneColor_, sceneDepth_;
 };
 

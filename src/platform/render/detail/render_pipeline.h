@@ -107,6 +107,13 @@ class GlRenderer {
     GLuint id = 0;
     GLint canvasSize = -1, texture = -1;
   };
+  // A segment of the interface (a canvas) in buffers of its own, sent again only when it changed.
+  struct UiBuffers {
+    const void* key = nullptr;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    size_t vertexRoom = 0, indexRoom = 0;  // how many the buffers hold
+    bool used = false;                     // drawn this frame
+  };
 
   bool Prepare();
   void ReleaseGl();
@@ -127,6 +134,9 @@ class GlRenderer {
   void SetLampUniforms(SurfaceProgram& program, const LampSet& lamps, bool shadows);
   void DrawText(const DrawItem& item, const Mat4& viewProjection);
   void DrawUi();
+  UiBuffers& UiBuffersFor(const void* key);
+  void SendUiSegment(UiBuffers& buffers, const UiSegment& segment);
+  void ReleaseUiBuffers(bool contextAlive);
   void Resolve();
   void Show();
   // The GPU (a software renderer: its threads) is let run at most one frame behind: work queued
@@ -147,7 +157,7 @@ class GlRenderer {
   UiProgram ui_;
   GLuint copy_ = 0, copyVao_ = 0;
   const SurfaceProgram* current_ = nullptr;
-  GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+  std::vector<UiBuffers> uiBuffers_;
   GLuint exactSampler_ = 0, smoothSampler_ = 0;
   GLuint textVao_ = 0, textVbo_ = 0;
   FrameTargets targets_;
