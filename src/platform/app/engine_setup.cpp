@@ -44,6 +44,7 @@ void ShutDownEngine() { ShutdownInput(); }
 
 std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   World& world = app.world();
+  SetHeapPolicy();  // before any thread of the engine or the game starts
   RegisterEngineClasses();
   if (app.game().installAssets) app.game().installAssets();
   if (app.game().registerGame) app.game().registerGame();
@@ -58,7 +59,6 @@ std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   EnableExternalUrls(mode == RunMode::Window || mode == RunMode::Script);
   InstallAudio(world, mode == RunMode::Window || mode == RunMode::Script);
   if (!Draws(mode) || display) return {};
-  SetHeapPolicy();
   display = std::make_unique<Display>();
   DisplayOptions options;
   options.offscreen = mode == RunMode::Offscreen;

@@ -4,7 +4,7 @@
 // renderer's above all): large blocks come from the system and go straight back to it.
 namespace fl {
 
-// Once, before the display opens.
+// Once, before the engine starts any thread or opens the display.
 void SetHeapPolicy();
 
 }  // namespace fl
