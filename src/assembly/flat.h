@@ -27,6 +27,10 @@ inline constexpr float kDoorHeight = 2.1f;
 inline constexpr float kDoorWidth = 0.9f;
 inline constexpr float kHallDoorZ = 1.2f;  // south jamb of the door from the main room
 inline constexpr float kBathDoorX = 7.0f;  // west jamb of the bathroom door
+// How far a door's hinge stands off the wall's middle line, into the room the door opens into:
+// past the wall's face and the casing, so that the leaf turned back against the wall clears both.
+inline constexpr float kDoorHingeOut = kWall / 2 + 0.06f;
+inline constexpr float kDoorLeafThickness = 0.04f;
 
 // A window: the centre of its pane on the wall's inner face, the turn that sets its front (its
 // -Z) into the room, and the size of the opening it fills.

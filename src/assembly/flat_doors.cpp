@@ -1,5 +1,7 @@
 // The two doors: from the main room to the hallway, and from the hallway to the bathroom. Each
-// leaf turns on its hinge between a closed and an open pose, its handle dipping as it goes.
+// leaf turns on its hinge between a closed and an open pose, its handle dipping as it goes. A leaf
+// hangs on the face of the wall and opens nearly flat against it, so that an open door leaves no
+// pocket between itself and the wall for the player to walk into and stick in.
 #include <string>
 
 #include "assembly/flat.h"
@@ -11,24 +13,26 @@
 namespace fl::flat {
 namespace {
 
-constexpr Vec3 kLeaf{0.88f, 2.08f, 0.04f};
+constexpr Vec3 kLeaf{0.88f, 2.08f, kDoorLeafThickness};
 constexpr float kTurnSpeed = 120;  // degrees per second
 
 struct DoorPlan {
   const char* name;
-  Vec3 hinge;
+  Vec3 jamb;        // the foot of the hinge side of the opening, on the wall's middle line
+  Vec3 out;         // the way from the wall's middle into the room the door opens into
   float closedYaw;  // the leaf runs along its local +X from the hinge
-  float openYaw;
+  float openYaw;    // short of a half turn, so the leaf always swings through the room it opens into
+  Vec3 hinge() const { return jamb + out * kDoorHingeOut; }
 };
 
 constexpr DoorPlan kDoors[] = {
-    {"DoorHall", {kMainEast, 0, kHallDoorZ + 0.01f}, -90, 0},
-    {"DoorBath", {kBathDoorX + 0.01f, 0, kBathSouth}, 0, -90},
+    {"DoorHall", {kMainEast, 0, kHallDoorZ + 0.01f}, {1, 0, 0}, -90, 85},
+    {"DoorBath", {kBathDoorX + 0.01f, 0, kBathSouth}, {0, 0, 1}, 0, -175},
 };
 
 SceneObject& Pose(Flat& f, const std::string& name, const DoorPlan& plan, float yaw) {
   SceneObject& pose = f.root->AddChild(name);
-  pose.SetLocalPosition(plan.hinge);
+  pose.SetLocalPosition(plan.hinge());
   pose.SetLocalEulerAngles({0, yaw, 0});
   return pose;
 }
@@ -48,7 +52,7 @@ SceneObject& Handle(SceneObject& leaf, const Surfaces& s) {
 // The casing round the opening, on both faces of the wall.
 void Casing(Flat& f, const DoorPlan& plan) {
   SceneObject& casing = f.root->AddChild(std::string(plan.name) + "Casing");
-  casing.SetLocalPosition(plan.hinge);
+  casing.SetLocalPosition(plan.jamb);
   casing.SetLocalEulerAngles({0, plan.closedYaw, 0});
   Model m;
   const float depth = kWall + 0.03f, bar = 0.07f;
@@ -60,7 +64,7 @@ void Casing(Flat& f, const DoorPlan& plan) {
 
 void Door(Flat& f, const DoorPlan& plan) {
   SceneObject& leaf = f.root->AddChild(plan.name);
-  leaf.SetLocalPosition(plan.hinge);
+  leaf.SetLocalPosition(plan.hinge());
   leaf.SetLocalEulerAngles({0, plan.closedYaw, 0});
   Model m;
   m.Box(f.s.oak, {kLeaf.x / 2, kLeaf.y / 2, 0}, kLeaf);

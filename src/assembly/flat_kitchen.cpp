@@ -110,7 +110,8 @@ void Tap(Flat& f) {
 
 void Table(Flat& f) {
   const Surfaces& s = f.s;
-  SceneObject& table = Placed(*f.root, "KitchenTable", {1.55f, 0, 1.55f});
+  // Far enough from the counter that the player walks between them without brushing either.
+  SceneObject& table = Placed(*f.root, "KitchenTable", {1.55f, 0, 1.85f});
   Model m;
   m.Add(meshes::Cylinder(0.42f, 0.04f, 28), s.oak, {0, 0.74f, 0});
   m.Add(meshes::Cylinder(0.04f, 0.72f, 10), s.darkGrey, {0, 0.36f, 0});

@@ -79,7 +79,9 @@ void Desk(Flat& f) {
   f.computerModels = &BuildComputerModels(computer, s);
   f.computer = &computer;
 
-  SceneObject& chair = Placed(*f.root, "DeskChair", {2.55f, 0, 5.75f}, 40);
+  // Pushed back from the desk, a stride clear of the bed, so the player walks between them to the
+  // bedside table.
+  SceneObject& chair = Placed(*f.root, "DeskChair", {2.9f, 0, 5.55f}, 40);
   Model c;
   c.Box(s.darkGrey, {0, 0.46f, 0}, {0.48f, 0.07f, 0.46f});
   c.Box(s.darkGrey, {0, 0.8f, 0.22f}, {0.46f, 0.56f, 0.05f});
@@ -142,7 +144,8 @@ void SofaCorner(Flat& f) {
   m.Build(sofa, "Sofa");
   Collide(sofa, {2.0f, 0.9f, 0.85f}, {0, 0.45f, 0});
 
-  SceneObject& table = Placed(*f.root, "CoffeeTable", {4.1f, 0, 1.65f});
+  // A stride clear of the sofa, so the player walks between them.
+  SceneObject& table = Placed(*f.root, "CoffeeTable", {4.1f, 0, 1.95f});
   Model t;
   t.Box(s.walnut, {0, 0.4f, 0}, {1.0f, 0.04f, 0.5f});
   for (const float x : {-0.45f, 0.45f}) {

@@ -33,7 +33,7 @@ inline constexpr std::array kHouseAdverts = {
     HouseAdvert{"AppMusic",
                 {"Zudarud: music for your flat", "Zudarud: музыка для твоей квартиры"},
                 {"Every song, on the speakers or on your phone, for 9.99 $.",
-                 "Все песни - в колонках или в телефоне, всего за 9.99 $."}},
+                 "Все песни - в колонках или в телефоне, всего за 9,99 $."}},
     HouseAdvert{
         "AppMarket",
         {"Hungry? The market delivers", "Проголодались? Маркет доставит"},

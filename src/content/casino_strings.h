@@ -8,10 +8,10 @@ namespace fl::text {
 // The machine's name, shown over the reels while nothing has been won.
 inline constexpr LocalText CasinoTitle{"VOR ADAVOVO", "VOR ADAVOVO"};
 // {}: the bet.
-inline constexpr LocalText CasinoBet{"BET: {} $", "Ставка: {} $"};
+inline constexpr LocalText CasinoBet{"BET: {}", "Ставка: {}"};
 // {}: the amount won by the last spin.
-inline constexpr LocalText CasinoWon{"WON: {} $", "Выигрыш: {} $"};
-inline constexpr LocalText CasinoJackpot{"JACKPOT: {} $", "МЕГА ВЫИГРЫШ: {} $"};
+inline constexpr LocalText CasinoWon{"WON: {}", "Выигрыш: {}"};
+inline constexpr LocalText CasinoJackpot{"JACKPOT: {}", "МЕГА ВЫИГРЫШ: {}"};
 inline constexpr LocalText CasinoSpin{"SPIN", "КРУТИТЬ"};
 inline constexpr LocalText CasinoBetDown{"−", "−"};
 inline constexpr LocalText CasinoBetUp{"+", "+"};

@@ -12,7 +12,7 @@ inline constexpr LocalText DadavPitch{"Games for every streamer. Buy a game to s
 inline constexpr LocalText DadavShelf{"Store", "Магазин"};
 inline constexpr LocalText DadavOwned{"In your library", "В библиотеке"};
 inline constexpr LocalText DadavNeedsComputer{"Needs a level {} computer", "Нужен компьютер уровня {}"};
-inline constexpr LocalText DadavPrice{"{} $", "{} $"};
+inline constexpr LocalText DadavPrice{"{}", "{}"};
 // The number keeps to its word: a no-break space, so no line holds the digit alone.
 inline constexpr LocalText DadavComputerLevel{"Computer: level\u00A0{}", "Компьютер: уровень\u00A0{}"};
 

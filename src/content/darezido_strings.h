@@ -30,7 +30,7 @@ inline constexpr LocalText PartnerNeedsStreams{"Play at least {} streams", "Пр
 inline constexpr LocalText PartnerNeedsSubs{"Reach {} subscribers", "Наберите {} подписчиков"};
 inline constexpr LocalText PartnerJoin{"Join", "Вступить"};
 inline constexpr LocalText PartnerConnected{"You are a DarEzido partner", "Вы партнёр DarEzido"};
-inline constexpr LocalText PartnerGaugeHint{"Revenue is paid out from {} $", "Доход выводится от {} $"};
+inline constexpr LocalText PartnerGaugeHint{"Revenue is paid out from {}", "Доход выводится от {}"};
 inline constexpr LocalText PartnerWithdraw{"Withdraw to the bank", "Вывести в банк"};
 inline constexpr LocalText PartnerMet{"✓", "✓"};
 inline constexpr LocalText PartnerUnmet{"✗", "✗"};

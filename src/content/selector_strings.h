@@ -10,6 +10,6 @@ inline constexpr LocalText ToolPhone{"Phone", "Телефон"};
 inline constexpr LocalText ToolBroom{"Broom", "Метла"};
 inline constexpr LocalText ToolRoller{"Roller", "Валик"};
 // The price of a coat goes into the blank.
-inline constexpr LocalText ChooseColour{"Choose a colour · {} $ a wall", "Выберите цвет · {} $ за стену"};
+inline constexpr LocalText ChooseColour{"Choose a colour · {} a wall", "Выберите цвет · {} за стену"};
 
 }  // namespace fl::text

@@ -2,6 +2,7 @@
 // Every text the player reads, English and Russian side by side.
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ struct FilledText {
 
 // Writes the values into the blanks, "{}", of a text, first to last: the game's numbers go into
 // the sentences of the tables, so a number is stated once, where the game keeps it.
-inline std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+inline std::string Filled(std::string_view pattern, std::span<const std::string_view> values) {
   std::string out;
   size_t from = 0;
   for (const std::string_view value : values) {
@@ -32,6 +33,9 @@ inline std::string Filled(std::string_view pattern, std::initializer_list<std::s
     from = blank + 2;
   }
   return out.append(pattern.substr(from));
+}
+inline std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  return Filled(pattern, std::span<const std::string_view>(values.begin(), values.size()));
 }
 inline FilledText Filled(const LocalText& pattern, std::initializer_list<std::string_view> values) {
   return {Filled(pattern.en, values), Filled(pattern.ru, values)};

@@ -36,7 +36,7 @@ inline constexpr LocalText VideoStatSubs{"Subscribers", "Подписчики"};
 inline constexpr LocalText VideoStatVideos{"Videos", "Видео"};
 inline constexpr LocalText VideoStatRevenue{"Revenue", "Доход"};
 // {}: the revenue at which the channel pays into the bank.
-inline constexpr LocalText VideoPayoutHint{"Revenue goes to your bank by itself once it reaches {} $.",
-                                           "Доход сам поступает на ваш счёт, когда достигает {} $."};
+inline constexpr LocalText VideoPayoutHint{"Revenue goes to your bank by itself once it reaches {}.",
+                                           "Доход сам поступает на ваш счёт, когда достигает {}."};
 
 }  // namespace fl::text

@@ -15,6 +15,7 @@
 #include "ui/click_sounds.h"
 #include "ui/disable_all_when_disable.h"
 #include "ui/scale_tween.h"
+#include "ui/shown_together.h"
 #include "ui/tab_mark.h"
 #include "ui/top_down_ui_animation.h"
 
@@ -28,6 +29,7 @@ void RegisterKitClasses() {
   FL_CLASS(MouseClickSound);
   FL_CLASS(PlaySoundByMessage);
   FL_CLASS(DisableAllWhenDisable);
+  FL_CLASS(ShownTogether);
   FL_CLASS(ScaleTween);
   FL_CLASS(TopDownUIAnimation);
   FL_CLASS(TabMark);

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "ui/shown_together.h"
 
 namespace fl {
 namespace {
@@ -66,18 +67,23 @@ void BuildPanel(Ui ui, Needs& needs) {
   for (size_t i = 0; i < kRows.size(); ++i) BuildRow(panel, needs, kRows[i], static_cast<int>(i));
 }
 
-void Caption(Ui overlay, const LocalText& caption, const Color& captionColor, float captionY) {
-  Ui backing =
-      overlay.Child("CaptionBacking").Anchor(0.5f, 0).At(0, captionY).Size(900, 60).Box(palette::kPanel).Passive();
+// An overlay's caption, each at a height of its own so that several needs at zero stack their
+// captions one above the other. The captions are a layer over every overlay, shown and hidden
+// with their own: a tint, a smudge or the drooping eyelids of another need never dim them.
+void Caption(Ui captions, Ui overlay, const LocalText& caption, const Color& captionColor, float captionY) {
+  Ui backing = captions.Child(overlay.object().name() + "Caption")
+                   .Anchor(0.5f, 0)
+                   .At(0, captionY)
+                   .Size(900, 60)
+                   .Box(palette::kPanel)
+                   .Passive()
+                   .Active(false);
   backing.Child("Caption").Stretch().Text(caption, style::kSubheading.In(captionColor));
+  overlay.Add<ShownTogether>([&](ShownTogether& t) { t.companions = {&backing.object()}; });
 }
 
 // The overlays are what a player notices first, so each looks unlike the others.
-Ui Overlay(Ui ui, const char* name, const LocalText& caption, const Color& captionColor, float captionY) {
-  Ui overlay = ui.Child(name).Stretch().Active(false);
-  Caption(overlay, caption, captionColor, captionY);
-  return overlay;
-}
+Ui Overlay(Ui ui, const char* name) { return ui.Child(name).Stretch().Active(false); }
 
 // Darkened edges: bands laid over each other grow darker towards the border.
 void Vignette(Ui overlay, const Color& shade, int layers, float step) {
@@ -99,7 +105,6 @@ Ui SleepyOverlay(Ui ui) {
   Image& outline = overlay.Child("Outline").Stretch().Box(kNightClear).Passive().image();
   Image& eyelids = overlay.Child("Eyelids").Stretch().Box(kNightClear).Passive().image();
   Vignette(overlay, {0.02f, 0.02f, 0.08f, 0.085f}, 14, 14);
-  Caption(overlay, text::Exhausted, palette::kSleep, 290);
   overlay.Add<Sleepy>([&](Sleepy& s) {
     s.OutlineImage = &outline;
     s.OutlineLowColor = kNightClear;
@@ -126,14 +131,19 @@ void Smudges(Ui overlay) {
 }
 
 void BuildOverlays(Ui ui, Needs& needs) {
-  Ui hungry = Overlay(ui, "HungryScreen", text::Starving, palette::kHunger, 150);
+  Ui hungry = Overlay(ui, "HungryScreen");
   Tint(hungry, {0.8f, 0.22f, 0.05f, 0.22f});
-  Ui pee = Overlay(ui, "PeeScreen", text::NeedToilet, palette::kToilet, 220);
+  Ui pee = Overlay(ui, "PeeScreen");
   Tint(pee, {0.98f, 0.84f, 0.12f, 0.18f});
   Ui sleepy = SleepyOverlay(ui);
-  Ui dirty = Overlay(ui, "DirtinessScreen", text::NeedShower, palette::kShower, 360);
+  Ui dirty = Overlay(ui, "DirtinessScreen");
   Tint(dirty, {0.32f, 0.38f, 0.12f, 0.16f});
   Smudges(dirty);
+  Ui captions = ui.Child("NeedCaptions").Stretch();
+  Caption(captions, hungry, text::Starving, palette::kHunger, 150);
+  Caption(captions, pee, text::NeedToilet, palette::kToilet, 220);
+  Caption(captions, sleepy, text::Exhausted, palette::kSleep, 290);
+  Caption(captions, dirty, text::NeedShower, palette::kShower, 360);
   needs.HungryScreen = &hungry.object();
   needs.PeeScreen = &pee.object();
   needs.SleepyScreen = &sleepy.object();

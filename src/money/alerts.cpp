@@ -21,7 +21,7 @@ constexpr float kClearGap = 12;                 // canvas units between the list
 constexpr float kSmallestShownAmount = 0.005f;  // what an amount needs to read as a cent
 
 std::string Amount(std::string_view prefix, float value, int language) {
-  return std::string(prefix) + FormatN2(value, language) + "$";
+  return std::string(prefix) + FormatMoney(value, language);
 }
 
 }  // namespace

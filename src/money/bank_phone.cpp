@@ -127,7 +127,7 @@ void BankPhone::ResetBalance() {
 }
 
 void BankPhone::ShowBalance() const {
-  const std::string text = "$ " + FormatN2(Balance);
+  const std::string text = FormatMoney(Balance);
   WriteLabel(BalanceText, text);
   WriteLabel(BalanceDesktopText, text);
 }
@@ -275,8 +275,9 @@ void BankPhone::ShowDepositPanel() const {
   const LocalText& left = secondsLeft < 60 ? text::DepositUnderAMinuteLeft : text::DepositMinutesLeft;
   const int language = CurrentLanguage();
   WriteLabelIn(TimeLeft, Filled(left, {std::to_string(minutes)}), language);
-  WriteLabelIn(DepositValueText, Filled(text::DepositAmountLine, {FormatPlain(DepositValue)}), language);
-  WriteLabelIn(DepositRevenueText, Filled(text::DepositRevenueLine, {FormatPlain(PaidBack(DepositValue))}), language);
+  WriteLabelIn(DepositValueText, Filled(text::DepositAmountLine, {FormatMoney(DepositValue, language)}), language);
+  WriteLabelIn(DepositRevenueText, Filled(text::DepositRevenueLine, {FormatPaid(PaidBack(DepositValue), language)}),
+               language);
 }
 
 }  // namespace fl

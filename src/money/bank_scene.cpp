@@ -26,7 +26,8 @@ const TextStyle kButtonText = style::kButton.In(kBankWhite);
 
 // The terms as the bank keeps them: its interest in percent, then its smallest deposit.
 FilledText Terms() {
-  return Filled(text::DepositTerms, {FormatPlain(BankPhone::kInterest * 100), FormatPlain(BankPhone::kMinimumDeposit)});
+  return FilledBothWays(text::DepositTerms, {SameBothWays(FormatPlain(BankPhone::kInterest * 100)),
+                                             MoneyBothWays(BankPhone::kMinimumDeposit)});
 }
 
 Ui Card(Ui content, const char* name, float y, float height) {
@@ -98,7 +99,7 @@ void BuildDepositForm(Ui content, BankPhone& bank) {
   form.Child("Terms").Anchor(0.5f, 1).At(0, -90).Size(kCardWidth, 40).Text(Terms(), kCaption);
   InputField& field = BuildField(form);
   field.onValueChanged.AddBinding(bank.object(), "DisableError");
-  const FilledText minimum = Filled(text::DepositErrorText, {FormatPlain(BankPhone::kMinimumDeposit)});
+  const FilledText minimum = FilledBothWays(text::DepositErrorText, {MoneyBothWays(BankPhone::kMinimumDeposit)});
   Ui error = form.Child("DepositError")
                  .Anchor(0.5f, 1)
                  .At(0, -266)

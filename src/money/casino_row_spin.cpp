@@ -164,7 +164,7 @@ void CasinoRowSpin::PayWin(float multiple, WonShown shown) {
 
 void CasinoRowSpin::ShowBet() const {
   const int language = CurrentLanguage();
-  WriteLabelIn(BetText, Filled(text::CasinoBet, {FormatShort(BetValue, language)}), language);
+  WriteLabelIn(BetText, Filled(text::CasinoBet, {FormatMoney(BetValue, language)}), language);
 }
 
 void CasinoRowSpin::ShowWon() const {
@@ -172,10 +172,10 @@ void CasinoRowSpin::ShowWon() const {
   switch (wonShown_) {
     case WonShown::kTitle: WriteLabelIn(WonText, Filled(text::CasinoTitle, {}), language); break;
     case WonShown::kWin:
-      WriteLabelIn(WonText, Filled(text::CasinoWon, {FormatN(WON_VALUE, 1, language)}), language);
+      WriteLabelIn(WonText, Filled(text::CasinoWon, {FormatPaid(WON_VALUE, language)}), language);
       break;
     case WonShown::kJackpot:
-      WriteLabelIn(WonText, Filled(text::CasinoJackpot, {FormatN(WON_VALUE, 1, language)}), language);
+      WriteLabelIn(WonText, Filled(text::CasinoJackpot, {FormatPaid(WON_VALUE, language)}), language);
       break;
   }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/float_chars.h"
 #include "settings/language_manager.h"
@@ -74,6 +75,21 @@ std::string FormatShort(float value, int language) {
 
 std::string FormatPaid(float value, int language) { return Formatted(value, 2, language, false) + " $"; }
 std::string FormatPaid(float value) { return FormatPaid(value, CurrentLanguage()); }
+
+std::string FormatMoney(float value, int language) { return Formatted(value, 2, language, true) + " $"; }
+std::string FormatMoney(float value) { return FormatMoney(value, CurrentLanguage()); }
+
+WrittenBothWays MoneyBothWays(float value) { return {FormatMoney(value, kEnglish), FormatMoney(value, kRussian)}; }
+
+FilledText FilledBothWays(const LocalText& pattern, std::initializer_list<WrittenBothWays> values) {
+  std::vector<std::string_view> en, ru;
+  for (const WrittenBothWays& v : values) {
+    en.push_back(v.en);
+    ru.push_back(v.ru);
+  }
+  return {Filled(pattern.en, std::span<const std::string_view>(en)),
+          Filled(pattern.ru, std::span<const std::string_view>(ru))};
+}
 
 namespace {
 

@@ -13,6 +13,8 @@ namespace {
 constexpr float kRadius = 0.3f;
 constexpr float kSlack = 0.01f;
 constexpr float kInner = flat::kWall / 2 + kRadius - kSlack;  // the closest a centre comes to a wall line
+// The main room's face of the closed hall door, which hangs on the hallway's side of its wall.
+constexpr float kClosedHallDoor = flat::kMainEast + flat::kDoorHingeOut - flat::kDoorLeafThickness / 2;
 
 struct Limit {
   int axis;     // 0 x, 2 z
@@ -32,7 +34,7 @@ const WalkCase kWalks[] = {
     {"RunningIntoTheBathroomsNorthWall", 7.55f, 4.8f, 0, true, false, {2, flat::kDepth - kInner, true}},
     {"JumpingIntoTheWestWall", 2.6f, 3.0f, -90, true, true, {0, kInner, false}},
     {"SlantingIntoTheMainRoomsEastWall", 4.5f, 4.2f, 60, true, false, {0, flat::kMainEast - kInner, true}},
-    {"IntoTheClosedHallDoor", 5.0f, 1.65f, 90, true, true, {0, flat::kMainEast - 0.02f - kRadius + kSlack, true}},
+    {"IntoTheClosedHallDoor", 5.0f, 1.65f, 90, true, true, {0, kClosedHallDoor - kRadius + kSlack, true}},
     {"IntoTheBathroomsEastWall", 7.5f, 5.2f, 80, true, true, {0, flat::kWidth - kInner, true}},
     {"IntoTheHallwaysFrontWall", 6.7f, 2.0f, 180, false, true, {2, kInner, false}},
     {"IntoTheSofa", 3.25f, 2.6f, 180, true, false, {2, 0.98f + kRadius - kSlack, false}},

@@ -271,7 +271,7 @@ TEST_F(StreamTest, AStreamOfNothingStillCountsAndItsReputationBecomesExperience)
   ASSERT_TRUE(Shown(Screen("FinishScreen/TotalScreen")));
   EXPECT_EQ(Text(Screen("FinishScreen/TotalScreen/TotalViews/Value")), "0");
   EXPECT_EQ(Text(Screen("FinishScreen/TotalScreen/TotalRep/Value")), "10");
-  EXPECT_EQ(Text(Screen("FinishScreen/TotalScreen/TotalRevenue/Value")), "0 $");
+  EXPECT_EQ(Text(Screen("FinishScreen/TotalScreen/TotalRevenue/Value")), "0.00 $");
   // Nothing reaches the channel before the totals are applied.
   EXPECT_EQ(Do("pref StreamCount"), "null");
   ASSERT_EQ(Do("click " + Screen("FinishScreen/TotalScreen/ApplyTotal")), "ok");

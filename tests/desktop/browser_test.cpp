@@ -164,7 +164,7 @@ TEST_F(BrowserTest, ADownloadedAppStaysOnTheDesktopAcrossARestartAndItsWindowOpe
   EXPECT_TRUE(Shown("CasinoLauncherIcon"));
   EXPECT_FALSE(Shown("DarEzidoLauncherIcon"));
   OpenWindow("CasinoLauncherIcon");
-  EXPECT_EQ(Text("CasinoWindow/Content/CasinoMachine/CasinoBet/BetText"), "Ставка: 1 $");
+  EXPECT_EQ(Text("CasinoWindow/Content/CasinoMachine/CasinoBet/BetText"), "Ставка: 1,00 $");
   OpenWindow("BrowserIcon");
   Load("VORADAVOVO.COM");
   EXPECT_TRUE(Shown(Group("voradavovo.com", "DownloadedButton")));

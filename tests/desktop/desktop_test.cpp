@@ -25,7 +25,7 @@ TEST_F(DesktopTest, SittingDownSwapsTheViewsAndStandingUpClosesEveryWindowAtOnce
   EXPECT_FALSE(ControllerOn());
   EXPECT_FALSE(DesktopControls::FreePlay()) << "seated, the pointer is the player's";
   EXPECT_FALSE(Shown("JoySticks"));
-  EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "$ 10.00");
+  EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "10.00 $");
   EXPECT_FALSE(SeatView(world()).enabled()) << "the desktop fills the view: no room behind it";
   OpenWindow("BrowserIcon");
   OpenWindow("UpgradeIcon");
@@ -78,7 +78,7 @@ TEST_F(DesktopTest, TheTaskbarShowsTheClockAndTheBalanceAsTheyChange) {
   Sit();
   EXPECT_EQ(Text("DesktopClock"), Text("PhoneClock"));
   Do("call BankPhone.AddBalance 1234.5");
-  EXPECT_EQ(Text("BalanceDesktopText"), "$ 1,244.50");
+  EXPECT_EQ(Text("BalanceDesktopText"), "1,244.50 $");
 }
 
 // A window's close button is never under a notice, at any screen shape, and takes a press while
@@ -186,8 +186,8 @@ struct UpgradeCase {
 
 const UpgradeCase kUpgrades[] = {
     {"BalanceEqualToThePriceIsRefused", 1, 800, 1, 800, "Not enough money"},
-    {"ACentMoreBuysIt", 1, 800.01f, 2, 0.01f, "You paid: -800.00$"},
-    {"FromTwoToTheTop", 2, 5000, 3, 1000, "You paid: -4,000.00$"},
+    {"ACentMoreBuysIt", 1, 800.01f, 2, 0.01f, "You paid: -800.00 $"},
+    {"FromTwoToTheTop", 2, 5000, 3, 1000, "You paid: -4,000.00 $"},
     {"TheTopLevelStaysPut", 3, 99999, 3, 99999, "The computer is already at its highest level"},
 };
 
@@ -231,28 +231,28 @@ TEST_F(DesktopTest, TheUpgradePanelShowsTheLevelAndThePriceOfTheNextPress) {
   Do("set BankPhone.Balance 10000");
   OpenWindow("UpgradeIcon");
   EXPECT_EQ(Text("currentLevelText"), "1");
-  EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 800.00");
+  EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 800.00 $");
   EXPECT_FALSE(Shown("TopLevelNote"));
   ASSERT_EQ(Do("click UpgradeButton"), "ok");
   Do("frames 1");
   EXPECT_EQ(Text("currentLevelText"), "2");
-  EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 4,000.00");
+  EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 4,000.00 $");
   ASSERT_EQ(Do("click UpgradeWindow/TitleBar/WindowClose"), "ok");
   Do("step 0.2");
   EXPECT_FALSE(Shown("UpgradeWindow"));
   OpenWindow("UpgradeIcon");
   EXPECT_EQ(Text("currentLevelText"), "2");
-  EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 4,000.00");
+  EXPECT_EQ(Text("UpgradeCostText"), "Upgrade cost: 4,000.00 $");
   ASSERT_EQ(Do("click UpgradeButton"), "ok");
   ASSERT_EQ(Do("call LanguageManager.SetLanguage 1"), "ok");
   Do("frames 1");
   EXPECT_EQ(Text("currentLevelText"), "3");
-  EXPECT_EQ(Text("UpgradeCostText"), "Стоимость: 4\u00A0000,00") << "the language switched with the panel open";
+  EXPECT_EQ(Text("UpgradeCostText"), "Стоимость: 4\u00A0000,00 $") << "the language switched with the panel open";
   ASSERT_EQ(Do("click UpgradeWindow/TitleBar/WindowClose"), "ok");
   Do("step 0.2");
   OpenWindow("UpgradeIcon");
   EXPECT_EQ(Text("currentLevelText"), "3");
-  EXPECT_EQ(Text("UpgradeCostText"), "Стоимость: 4\u00A0000,00") << "the top level still shows the last price";
+  EXPECT_EQ(Text("UpgradeCostText"), "Стоимость: 4\u00A0000,00 $") << "the top level still shows the last price";
   EXPECT_TRUE(Shown("TopLevelNote"));
 }
 

@@ -114,7 +114,7 @@ TEST_F(FridgeTest, AnOrderIsConfirmedBeforeItIsPaidAndLandsInTheFridge) {
   const std::vector<std::string> alerts = ShownAlerts();
   ASSERT_GE(alerts.size(), 2u);
   EXPECT_EQ(alerts[0], kAlertTexts[alert::kDone].en);
-  EXPECT_EQ(alerts[1], "You paid: -3.00$");
+  EXPECT_EQ(alerts[1], "You paid: -3.00 $");
   EXPECT_FLOAT_EQ(Balance(), 6);
   EXPECT_EQ(Holds(0), "Burger");
   EXPECT_EQ(Holds(1), "Milk");
@@ -223,7 +223,7 @@ TEST_F(FridgeTest, EachUpgradeGrowsTheFridgeInTheFlatAndOnItsScreen) {
   ASSERT_NO_FATAL_FAILURE(OpenFridge());
   EXPECT_TRUE(Shown("f250"));
   EXPECT_FALSE(Shown("f500"));
-  EXPECT_EQ(Do("text f250"), "\"250 $\"");
+  EXPECT_EQ(Do("text f250"), "\"250.00 $\"");
   struct Step {
     int capacity;
     const char* label;

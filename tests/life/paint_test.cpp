@@ -70,7 +70,7 @@ TEST_P(PaintPurses, ACoatCostsFiveDollars) {
   EXPECT_EQ(Shade(), Own(GetParam().painted ? 4 : 0));
   EXPECT_EQ(Do(std::string("pref ") + kWall), GetParam().painted ? "4" : "null");
   EXPECT_EQ(Alerted("Not enough money"), !GetParam().painted);
-  EXPECT_EQ(Alerted("You paid: -5.00$"), GetParam().painted);
+  EXPECT_EQ(Alerted("You paid: -5.00 $"), GetParam().painted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paint, PaintPurses, ::testing::ValuesIn(kPaintPurses),

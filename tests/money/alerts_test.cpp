@@ -57,10 +57,10 @@ struct Notice {
 };
 
 const Notice kNotices[] = {
-    {"PaycheckEnglish", 0, "call Alerts.SetPaycheckAlert 12.5", "Payment received: +12.50$"},
-    {"PaymentEnglish", 0, "call Alerts.SetRemoveBalanceAlert 1234.5", "You paid: -1,234.50$"},
-    {"PaycheckRussian", 1, "call Alerts.SetPaycheckAlert 10000", "Поступление средств: +10\u00A0000,00$"},
-    {"PaymentRussian", 1, "call Alerts.SetRemoveBalanceAlert 0.125", "Списание средств: -0,13$"},
+    {"PaycheckEnglish", 0, "call Alerts.SetPaycheckAlert 12.5", "Payment received: +12.50 $"},
+    {"PaymentEnglish", 0, "call Alerts.SetRemoveBalanceAlert 1234.5", "You paid: -1,234.50 $"},
+    {"PaycheckRussian", 1, "call Alerts.SetPaycheckAlert 10000", "Поступление средств: +10\u00A0000,00 $"},
+    {"PaymentRussian", 1, "call Alerts.SetRemoveBalanceAlert 0.125", "Списание средств: -0,13 $"},
     {"NumberedEnglish", 0, Raise(alert::kMoodTooLow), "Your mood is too low"},
     {"NumberedRussian", 1, Raise(alert::kNoMoney), "Недостаточно денег"},
 };
@@ -82,9 +82,9 @@ TEST_F(GameTest, ShownAlertsFollowALanguageChange) {
   Do("call Alerts.SetPaycheckAlert 1234.5");
   Do(Raise(alert::kNoMoney));
   Do("call LanguageManager.SetLanguage 1");
-  EXPECT_EQ(ShownAlerts(), (std::vector<std::string>{"Поступление средств: +1\u00A0234,50$", "Недостаточно денег"}));
+  EXPECT_EQ(ShownAlerts(), (std::vector<std::string>{"Поступление средств: +1\u00A0234,50 $", "Недостаточно денег"}));
   Do("call LanguageManager.SetLanguage 0");
-  EXPECT_EQ(ShownAlerts(), (std::vector<std::string>{"Payment received: +1,234.50$", "Not enough money"}));
+  EXPECT_EQ(ShownAlerts(), (std::vector<std::string>{"Payment received: +1,234.50 $", "Not enough money"}));
 }
 
 class AlertPool : public GameTest {

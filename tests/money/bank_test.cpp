@@ -14,19 +14,6 @@ namespace {
 
 class BankTest : public PhoneTest {
  protected:
-  void OpenBank() {
-    OpenPhone();
-    Unlock();
-    OpenApp("BankIcon");
-  }
-  // Fills in the deposit form and confirms it; an empty amount leaves the field untouched.
-  void Deposit(const std::string& amount) {
-    ASSERT_EQ(Do("click BankPhone.DepositButton"), "ok");
-    if (!amount.empty()) {
-      ASSERT_EQ(Do("type DepositField " + amount), "ok");
-    }
-    ASSERT_EQ(Do("click ConfirmDeposit"), "ok");
-  }
   std::string Text(const std::string& target) { return Value::parse(Do("text " + target)).get<std::string>(); }
   float Balance() { return Value::parse(Do("get BankPhone.Balance")).get<float>(); }
   // Whether the bank shows it when its app is open.
@@ -45,8 +32,8 @@ class BankTest : public PhoneTest {
 };
 
 TEST_F(BankTest, AFreshGameHasTenDollarsAndOneStack) {
-  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 10.00");
-  EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "$ 10.00");
+  EXPECT_EQ(Text("BankPhone.BalanceText"), "10.00 $");
+  EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "10.00 $");
   EXPECT_EQ(Stacks(), (std::vector<bool>{true, false, false, false, false}));
 }
 
@@ -56,7 +43,7 @@ TEST_F(BankTest, TheBalanceReadsTheWayTheLanguageWritesNumbers) {
   const struct {
     int language;
     const char* text;
-  } kShown[] = {{1, "$ 1\u00A0234\u00A0567,50"}, {0, "$ 1,234,567.50"}, {1, "$ 1\u00A0234\u00A0567,50"}};
+  } kShown[] = {{1, "1\u00A0234\u00A0567,50 $"}, {0, "1,234,567.50 $"}, {1, "1\u00A0234\u00A0567,50 $"}};
   for (const auto& shown : kShown) {
     ASSERT_EQ(Do("call LanguageManager.SetLanguage " + std::to_string(shown.language)), "ok");
     EXPECT_EQ(Text("BankPhone.BalanceText"), shown.text) << shown.language;
@@ -89,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Bank, DollarStacks, ::testing::ValuesIn(kPiles),
 TEST_F(BankTest, IncomeIsStoredAtOnceAndChimesAMomentLater) {
   Do("call BankPhone.AddBalance 1000");
   EXPECT_EQ(Do("pref BankBalance"), "1010.0");
-  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 1,010.00");
-  EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "$ 1,010.00");
+  EXPECT_EQ(Text("BankPhone.BalanceText"), "1,010.00 $");
+  EXPECT_EQ(Text("BankPhone.BalanceDesktopText"), "1,010.00 $");
   EXPECT_EQ(Stacks(), (std::vector<bool>{true, true, false, false, false}));
-  EXPECT_TRUE(Alerted("Payment received: +1,000.00$"));
+  EXPECT_TRUE(Alerted("Payment received: +1,000.00 $"));
   Do("step 0.28");
   EXPECT_EQ(Playing("Income"), 0u);
   Do("step 0.05");
@@ -101,13 +88,13 @@ TEST_F(BankTest, IncomeIsStoredAtOnceAndChimesAMomentLater) {
 
 TEST_F(BankTest, PurchasesAreNoticedAndOnlyOneKindRings) {
   Do("call BankPhone.RemoveBalance 2.5");
-  EXPECT_TRUE(Alerted("You paid: -2.50$"));
+  EXPECT_TRUE(Alerted("You paid: -2.50 $"));
   EXPECT_EQ(Playing("Purchase"), 0u);
   Do("call BankPhone.RemoveBalanceWithSound 5");
-  EXPECT_TRUE(Alerted("You paid: -5.00$"));
+  EXPECT_TRUE(Alerted("You paid: -5.00 $"));
   EXPECT_EQ(Playing("Purchase"), 1u);
   EXPECT_EQ(Do("pref BankBalance"), "2.5");
-  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 2.50");
+  EXPECT_EQ(Text("BankPhone.BalanceText"), "2.50 $");
 }
 
 struct Purchase {
@@ -142,7 +129,7 @@ TEST_P(Purchases, TakeThePriceOnlyWhenTheRuleAllows) {
   EXPECT_EQ(bank->Spend(p.price, p.rule, p.sound), p.taken);
   EXPECT_FLOAT_EQ(Balance(), p.taken ? p.balance - p.price : p.balance);
   EXPECT_EQ(Alerted("Not enough money"), !p.taken);
-  EXPECT_EQ(Alerted("You paid: -" + FormatN2(p.price) + "$"), p.taken);
+  EXPECT_EQ(Alerted("You paid: -" + FormatN2(p.price) + " $"), p.taken);
   EXPECT_EQ(Playing("Purchase"), p.taken && p.sound == PaySound::kBuy ? 1u : 0u);
   EXPECT_EQ(Do("pref BankBalance") != "null", p.taken);
 }
@@ -156,7 +143,7 @@ TEST_F(BankTest, AHackerTakesAFifthToAllAndSaysHowMuch) {
   const float left = Balance();
   EXPECT_GE(left, 0);
   EXPECT_LE(left, 80.0001f);
-  EXPECT_EQ(ShownAlerts().back(), "You paid: -" + FormatN2(100 - left) + "$");
+  EXPECT_EQ(ShownAlerts().back(), "You paid: -" + FormatN2(100 - left) + " $");
   EXPECT_EQ(Playing("Purchase"), 0u);
 }
 
@@ -237,10 +224,10 @@ struct Wording {
 };
 
 const Wording kWordings[] = {
-    {"DepositButton/Terms", "One hour at 9 %. From 10 $.", "Один час под 9 %. От 10 $."},
-    {"DepositScreen/Terms", "One hour at 9 %. From 10 $.", "Один час под 9 %. От 10 $."},
-    {"DepositError", "Enter an amount of at least 10 $", "Введите сумму не меньше 10 $"},
-    {"Palette/Title", "Choose a colour · 5 $ a wall", "Выберите цвет · 5 $ за стену"},
+    {"DepositButton/Terms", "One hour at 9 %. From 10.00 $.", "Один час под 9 %. От 10,00 $."},
+    {"DepositScreen/Terms", "One hour at 9 %. From 10.00 $.", "Один час под 9 %. От 10,00 $."},
+    {"DepositError", "Enter an amount of at least 10.00 $", "Введите сумму не меньше 10,00 $"},
+    {"Palette/Title", "Choose a colour · 5.00 $ a wall", "Выберите цвет · 5,00 $ за стену"},
 };
 
 TEST_F(BankTest, TextsStateTheNumbersTheGameKeeps) {
@@ -288,8 +275,8 @@ TEST_F(BankTest, ADepositPaysNinePercentAfterAnHourOfTheWallClock) {
   Do("call BankPhone.AddBalance 1000");
   OpenBank();
   Deposit("150");
-  EXPECT_EQ(Text("BankPhone.DepositValueText"), "Deposit amount: 150 $");
-  EXPECT_EQ(Text("BankPhone.DepositRevenueText"), "You get: 163.5 $");
+  EXPECT_EQ(Text("BankPhone.DepositValueText"), "Deposit amount: 150.00 $");
+  EXPECT_EQ(Text("BankPhone.DepositRevenueText"), "You get: 163.50 $");
   Do("wallclock 3597");
   Do("step 1.1");
   EXPECT_EQ(Text("BankPhone.TimeLeft"), "Left: < 1 m.");
@@ -298,7 +285,7 @@ TEST_F(BankTest, ADepositPaysNinePercentAfterAnHourOfTheWallClock) {
   Do("step 1.1");
   EXPECT_FLOAT_EQ(Balance(), 1023.5f);
   EXPECT_TRUE(Alerted("Your deposit has been paid out"));
-  EXPECT_TRUE(Alerted("Payment received: +163.50$"));
+  EXPECT_TRUE(Alerted("Payment received: +163.50 $"));
   EXPECT_EQ(Do("pref Deposit"), "0.0");
   EXPECT_TRUE(Shown("BankPhone.DepositButton"));
   EXPECT_FALSE(Shown("BankPhone.ActiveDepositScreen"));
@@ -310,7 +297,7 @@ TEST_F(BankTest, ADepositThatMaturedWhileClosedPaysOnTheFirstFrame) {
   Deposit("100");
   ComeBackAfter(7200);
   EXPECT_TRUE(Alerted("Your deposit has been paid out"));
-  EXPECT_TRUE(Alerted("Payment received: +109.00$"));
+  EXPECT_TRUE(Alerted("Payment received: +109.00 $"));
   EXPECT_FLOAT_EQ(Balance(), 1019);
   EXPECT_EQ(Do("pref Deposit"), "0.0");
   EXPECT_TRUE(Set("BankPhone.DepositButton"));
@@ -325,7 +312,7 @@ TEST_F(BankTest, ARunningDepositCarriesOnAfterARestart) {
   EXPECT_FALSE(Set("BankPhone.DepositButton"));
   EXPECT_TRUE(Set("BankPhone.ActiveDepositScreen"));
   EXPECT_EQ(Text("BankPhone.TimeLeft"), "Left: 49 m.");
-  EXPECT_EQ(Text("BankPhone.DepositValueText"), "Deposit amount: 100 $");
+  EXPECT_EQ(Text("BankPhone.DepositValueText"), "Deposit amount: 100.00 $");
   EXPECT_FLOAT_EQ(Balance(), 910);
 }
 
@@ -339,10 +326,11 @@ struct Remaining {
 };
 
 const Remaining kRemaining[] = {
-    {"HalfHourEnglish", 0, "wallclock 1769", "Left: 30 m.", "Deposit amount: 150 $", "You get: 163.5 $"},
-    {"UnderAMinuteEnglish", 0, "wallclock 3554", "Left: < 1 m.", "Deposit amount: 150 $", "You get: 163.5 $"},
-    {"HalfHourRussian", 1, "wallclock 1769", "Осталось: 30 мин.", "Сумма вклада: 150 $", "Вы получите: 163.5 $"},
-    {"UnderAMinuteRussian", 1, "wallclock 3554", "Осталось: < 1 мин.", "Сумма вклада: 150 $", "Вы получите: 163.5 $"},
+    {"HalfHourEnglish", 0, "wallclock 1769", "Left: 30 m.", "Deposit amount: 150.00 $", "You get: 163.50 $"},
+    {"UnderAMinuteEnglish", 0, "wallclock 3554", "Left: < 1 m.", "Deposit amount: 150.00 $", "You get: 163.50 $"},
+    {"HalfHourRussian", 1, "wallclock 1769", "Осталось: 30 мин.", "Сумма вклада: 150,00 $", "Вы получите: 163,50 $"},
+    {"UnderAMinuteRussian", 1, "wallclock 3554", "Осталось: < 1 мин.", "Сумма вклада: 150,00 $",
+     "Вы получите: 163,50 $"},
 };
 
 class DepositPanel : public BankTest, public ::testing::WithParamInterface<Remaining> {};
@@ -427,7 +415,7 @@ TEST_F(BankTest, AStoredBalanceOrDepositOutOfRangeReadsAsItsDefault) {
   Do("log");
   ComeBackAfter(0);
   EXPECT_EQ(Balance(), 10);
-  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ 10.00");
+  EXPECT_EQ(Text("BankPhone.BalanceText"), "10.00 $");
   EXPECT_EQ(Do("get BankPhone.DepositValue"), "0.0");
   const std::string log = Do("log");
   EXPECT_NE(log.find("\\\"BankBalance\\\" holds -250, which the game never writes; reading it as 10"),
@@ -458,7 +446,7 @@ TEST_F(BankTest, ABalancePastTheFloatRangeStopsAtTheLargest) {
   Do("call BankPhone.AddBalance 3e38");
   EXPECT_EQ(Balance(), std::numeric_limits<float>::max());
   EXPECT_EQ(Value::parse(Do("pref BankBalance")).get<float>(), std::numeric_limits<float>::max());
-  EXPECT_EQ(Text("BankPhone.BalanceText"), "$ " + FormatN2(std::numeric_limits<float>::max(), 0));
+  EXPECT_EQ(Text("BankPhone.BalanceText"), FormatN2(std::numeric_limits<float>::max(), 0) + " $");
   EXPECT_EQ(Text("BankPhone.BalanceText").find("Infinity"), std::string::npos);
 }
 

@@ -94,21 +94,21 @@ struct BetRung {
   const char* english;
 };
 constexpr std::array<BetRung, 7> kLadder = {{
-    {1, "BET: 1 $"},
-    {2.5f, "BET: 2.5 $"},
-    {5, "BET: 5 $"},
-    {10, "BET: 10 $"},
-    {25, "BET: 25 $"},
-    {50, "BET: 50 $"},
-    {100, "BET: 100 $"},
+    {1, "BET: 1.00 $"},
+    {2.5f, "BET: 2.50 $"},
+    {5, "BET: 5.00 $"},
+    {10, "BET: 10.00 $"},
+    {25, "BET: 25.00 $"},
+    {50, "BET: 50.00 $"},
+    {100, "BET: 100.00 $"},
 }};
 
 TEST_F(CasinoTest, TheBetWrapsBothWaysAndHoldsWhileTheReelsRun) {
-  EXPECT_EQ(BetText(), "BET: 1 $");
+  EXPECT_EQ(BetText(), "BET: 1.00 $");
   EXPECT_EQ(WonText(), "VOR ADAVOVO");
   Click("CasinoBetDown");
   EXPECT_EQ(Slot().BetState, 6);
-  EXPECT_EQ(BetText(), "BET: 100 $");
+  EXPECT_EQ(BetText(), "BET: 100.00 $");
   for (size_t i = 0; i < kLadder.size(); ++i) {
     Click("CasinoBetUp");  // from 100 round to 1, then up the ladder to 100 again
     const BetRung& rung = kLadder[i];
@@ -116,19 +116,19 @@ TEST_F(CasinoTest, TheBetWrapsBothWaysAndHoldsWhileTheReelsRun) {
     EXPECT_EQ(BetText(), rung.english);
   }
   Click("CasinoBetDown");
-  EXPECT_EQ(BetText(), "BET: 50 $");
+  EXPECT_EQ(BetText(), "BET: 50.00 $");
   Do("set BankPhone.Balance 1000");
   Click("CasinoSpin");
   Click("CasinoBetUp");
   Click("CasinoBetDown");
   Click("CasinoBetDown");
-  EXPECT_EQ(BetText(), "BET: 50 $") << "the bet of a running spin stays";
+  EXPECT_EQ(BetText(), "BET: 50.00 $") << "the bet of a running spin stays";
   Do("step " + std::to_string(kWholeSpin));
   // The bet outlives the window while the game runs.
   ASSERT_EQ(Do("click CasinoWindow/TitleBar/WindowClose"), "ok");
   Do("step 0.3");
   OpenWindow("CasinoLauncherIcon");
-  EXPECT_EQ(BetText(), "BET: 50 $");
+  EXPECT_EQ(BetText(), "BET: 50.00 $");
   EXPECT_EQ(Slot().BetValue, 50);
 }
 
@@ -143,20 +143,20 @@ struct WinLine {
 
 // Every line of the pay table, each at a bet of its own; the pairs take every pair of reels.
 const WinLine kWinLines[] = {
-    {{0, 0, 4}, 0, {true, true, false}, false, 0.25f, "WON: 0.3 $"},
-    {{0, 0, 0}, 2, {true, true, true}, true, 12.5f, "JACKPOT: 12.5 $"},
-    {{1, 4, 1}, 1, {true, false, true}, false, 3.75f, "WON: 3.8 $"},
-    {{1, 1, 1}, 3, {true, true, true}, true, 150, "JACKPOT: 150.0 $"},
-    {{5, 2, 2}, 4, {false, true, true}, false, 12.5f, "WON: 12.5 $"},
-    {{2, 2, 2}, 0, {true, true, true}, true, 5, "JACKPOT: 5.0 $"},
-    {{3, 3, 5}, 3, {true, true, false}, false, 50, "WON: 50.0 $"},
-    {{3, 3, 3}, 5, {true, true, true}, true, 2500, "JACKPOT: 2,500.0 $"},
-    {{4, 0, 4}, 6, {true, false, true}, false, 200, "WON: 200.0 $"},
-    {{4, 4, 4}, 1, {true, true, true}, true, 50, "JACKPOT: 50.0 $"},
-    {{6, 5, 5}, 2, {false, true, true}, false, 5, "WON: 5.0 $"},
-    {{5, 5, 5}, 4, {true, true, true}, true, 250, "JACKPOT: 250.0 $"},
-    {{6, 2, 6}, 1, {true, false, true}, false, 25, "WON: 25.0 $"},
-    {{6, 6, 6}, 6, {true, true, true}, true, 10000, "JACKPOT: 10,000.0 $"},
+    {{0, 0, 4}, 0, {true, true, false}, false, 0.25f, "WON: 0.25 $"},
+    {{0, 0, 0}, 2, {true, true, true}, true, 12.5f, "JACKPOT: 12.50 $"},
+    {{1, 4, 1}, 1, {true, false, true}, false, 3.75f, "WON: 3.75 $"},
+    {{1, 1, 1}, 3, {true, true, true}, true, 150, "JACKPOT: 150.00 $"},
+    {{5, 2, 2}, 4, {false, true, true}, false, 12.5f, "WON: 12.50 $"},
+    {{2, 2, 2}, 0, {true, true, true}, true, 5, "JACKPOT: 5.00 $"},
+    {{3, 3, 5}, 3, {true, true, false}, false, 50, "WON: 50.00 $"},
+    {{3, 3, 3}, 5, {true, true, true}, true, 2500, "JACKPOT: 2,500.00 $"},
+    {{4, 0, 4}, 6, {true, false, true}, false, 200, "WON: 200.00 $"},
+    {{4, 4, 4}, 1, {true, true, true}, true, 50, "JACKPOT: 50.00 $"},
+    {{6, 5, 5}, 2, {false, true, true}, false, 5, "WON: 5.00 $"},
+    {{5, 5, 5}, 4, {true, true, true}, true, 250, "JACKPOT: 250.00 $"},
+    {{6, 2, 6}, 1, {true, false, true}, false, 25, "WON: 25.00 $"},
+    {{6, 6, 6}, 6, {true, true, true}, true, 10000, "JACKPOT: 10,000.00 $"},
 };
 
 TEST_F(CasinoTest, EachLineOfThePayTablePaysItsMultipleOfTheBet) {
@@ -213,10 +213,10 @@ TEST_F(CasinoTest, ALosingSpinKeepsTheLastTextAndPutsTheWinAway) {
   EXPECT_FLOAT_EQ(Balance(), before - 1);
   Do("set BankPhone.Balance 100");
   ASSERT_NO_FATAL_FAILURE(SpinThrough({2, 2, 2}));
-  EXPECT_EQ(WonText(), "JACKPOT: 5.0 $");
+  EXPECT_EQ(WonText(), "JACKPOT: 5.00 $");
   ASSERT_TRUE(Jackpot());
   ASSERT_NO_FATAL_FAILURE(SpinThrough({6, 5, 4}));
-  EXPECT_EQ(WonText(), "JACKPOT: 5.0 $");
+  EXPECT_EQ(WonText(), "JACKPOT: 5.00 $");
   EXPECT_FALSE(Jackpot());
   EXPECT_EQ(Outlines(), (std::array<bool, 3>{false, false, false}));
   EXPECT_FLOAT_EQ(Slot().WON_VALUE, 0);
@@ -280,7 +280,7 @@ TEST_F(CasinoTest, ASpinCutOffByClosingTheWindowIsNeitherJudgedNorPaid) {
   EXPECT_GT(StripHeight(3), 0) << "the strips wait at their start";
   // The machine plays on.
   ASSERT_NO_FATAL_FAILURE(SpinThrough({3, 3, 5}));
-  EXPECT_EQ(WonText(), "WON: 5.0 $");
+  EXPECT_EQ(WonText(), "WON: 5.00 $");
   EXPECT_FLOAT_EQ(Balance(), 99 - 1 + 5);
 }
 
@@ -289,18 +289,18 @@ TEST_F(CasinoTest, TheLabelsSpeakRussianAndFollowAChangeOfLanguage) {
   ASSERT_NO_FATAL_FAILURE(BetTo(1));
   ASSERT_NO_FATAL_FAILURE(SpinThrough({6, 2, 6}));
   ASSERT_EQ(Do("call LanguageManager.SetLanguage 1"), "ok");
-  EXPECT_EQ(BetText(), "Ставка: 2,5 $") << "the decimal comma, as beside the win";
-  EXPECT_EQ(WonText(), "Выигрыш: 25,0 $");
+  EXPECT_EQ(BetText(), "Ставка: 2,50 $") << "the decimal comma, as beside the win";
+  EXPECT_EQ(WonText(), "Выигрыш: 25,00 $");
   ASSERT_NO_FATAL_FAILURE(BetTo(6));
-  EXPECT_EQ(BetText(), "Ставка: 100 $");
+  EXPECT_EQ(BetText(), "Ставка: 100,00 $");
   ASSERT_NO_FATAL_FAILURE(SpinThrough({6, 6, 6}));
-  EXPECT_EQ(WonText(), std::string("МЕГА ВЫИГРЫШ: 10") + kNbsp + "000,0 $");
+  EXPECT_EQ(WonText(), std::string("МЕГА ВЫИГРЫШ: 10") + kNbsp + "000,00 $");
   ASSERT_EQ(Do("click CasinoWindow/TitleBar/WindowClose"), "ok");
   Do("step 0.3");
   OpenWindow("CasinoLauncherIcon");
   EXPECT_EQ(WonText(), "VOR ADAVOVO");
   ASSERT_EQ(Do("call LanguageManager.SetLanguage 0"), "ok");
-  EXPECT_EQ(BetText(), "BET: 100 $");
+  EXPECT_EQ(BetText(), "BET: 100.00 $");
 }
 
 // 343 outcomes are equally likely: three alike in 7, exactly two alike in 126, none in 210; the

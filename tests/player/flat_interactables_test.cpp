@@ -83,10 +83,14 @@ TEST_F(FlatThingsTest, ADoorTurnsAtItsSpeedAndIgnoresActionsWhileTurning) {
   Do("frames 29");
   EXPECT_NEAR(turned(), 90, 0.01f) << "90 degrees in 1 s";
   EXPECT_EQ(Do("get DoorHall:Doors.avalible"), "false");
+  // On to 175 degrees, back against the wall: 57 more steps.
+  Do("frames 57");
+  EXPECT_NEAR(turned(), 175, 0.01f);
+  EXPECT_EQ(Do("get DoorHall:Doors.avalible"), "false");
   Do("frames 1");
   EXPECT_EQ(Do("get DoorHall:Doors.avalible"), "true");
   ASSERT_EQ(Do("use DoorHall"), "ok");
-  Do("step 1.1");
+  Do("step 2.1");
   EXPECT_EQ(Do("get DoorHall:Doors.isOpened"), "false");
   EXPECT_NEAR(std::fabs(std::remainder(DoorYaw("DoorHall") - closed, 360.0f)), 0, 0.01f);
 }

@@ -44,6 +44,20 @@ class PhoneTest : public GameTest {
     ASSERT_EQ(Do("click " + icon), "ok");
     Do("step 0.3");
   }
+  // The phone opened and unlocked on the bank's app.
+  void OpenBank() {
+    OpenPhone();
+    Unlock();
+    OpenApp("BankIcon");
+  }
+  // Fills in the deposit form and confirms it; an empty amount leaves the field untouched.
+  void Deposit(const std::string& amount) {
+    ASSERT_EQ(Do("click BankPhone.DepositButton"), "ok");
+    if (!amount.empty()) {
+      ASSERT_EQ(Do("type DepositField " + amount), "ok");
+    }
+    ASSERT_EQ(Do("click ConfirmDeposit"), "ok");
+  }
 
   // Sounds of that clip the interface has started and that still play.
   size_t Playing(const char* clip) {

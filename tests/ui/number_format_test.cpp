@@ -64,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Labels, PaidAmount,
                                            LanguageCase{1999.999f, 2, 1, "1\u00A0999,99 $"},
                                            LanguageCase{-0.001f, 2, 0, "0.00 $"}));
 
+class MoneyAmount : public ::testing::TestWithParam<LanguageCase> {};
+
+// Every sum of money: two decimals rounded, the sign before it, the dollar sign after a space.
+TEST_P(MoneyAmount, IsWrittenWithTwoDecimalsAndTheSignAfterASpace) {
+  EXPECT_EQ(FormatMoney(GetParam().value, GetParam().language), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, MoneyAmount,
+                         ::testing::Values(LanguageCase{0.25f, 2, 0, "0.25 $"}, LanguageCase{5, 2, 0, "5.00 $"},
+                                           LanguageCase{2.675f, 2, 0, "2.68 $"}, LanguageCase{-5, 2, 0, "-5.00 $"},
+                                           LanguageCase{1234.5f, 2, 1, "1\u00A0234,50 $"},
+                                           LanguageCase{99.999f, 2, 1, "100,00 $"},
+                                           LanguageCase{-0.001f, 2, 0, "0.00 $"}));
+
 TEST(ShortFormat, IsThePlainFormInTheLanguagesWay) {
   EXPECT_EQ(FormatShort(2.5f, 0), "2.5");
   EXPECT_EQ(FormatShort(2.5f, 1), "2,5");

@@ -150,7 +150,8 @@ void BuildPartner(Ui page) {
       .Anchor(0.5f, 1)
       .At(0, -360)
       .Size(800, 40)
-      .Text(Filled(text::PartnerGaugeHint, {FormatPlain(DarEzido::kPayoutFrom)}), style::kLabel.In(kChannelInkDim));
+      .Text(FilledBothWays(text::PartnerGaugeHint, {MoneyBothWays(DarEzido::kPayoutFrom)}),
+            style::kLabel.In(kChannelInkDim));
   partner.WithdrawRevenueButton = &connected.Child("WithdrawRevenueButton")
                                        .Anchor(0.5f, 1)
                                        .At(0, -450)

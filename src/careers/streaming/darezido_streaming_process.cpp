@@ -152,7 +152,7 @@ void DarEzidoStreamingProcess::SetRep(int _value) {
 
 void DarEzidoStreamingProcess::SetRevenue(float _value) {
   revenue += _value;
-  ShowTotal(revenueText, revenue, FormatPlain(revenue));
+  ShowTotal(revenueText, revenue, FormatPaid(revenue));
 }
 
 // A smiley drawn twice is wanted once: the set may come out smaller than the draws.
@@ -253,7 +253,7 @@ void DarEzidoStreamingProcess::SetTotal() {
   if (totalViews) totalViews->text = PlainInt(views);
   if (totalSubs) totalSubs->text = PlainInt(subs);
   if (totalRep) totalRep->text = PlainInt(rep);
-  if (totalRevenue) totalRevenue->text = FormatPlain(revenue) + " $";
+  if (totalRevenue) totalRevenue->text = FormatPaid(revenue);
 }
 
 void DarEzidoStreamingProcess::ApplyTotal() {

@@ -209,7 +209,7 @@ void BuildZuzUrurStatsPage(Ui page, ZuzUrurContent& content) {
     label->horizontalOverflow = HorizontalOverflow::Overflow;
   }
   page.Child("Hint").Anchor(0.5f, 1).At(0, -330).Size(1200, 50).Text(
-      Filled(text::VideoPayoutHint, {FormatPlain(ZuzUrurManager::kPayoutRevenue)}),
+      FilledBothWays(text::VideoPayoutHint, {MoneyBothWays(ZuzUrurManager::kPayoutRevenue)}),
       style::kBodyLarge.In(kZuzUrurInkDim));
   page.Add<ZuzUrurStatistic>([&](ZuzUrurStatistic& s) {
     s.views = &views;

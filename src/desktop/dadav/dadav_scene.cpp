@@ -69,7 +69,7 @@ void BuildStoreTile(Ui shelf, size_t index) {
       .Size(kTileWidth - kTextLeft - 12, 100)
       .Text(text::kStoreGameBlurbs[index], style::kSmall.TopLeft().In(kInkDim));
   tile.Child("Price").Anchor(0, 0).Pivot(0, 0).At(20, 24).Size(140, 60).Text(
-      Filled(text::DadavPrice, {FormatPlain(game.price)}), style::kSubheadingLarge.Left().In(kStoreAccent));
+      FilledBothWays(text::DadavPrice, {MoneyBothWays(game.price)}), style::kSubheadingLarge.Left().In(kStoreAccent));
   tile.Child("Needs").Anchor(1, 0).Pivot(1, 0).At(-20, 24).Size(236, 60).Text(
       Filled(text::DadavComputerLevel, {std::to_string(game.desktopLevel)}), style::kSmall.Right().In(kInkDim));
   Ui owned = tile.Child("Owned").Anchors({0, 0}, {1, 0}).Pivot(0.5f, 0).Size(0, 100).Box(kStoreOwned).Passive();

@@ -23,7 +23,7 @@ void DesktopUpgrade::Refresh() {
   WriteLabel(currentLevelText, std::to_string(LEVEL));
   const int language = CurrentLanguage();
   if (const std::string_view* prefix = ChooseText(language, text::UpgradeCostPrefix.en, text::UpgradeCostPrefix.ru)) {
-    if (UpgradeCostText) UpgradeCostText->text = std::string(*prefix) + FormatN2(manager->CostAt(LEVEL), language);
+    if (UpgradeCostText) UpgradeCostText->text = std::string(*prefix) + FormatMoney(manager->CostAt(LEVEL), language);
   }
   const auto models = static_cast<int>(std::size(text::kComputerModels));
   if (LEVEL >= 0 && LEVEL < models) WriteLabelIn(modelText, text::kComputerModels[LEVEL], language);

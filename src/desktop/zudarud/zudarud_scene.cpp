@@ -71,7 +71,7 @@ void BuildMusicSignIn(Ui view, SceneObject& self, ZudarudRegistration& registrat
                                       kMusicDark, kMusicTrack,  kMusicError,  kMusicAccent, kMusicInk};
   const RegistrationScreen controls = desktop::SignInScreen(
       view, text::MusicService, text::MusicPitch, kLook,
-      Filled(text::MusicSubscribe, {FormatPlain(ZudarudRegistration::kPrice)}), self, "RegisterWithMoney");
+      FilledBothWays(text::MusicSubscribe, {MoneyBothWays(ZudarudRegistration::kPrice)}), self, "RegisterWithMoney");
   registration.RegisterScreen = controls.registerScreen;
   registration.field = controls.field;
   registration.ErrorReg = controls.errorReg;

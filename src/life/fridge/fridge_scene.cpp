@@ -104,7 +104,8 @@ void BuildHeader(Ui panel, FridgeSystem& fridge, FridgeLevels& levels) {
 
 SceneObject& PriceTag(Ui button, const char* name, float price) {
   Ui tag = button.Child(name).Anchor(1, 0.5f).At(-24, 0).Size(150, 60);
-  tag.Text(Filled(text::FridgeUpgradePrice, {FormatPlain(price)}), style::kButtonLarge.Right().In(kWhiteText));
+  tag.Text(FilledBothWays(text::FridgeUpgradePrice, {MoneyBothWays(price)}),
+           style::kButtonLarge.Right().In(kWhiteText));
   tag.Active(false);
   return tag.object();
 }
@@ -164,7 +165,7 @@ void BuildMarket(Ui content) {
     card.Child("Name").Anchor(0, 1).At(60, -2).Size(148, 54).Text(item.text,
                                                                   style::kCaption.Bold().Left().In(phone::kAppText));
     Ui buy = card.Child("Buy").Anchor(0.5f, 0).At(0, 6).Size(kWidth - 12, 72).Button(kUpgrade);
-    buy.Child("Label").Stretch(4).Text(Filled(text::MarketPrice, {FormatPlain(item.price)}),
+    buy.Child("Label").Stretch(4).Text(FilledBothWays(text::MarketPrice, {MoneyBothWays(item.price)}),
                                        style::kLabel.Bold().In(kWhiteText));
     buy.Calls(card.object(), "BuyFood", Value(item.price));
   }

@@ -78,7 +78,7 @@ void BuildPicker(Ui picker, RollerColor& colors) {
   Backdrop(picker);
   const float width = kSwatch * static_cast<float>(paint::kColors.size()) + 24 * 9;
   Ui panel = picker.Child("Palette").Anchor(0.5f, 0.5f).Size(width, 230).Box(palette::kPanel);
-  const FilledText title = Filled(text::ChooseColour, {FormatPlain(paint::kCoatPrice)});
+  const FilledText title = FilledBothWays(text::ChooseColour, {MoneyBothWays(paint::kCoatPrice)});
   panel.Child("Title").Anchor(0.5f, 1).At(0, -24).Size(width - 40, 50).Text(title, style::kButton);
   for (size_t i = 0; i < paint::kColors.size(); ++i) {
     const float x = -width / 2 + 24 + kSwatch / 2 + static_cast<float>(i) * (kSwatch + 24);
