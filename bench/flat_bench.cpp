@@ -5,6 +5,8 @@
 // its lamp on, at each quality level (0 low, 1 medium, 2 high).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "game_session.h"
 #include "platform/render/display.h"
 #include "platform/render/gl_renderer.h"
@@ -28,6 +30,42 @@ void BM_WalkingFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WalkingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The game's logic ends with the frame's last after-frame call: a probe added after every component
+// of the scene makes that call last.
+class LogicEnd : public Component {
+ public:
+  std::chrono::steady_clock::time_point at;
+  void LateUpdate() override { at = std::chrono::steady_clock::now(); }
+};
+
+// The walk's logic as a drawn frame has it, from the frame's start to its drawing, with each frame
+// drawn in between as in play: the native figure the web page's logic compares with.
+void BM_DrawnWalkingLogic(benchmark::State& state) {
+  GameSession game(RunMode::Offscreen, "flat", 7);
+  if (!game.error.empty()) {
+    state.SkipWithError(game.error.c_str());
+    return;
+  }
+  game.Do("step 1");
+  DriverStick(0.35f, 1);
+  SceneObject& probe = game.world().CreateObject("LogicEnd");
+  const LogicEnd& end = probe.AddComponent<LogicEnd>();
+  game.Frame();
+  FinishDrawing();
+  for (auto _ : state) {
+    DriverDrag(0.5f, 0);
+    const auto began = std::chrono::steady_clock::now();
+    game.Frame();
+    FinishDrawing();
+    state.SetIterationTime(std::chrono::duration<double>(end.at - began).count());
+  }
+}
+BENCHMARK(BM_DrawnWalkingLogic)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_DrawnFrame(benchmark::State& state) {
   GameSession game(RunMode::Offscreen, "flat", 7);

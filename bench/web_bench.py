@@ -4,7 +4,8 @@
 - the download: wasm, js and data, raw and gzip-compressed (targets: 8 MB and 3 MB);
 - the first frame of the title after the page starts loading, in a fresh profile (target: 3 s);
 - the frame rate in the flat at 1280 x 720 while the player walks (target: 60);
-- the work of a frame in the page, and its logic next to the native game-logic frame (target: 2x).
+- the work of a frame in the page, and its logic next to the native game-logic frame (target: 2x),
+  both the logic of a drawn native frame (the like for like) and the headless one.
 
 Medians of RUNS runs. Needs ./web first (and build/release/flat_bench for the native figure).
 Usage: /usr/bin/python3 bench/web_bench.py [build/web/page] [RUNS]
@@ -64,12 +65,14 @@ async def in_the_flat(quality):
         return fps, work, logic
 
 
-def native_logic_frame_ms():
+def native_logic_frame_ms(benchmark):
     program = os.path.join("build", "release", "bench", "flat_bench")
     if not os.path.exists(program):
         return None
-    out = subprocess.run([program, "--benchmark_filter=BM_WalkingFrame", "--benchmark_format=json"],
+    out = subprocess.run([program, f"--benchmark_filter=^{benchmark}/", "--benchmark_format=json"],
                          capture_output=True, text=True, check=False).stdout
+    if not out.strip():
+        return None
     runs = [b["real_time"] for b in json.loads(out)["benchmarks"] if b.get("aggregate_name") == "median"]
     return runs[0] / 1000 if runs else None
 
@@ -89,9 +92,14 @@ async def main():
         logic = statistics.median(g for _, _, g in flat)
         print(f"  frame work      {work:6.3f} ms in the page (events, logic, drawing calls; a mean of 256 frames),"
               f" {logic:.3f} ms of it logic")
-    native = native_logic_frame_ms()
-    if native:
-        print(f"  logic frame     {logic / native:6.1f}x the native one ({native:.3f} ms, BM_WalkingFrame; target 2x)")
+    # The page's logic runs once a frame with the drawing in between, as the drawn native frame's
+    # does; the headless native frame runs back to back with nothing between, its work in the
+    # processor's caches, which makes it several times quicker than the same logic in a drawn frame.
+    for benchmark, how in (("BM_DrawnWalkingLogic", "a drawn frame's"), ("BM_WalkingFrame", "the headless")):
+        native = native_logic_frame_ms(benchmark)
+        if native:
+            print(f"  logic frame     {logic / native:6.1f}x {how} native logic ({native:.3f} ms, {benchmark}; target 2x)")
+    print(f"  machine load    {os.getloadavg()[0]:.1f} at the end")
     server.shutdown()
 
 

@@ -10,8 +10,8 @@ target_link_options(flatlife PRIVATE
   -sTOTAL_STACK=1048576
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_flatlife_command,_flatlife_page_hidden,_flatlife_frame_work_ms
-  -sEXPORTED_RUNTIME_METHODS=cwrap,FS
+  -sEXPORTED_FUNCTIONS=_main,_flatlife_command,_flatlife_page_hidden,_flatlife_frame_work_ms,_flatlife_keyboard_typed,_flatlife_keyboard_pressed
+  -sEXPORTED_RUNTIME_METHODS=cwrap,ccall,FS
   --pre-js ${browser_dir}/page_setup.js
   "SHELL:--preload-file ${FLATLIFE_NATIVE_FONT_DIR}/DejaVuSans.ttf@${FLATLIFE_FONT_DIR}/DejaVuSans.ttf"
   "SHELL:--preload-file ${FLATLIFE_NATIVE_FONT_DIR}/DejaVuSans-Bold.ttf@${FLATLIFE_FONT_DIR}/DejaVuSans-Bold.ttf")

@@ -102,6 +102,51 @@ async def screen_colours(b):
     return png.colours(base64.b64decode(shot["data"]), step=2)
 
 
+SIGN_IN = "DarEzidoWindow/Content/RegisterScreen/LoginField"
+PHONE_KEYS = "document.activeElement === document.getElementById('screen-keyboard')"
+
+
+async def at_the_sign_in(b):
+    """From the title to the streaming app's sign-in at the computer, its app downloaded before."""
+    await load(b)
+    await b.command("setpref 2Watch_Downloaded string true")
+    await into_the_flat(b)
+    if await b.command("use Computer") != "ok":
+        raise AssertionError("the computer could not be used")
+    await b.wait_for_reply("active DesktopScreen", "true", timeout=20)
+    # An opening may roll a crash or a hacker instead of the window: put it away and try again.
+    for _ in range(10):
+        await tap(b, "DarEzidoLauncherIcon")
+        try:
+            await b.wait_for_reply(f"active {SIGN_IN}", "true", timeout=5)
+            await b.wait_for_reply("active DarEzidoWindow/Loader", "false", timeout=10)
+            return
+        except TimeoutError:
+            for screen in ("HackScreen", "BlueScreen"):
+                await b.command(f"set {screen}:SceneObject.activeSelf false")
+    raise AssertionError("the streaming app's sign-in did not open")
+
+
+async def field_text(b, field=SIGN_IN):
+    return json.loads(await b.command(f"get {field}:InputField.text"))
+
+
+async def wait_for_text(b, wanted, field=SIGN_IN, timeout=10):
+    deadline = asyncio.get_running_loop().time() + timeout
+    while (text := await field_text(b, field)) != wanted:
+        if asyncio.get_running_loop().time() > deadline:
+            raise AssertionError(f"{field} holds {text!r}, not {wanted!r}")
+        await asyncio.sleep(0.05)
+
+
+async def typed_key(b, name, code, key_code, text=""):
+    """A key of a keyboard that types: down (with its text), up."""
+    await b.send("Input.dispatchKeyEvent", type="keyDown", key=name, code=code, windowsVirtualKeyCode=key_code,
+                 text=text, unmodifiedText=text)
+    await b.send("Input.dispatchKeyEvent", type="keyUp", key=name, code=code, windowsVirtualKeyCode=key_code)
+    await asyncio.sleep(0.05)
+
+
 class WebPageTest(unittest.IsolatedAsyncioTestCase):
     @classmethod
     def setUpClass(cls):
@@ -228,6 +273,109 @@ class WebPageTest(unittest.IsolatedAsyncioTestCase):
             await b.wait_for_reply("scene", '"Launch"', timeout=20)
             await into_the_flat(b)
             self.assertNoPageErrors(b)
+
+    async def test_a_field_tapped_on_a_touch_screen_brings_up_the_phones_own_keyboard(self):
+        async with browser.Browser(touch=True) as b:
+            await at_the_sign_in(b)
+            await tap(b, SIGN_IN)
+            await b.wait_for(PHONE_KEYS, timeout=10)
+            self.assertEqual(await b.command("active ScreenKeyboard.Keys"), "false", "the game's own keys stay away")
+            # A word as a phone's keyboard commits it, Cyrillic included; then keys that send key
+            # events as well (backspace, a letter), each of which must reach the field once.
+            await b.send("Input.insertText", text="Иван")
+            await wait_for_text(b, "Иван")
+            await typed_key(b, "Backspace", "Backspace", 8)
+            await wait_for_text(b, "Ива")
+            await typed_key(b, "н", "KeyY", 89, text="н")
+            await wait_for_text(b, "Иван")
+            await b.send("Input.insertText", text=" 2")
+            await wait_for_text(b, "Иван 2")
+            self.assertEqual(await b.evaluate("document.getElementById('screen-keyboard').value"), "Иван 2")
+            # Enter ends the edit once: the field lets go of the focus, which puts the phone's keyboard
+            # away.
+            await typed_key(b, "Enter", "Enter", 13)
+            await b.wait_for(f"!({PHONE_KEYS})", timeout=10)
+            self.assertEqual(await field_text(b), "Иван 2")
+            # Tapped again, the field asks for the keyboard again, holding the text it has.
+            await tap(b, SIGN_IN)
+            await b.wait_for(PHONE_KEYS, timeout=10)
+            self.assertEqual(await b.evaluate("document.getElementById('screen-keyboard').value"), "Иван 2")
+            self.assertEqual(await b.command("active PauseScreen"), "false", "the page's input does not pause the game")
+            self.assertNoPageErrors(b)
+
+    async def test_an_amount_on_the_phones_keyboard_keeps_to_what_the_field_takes(self):
+        deposit = "DepositField"
+        async with browser.Browser(touch=True) as b:
+            await load(b)
+            await into_the_flat(b)
+            await tap_and_see(b, "PhoneButton", "active Phone", "true")
+            await asyncio.sleep(0.8)
+            await hold(b, "LockScreen", 0.8)
+            await b.wait_for_reply("active LockScreen", "false", timeout=10)
+            if await b.command("active DepositScreen") != "true":
+                if await b.command("active DepositButton") != "true":
+                    await tap_and_see(b, "BankIcon", "active DepositButton", "true")
+                await tap_and_see(b, "DepositButton", "active DepositScreen", "true")
+            await tap(b, deposit)
+            await b.wait_for(PHONE_KEYS, timeout=10)
+            self.assertEqual(await b.evaluate("document.getElementById('screen-keyboard').inputMode"), "decimal",
+                             "the phone offers its digits for an amount")
+            # What the field refuses (here past its length) leaves the page's input too, so the
+            # next key lands where the field's text ends.
+            self.assertEqual(await b.command(f"set {deposit}:InputField.characterLimit 3"), "ok")
+            await b.send("Input.insertText", text="1250")
+            await wait_for_text(b, "125", deposit)
+            await b.wait_for("document.getElementById('screen-keyboard').value === '125'", timeout=5)
+            await typed_key(b, "Backspace", "Backspace", 8)
+            await wait_for_text(b, "12", deposit)
+            await b.send("Input.insertText", text=".5")
+            await wait_for_text(b, "12.", deposit)
+            self.assertNoPageErrors(b)
+
+    async def test_a_field_clicked_on_a_desktop_browser_takes_the_keys_at_hand(self):
+        async with browser.Browser(touch=False) as b:
+            await at_the_sign_in(b)
+            await tap(b, SIGN_IN)
+            await asyncio.sleep(0.3)
+            self.assertFalse(await b.evaluate(PHONE_KEYS), "no phone's keyboard on a desktop")
+            self.assertEqual(await b.command("active ScreenKeyboard.Keys"), "false", "nor the game's own keys")
+            for letter in "Ann":
+                await typed_key(b, letter, "Key" + letter.upper(), ord(letter.upper()), text=letter)
+            await typed_key(b, "Backspace", "Backspace", 8)
+            await wait_for_text(b, "An")
+            self.assertNoPageErrors(b)
+
+    async def test_full_screen_from_the_settings_by_a_tap_or_a_click(self):
+        panel = "SettingsScreen/SettingsPanel/"
+        in_full_screen = "document.fullscreenElement === document.documentElement"
+        for touch in (True, False):
+            with self.subTest(touch=touch):
+                async with browser.Browser(touch=touch) as b:
+                    await load(b)
+                    if await b.command("active LanguageScreen") == "true":
+                        await tap_and_see(b, "EnglishButton", "active LanguageScreen", "false")
+                    await tap_and_see(b, "SettingsButton", "active SettingsScreen", "true")
+                    # The choice, then one tap on Apply: the browser grants it for that tap.
+                    await tap_and_see(b, panel + "FullScreenRow/On", f"text {panel}FullScreenRow/Value", '"On"')
+                    await tap(b, panel + "ApplyButton")
+                    await b.wait_for(in_full_screen, timeout=5)
+                    # The canvas fills the page, which fills the screen.
+                    await b.wait_for("Module.canvas.clientWidth === innerWidth && Module.canvas.clientHeight === innerHeight"
+                                     " && Module.canvas.width === Math.round(innerWidth * devicePixelRatio)", timeout=5)
+                    self.assertEqual(await b.command("get Settings.isFullScreen"), "true")
+                    # And back out the same way.
+                    await tap_and_see(b, panel + "FullScreenRow/On", f"text {panel}FullScreenRow/Value", '"Off"')
+                    await tap(b, panel + "ApplyButton")
+                    await b.wait_for("document.fullscreenElement === null", timeout=5)
+                    # Left by the browser's own means (its escape), the game knows it is in a window.
+                    await tap(b, panel + "FullScreenRow/On")
+                    await tap(b, panel + "ApplyButton")
+                    await b.wait_for(in_full_screen, timeout=5)
+                    await b.evaluate("document.exitFullscreen().then(() => true)")
+                    await tap_and_see(b, panel + "BackButton", "active SettingsScreen", "false")
+                    await tap_and_see(b, "SettingsButton", "active SettingsScreen", "true")
+                    self.assertEqual(await b.command(f"text {panel}FullScreenRow/Value"), '"Off"')
+                    self.assertNoPageErrors(b)
 
     async def test_a_screenshot_is_offered_as_a_download(self):
         folder = tempfile.mkdtemp(prefix="flatlife-downloads-")

@@ -34,7 +34,13 @@ void ApplyStoredVolume(const PrefStore& store) {
   Audio::Instance().SetMasterVolume(keys::ReadFloat(store, keys::Vol, keys::kDefaultVolume));
 }
 
-void Settings::OnEnable() { ReadScreenSize(); }
+// The panel opens on the screen as it is: full screen may have been left by other means (a
+// browser's own escape).
+void Settings::OnEnable() {
+  ReadScreenSize();
+  isFullScreen = screen::FullScreen(world());
+  ShowFullScreen();
+}
 
 // The size the screen has now is always among the choices, and the one chosen as the panel opens:
 // an apply for anything else leaves it as it is.

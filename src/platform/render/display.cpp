@@ -183,11 +183,27 @@ int Display::height() const {
 
 std::string Display::SetFullscreen(bool on) {
   if (!window_) return "no display is open";
+#ifdef __EMSCRIPTEN__
+  // A browser grants full screen only soon after a touch, click or key, which the frame that
+  // asks comes after: the page (page_setup.js) asks at once, and at the next one if refused.
+  EM_ASM({ Module.setFullScreen($0 != 0); }, on);
+  return {};
+#else
   if (!offscreen_ && SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     return std::string("full screen cannot be changed: ") + SDL_GetError();
   }
   fullscreen_ = on;
   return {};
+#endif
+}
+
+bool Display::fullscreen() const {
+#ifdef __EMSCRIPTEN__
+  // The player may leave by the browser's own means (escape, a swipe) as well as the game's.
+  return EM_ASM_INT({ return Module.fullScreen() ? 1 : 0; }) != 0;
+#else
+  return fullscreen_;
+#endif
 }
 
 std::string Display::SetResolution(int w, int h) {

@@ -55,7 +55,7 @@ class Display {
 
   // Settings, changeable at run time. "" or why not.
   std::string SetFullscreen(bool fullscreen);
-  bool fullscreen() const { return fullscreen_; }
+  bool fullscreen() const;
   std::string SetResolution(int width, int height);
   std::vector<Resolution> Resolutions() const;
   // 0 low (3D at half resolution, no shadows), 1 medium (the sun casts shadows), 2 high (the sun

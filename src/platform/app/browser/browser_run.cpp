@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/app/application.h"
+#include "platform/app/browser/browser_keyboard.h"
 #include "platform/app/browser/browser_storage.h"
 #include "platform/app/driver.h"
 #include "platform/app/event_pump.h"
@@ -22,6 +23,7 @@ struct Page {
   std::unique_ptr<Application> app;
   std::unique_ptr<Driver> driver;
   BrowserStorage storage;
+  BrowserKeyboard keyboard;
   double lastSeconds = 0;
   std::string reply;
   // The work of the last frames in milliseconds, for the page's benchmark: all of it, and the
@@ -55,6 +57,7 @@ void PlayOneFrame() {
   const double dt = std::clamp(now - page.lastSeconds, 0.0, kLongestFrame);
   page.lastSeconds = now;
   app.Frame(dt);
+  page.keyboard.AfterFrame();
   ReturnToTitleOnQuit(page);
   page.storage.AfterFrame(now);
   page.work[page.frames++ % page.work.size()] = emscripten_get_now() - began;
@@ -65,6 +68,10 @@ void PlayOneFrame() {
 
 int RunInBrowser(const AppOptions& options, const GameHooks& game) {
   Page& page = ThePage();
+  page.keyboard.Install([]() -> World* {
+    Page& p = ThePage();
+    return p.app ? &p.app->world() : nullptr;
+  });
   page.app = std::make_unique<Application>(options, game);
   // Before the engine's own systems, so it runs first in the drawing phase: the logic ends here.
   page.app->world().AddSystem(Phase::Draw, "page-logic-time", [](World&) {
@@ -112,6 +119,17 @@ EMSCRIPTEN_KEEPALIVE double flatlife_frame_work_ms(int logicOnly) {
   if (n == 0) return 0;
   const std::array<double, 256>& times = logicOnly ? page.logic : page.work;
   return std::accumulate(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(n), 0.0) / static_cast<double>(n);
+}
+
+// What the phone's keyboard typed into the page's hidden input: `erased` code points went off its
+// end, then `added` came on, which left it holding `whole`.
+EMSCRIPTEN_KEEPALIVE void flatlife_keyboard_typed(int erased, const char* added, const char* whole) {
+  fl::ThePage().keyboard.Typed(erased, added ? added : "", whole ? whole : "");
+}
+
+// Enter (1) or escape (0) on the phone's keyboard.
+EMSCRIPTEN_KEEPALIVE void flatlife_keyboard_pressed(int enter) {
+  fl::ThePage().keyboard.Pressed(enter ? fl::EditKey::Submit : fl::EditKey::Cancel);
 }
 
 // The page is hidden or closing: everything is kept now, the browser may end it without a word.
