@@ -2,8 +2,9 @@
 // in the flat, then opens the phone, the browser at the desk and a stream's channel in turn, over
 // and over. Resident memory is read every simulated second; the counters give it after the first
 // minute, at the end and at its peak, in MiB, and the growth from the first minute to the end
-// (growth_pct, which stays within 10 when memory is flat), and what the atlases take at the end. The argument is the
-// number of frames (60 a second); the short run shows the trend, the long one is the half-hour figure.
+// (growth_pct, which stays within 10 when memory is flat), and what the atlases take at the end;
+// the curve, a point a minute, goes to the error stream. The argument is the number of frames (60
+// a second); the short run shows the trend, the long one is the half-hour figure.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -72,6 +73,7 @@ void BM_MemoryOverDrawnPlay(benchmark::State& state) {
       last = ResidentMiB();
       peak = std::max(peak, last);
       if (frame == kFirstMinute) firstMinute = last;
+      if (frame % kFirstMinute == 0) std::fprintf(stderr, "minute %d: %.1f MiB\n", frame / kFirstMinute, last);
     }
   }
   state.counters["rss_first_minute_mib"] = firstMinute;

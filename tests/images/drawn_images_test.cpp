@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/assets/assets.h"
+#include "platform/render/atlas.h"
 #include "platform/render/texture.h"
 #include "platform/ui/sprite.h"
 #include "support/gl_driver_leaks.h"
@@ -61,6 +62,27 @@ TEST_F(DrawnImagesTest, WhatIsShownIsMadeAndNothingElse) {
   Sprite* cover = Sprite::FindByName("GameCover3");
   ASSERT_NE(cover, nullptr);
   EXPECT_FALSE(cover->texture().loaded()) << "nothing shows it yet";
+}
+
+// Every small picture of the game fits the interface's atlas at once, in whatever order screens
+// show them: the atlas never has to start over (and make its pictures again) however long one plays.
+TEST_F(DrawnImagesTest, EverySmallPictureOfTheGameFitsTheAtlasAtOnce) {
+  Do("frames 1");  // the atlas is made in this run's GL context
+  Atlas& atlas = Atlas::Get();
+  const uint64_t epoch = atlas.epoch();
+  int placed = 0;
+  // In the order of their names, which mixes sizes as screens do.
+  for (const std::string& name : assets::SpriteNames()) {
+    Sprite* sprite = Sprite::FindByName(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    if (!sprite->InAtlas()) continue;
+    Vec2 topLeft, bottomRight;
+    EXPECT_TRUE(sprite->AtlasTexels(topLeft, bottomRight)) << name;
+    EXPECT_FALSE(sprite->texture().holdsPixels()) << name << ": the atlas holds its picture";
+    ++placed;
+  }
+  EXPECT_GT(placed, 100);
+  EXPECT_EQ(atlas.epoch(), epoch) << "the atlas did not start over";
 }
 
 }  // namespace

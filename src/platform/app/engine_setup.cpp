@@ -2,6 +2,7 @@
 
 #include "platform/app/application.h"
 #include "platform/app/external_url.h"
+#include "platform/app/heap_policy.h"
 #include "platform/app/mouse_capture.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
@@ -43,6 +44,7 @@ void ShutDownEngine() { ShutdownInput(); }
 
 std::string SetUpEngine(Application& app, std::unique_ptr<Display>& display) {
   World& world = app.world();
+  SetHeapPolicy();  // before any thread of the engine or the game starts
   RegisterEngineClasses();
   if (app.game().installAssets) app.game().installAssets();
   if (app.game().registerGame) app.game().registerGame();

@@ -23,46 +23,16 @@ GLuint NewAtlasTexture(int size) {
   return id;
 }
 
-// Copies the top-left size x size texels of one texture into another, on the GPU.
-void CopyTexels(GLuint from, GLuint to, int size) {
-  GLint readBound = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBound);
-  GLuint fbo = 0;
-  glGenFramebuffers(1, &fbo);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
-  glBindTexture(GL_TEXTURE_2D, to);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size, size);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBound));
-  glDeleteFramebuffers(1, &fbo);
-}
-
 }  // namespace
 
 void Atlas::MakeTexture() {
   if (gl_.Valid()) glDeleteTextures(1, &gl_.id);
-  gl_ = {NewAtlasTexture(size_), GlContextGeneration()};
-}
-
-int Atlas::LargestSize() const {
-  if (!gl_.Valid()) return kLargestSize;
   GLint largest = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-  return std::min(kLargestSize, static_cast<int>(largest));
-}
-
-bool Atlas::Grow() {
-  const int grown = size_ * 2;
-  if (grown > LargestSize()) return false;
-  if (gl_.Valid()) {
-    const GLuint bigger = NewAtlasTexture(grown);
-    CopyTexels(gl_.id, bigger, size_);
-    glDeleteTextures(1, &gl_.id);
-    gl_.id = bigger;
-  }
-  size_ = grown;
-  ++layoutStamp_;
-  return true;
+  const int size = std::min(kSize, static_cast<int>(largest));
+  if (size != size_) ++layoutStamp_;
+  size_ = size;
+  gl_ = {NewAtlasTexture(size_), GlContextGeneration()};
 }
 
 Atlas& Atlas::Get() {
@@ -80,9 +50,9 @@ void Atlas::Reset() {
   ++epoch_;
   ++layoutStamp_;
   started_ = true;
-  shelfX_ = kWhite + kPadding;
-  shelfY_ = 0;
-  shelfHeight_ = kWhite + kPadding;
+  // The white patch opens the first shelf, which the smallest sprites may share.
+  shelves_.assign(1, {0, kWhite + kPadding, kWhite + kPadding});
+  nextShelfY_ = kWhite + kPadding;
   const std::vector<uint8_t> white(kWhite * kWhite * 4, 255);
   Upload(0, 0, kWhite, kWhite, white.data());
 }
@@ -91,31 +61,31 @@ bool Atlas::Place(int w, int h, int& x, int& y) {
   const int pw = w + kPadding, ph = h + kPadding;
   if (w <= 0 || h <= 0) return false;
   if (!started_) Reset();
-  if (!FindRoom(pw, ph)) {
-    Reset();  // even the largest atlas is full: everything is placed anew from here on
-    if (!FindRoom(pw, ph)) return false;
+  Shelf* shelf = ShelfFor(pw, ph);
+  if (!shelf) {
+    Reset();  // the atlas is full: everything is placed anew from here on
+    shelf = ShelfFor(pw, ph);
+    if (!shelf) return false;
   }
-  x = shelfX_;
-  y = shelfY_;
-  shelfX_ += pw;
-  shelfHeight_ = std::max(shelfHeight_, ph);
+  x = shelf->x;
+  y = shelf->y;
+  shelf->x += pw;
   return true;
 }
 
-bool Atlas::FindRoom(int pw, int ph) {
-  for (;;) {
-    const bool fitsShelf = shelfX_ + pw <= size_;
-    if (fitsShelf && shelfY_ + std::max(shelfHeight_, ph) <= size_) return true;
-    if (!fitsShelf && shelfY_ + shelfHeight_ + ph <= size_) {
-      shelfY_ += shelfHeight_;
-      shelfX_ = 0;
-      shelfHeight_ = 0;
-      continue;
-    }
-    // A shelf runs on to the right edge, which moves out as the atlas grows; the rows above it in
-    // the new right half stay unused, which keeps placing simple.
-    if (!Grow()) return false;
+Atlas::Shelf* Atlas::ShelfFor(int pw, int ph) {
+  Shelf* best = nullptr;
+  for (Shelf& shelf : shelves_) {
+    if (shelf.height >= ph && shelf.x + pw <= size_ && (!best || shelf.height < best->height)) best = &shelf;
   }
+  // A shelf far taller than the block would leave the rows under it empty: a new one fits closer.
+  const bool close = best && best->height <= ph + ph / 2;
+  if (!close && pw <= size_ && nextShelfY_ + ph <= size_) {
+    shelves_.push_back({nextShelfY_, ph, 0});
+    nextShelfY_ += ph;
+    return &shelves_.back();
+  }
+  return best;
 }
 
 void Atlas::Upload(int x, int y, int w, int h, const uint8_t* rgba) {
@@ -127,8 +97,8 @@ void Atlas::Upload(int x, int y, int w, int h, const uint8_t* rgba) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void Atlas::WritePicture(int x, int y, const ImageData& image) {
-  if (!gl_.Valid()) return;
+bool Atlas::WritePicture(int x, int y, const ImageData& image) {
+  if (!gl_.Valid()) return false;
   const int w = image.width + 2, h = image.height + 2;
   std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   for (int row = 0; row < h; ++row) {
@@ -144,6 +114,7 @@ void Atlas::WritePicture(int x, int y, const ImageData& image) {
     }
   }
   Upload(x, y, w, h, rgba.data());
+  return true;
 }
 
 }  // namespace fl

@@ -69,31 +69,37 @@ const ImageData& Texture::image() const {
 }
 
 bool Texture::hasAlpha() const {
-  Load();
+  Know();
   return hasAlpha_;
 }
 
 bool Texture::usable() const {
-  Load();
+  Know();
   return usable_;
 }
 
 void Texture::Load() const {
-  if (!pixels_) return;
-  const PixelSource pixels = std::move(pixels_);
-  pixels_ = nullptr;
+  if (held_ || !pixels_) return;
+  const bool again = made_;
   const ImageSize promised = size_;
   ImageData image;
-  if (!pixels(image)) image = {};
+  if (!pixels_(image)) image = {};
   Take(std::move(image));
-  if (usable_ && (size_.width != promised.width || size_.height != promised.height)) {
-    Log("Texture " + name_ + " was laid out at " + std::to_string(promised.width) + " x " +
-        std::to_string(promised.height) + " but is " + std::to_string(size_.width) + " x " +
-        std::to_string(size_.height));
-  }
+  if (again || !usable_ || (size_.width == promised.width && size_.height == promised.height)) return;
+  Log("Texture " + name_ + " was laid out at " + std::to_string(promised.width) + " x " +
+      std::to_string(promised.height) + " but is " + std::to_string(size_.width) + " x " +
+      std::to_string(size_.height));
+}
+
+void Texture::LetGoOfPixels() {
+  if (!pixels_ || !held_) return;
+  image_ = {};  // a fresh picture, so that the memory itself goes, not just the count
+  held_ = false;
 }
 
 void Texture::Take(ImageData image) const {
+  made_ = true;
+  held_ = true;
   image_ = std::move(image);
   size_ = {image_.width, image_.height};
   reported_ = false;
@@ -118,8 +124,11 @@ void Texture::ReleaseGl() {
 uint32_t Texture::GlId() {
   if (!usable() || !GlContextAlive()) return 0;
   if (gl_.Valid()) return gl_.id;
+  Load();
   gl_ = {UploadRgbaTexture(image_, wrap_), GlContextGeneration()};
-  if (gl_.id == 0 && !reported_) {
+  if (gl_.id != 0) {
+    LetGoOfPixels();
+  } else if (!reported_) {
     reported_ = true;
     Log("Texture " + name_ + " is too large for this GPU");
   }

@@ -35,7 +35,8 @@ bool Sprite::AtlasTexels(Vec2& topLeft, Vec2& bottomRight) {
   Atlas& atlas = Atlas::Get();
   if (atlasEpoch_ != atlas.epoch()) {
     if (!atlas.Place(width() + 2, height() + 2, atlasX_, atlasY_)) return false;
-    atlas.WritePicture(atlasX_, atlasY_, texture_.image());
+    // The atlas holds the picture now; should it start over, the pixels are made again.
+    if (atlas.WritePicture(atlasX_, atlasY_, texture_.image())) texture_.LetGoOfPixels();
     atlasEpoch_ = atlas.epoch();
   }
   topLeft = {static_cast<float>(atlasX_ + 1), static_cast<float>(atlasY_ + 1)};

@@ -11,6 +11,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_events.h"
 #include "support/gl_driver_leaks.h"
 
@@ -88,6 +89,13 @@ class CanvasRenderTest : public RenderTest {
     r.anchorMin = r.anchorMax = {0, 0};
     r.anchoredPosition = centre;
     r.sizeDelta = size;
+    return o;
+  }
+  // An image of that colour; the screen of 320 x 180 shows the 1920 x 1080 canvas at a sixth of
+  // its size.
+  SceneObject& Panel(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, Color color) {
+    SceneObject& o = Place(parent, name, centre, size);
+    o.AddComponent<Image>().color = color;
     return o;
   }
   SceneObject* canvas = nullptr;

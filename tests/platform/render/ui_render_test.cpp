@@ -11,15 +11,7 @@
 namespace fl::test {
 namespace {
 
-class UiRenderTest : public CanvasRenderTest {
- protected:
-  // Screen 320 x 180 shows the 1920 x 1080 canvas at a sixth of its size.
-  SceneObject& Panel(SceneObject& parent, const char* name, Vec2 centre, Vec2 size, Color color) {
-    SceneObject& o = Place(parent, name, centre, size);
-    o.AddComponent<Image>().color = color;
-    return o;
-  }
-};
+class UiRenderTest : public CanvasRenderTest {};
 
 TEST_F(UiRenderTest, APanelsFillAndALabelsInkLandWhereTheyBelong) {
   Panel(*canvas, "Panel", {960, 540}, {960, 540}, {0, 0, 1, 1});
