@@ -134,6 +134,7 @@ TEST_F(SettingsTest, ApplyTakesEveryChoice) {
   EXPECT_TRUE(Is("Controller.MSensitivity", "3.5"));
   EXPECT_EQ(Shown("Sensitivity"), "\"3,5\"") << "numbers follow the language too";
   EXPECT_TRUE(Is("Controller.TouchSensitivity", "0.35"));
+  EXPECT_EQ(Shown("TouchSensitivity"), "\"0,35\"");
   // The named values follow the language just applied.
   EXPECT_EQ(Shown("Quality"), "\"Высокие\"");
   EXPECT_EQ(Shown("FullScreen"), "\"Вкл.\"");

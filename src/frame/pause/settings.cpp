@@ -60,8 +60,6 @@ void Settings::ReadScreenSize() {
 void Settings::Start() {
   qualityIndex = screen::QualityLevel(world());
   ShowQuality();
-  isFullScreen = screen::FullScreen(world());
-  ShowFullScreen();
   const PrefStore& store = Prefs();
   if (store.HasKey(keys::Lang)) {
     languageIndex = keys::ReadInt(store, keys::Lang, kEnglish);
@@ -81,6 +79,7 @@ void Settings::OnLanguageChanged() {
   ShowQuality();
   ShowVolume();
   ShowSens();
+  ShowTouchSens();
 }
 
 void Settings::SelectResolution(int _index) {
