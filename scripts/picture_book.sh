@@ -112,23 +112,23 @@ screens() {
       printf 'screenshot %s/screen-hud-%s.png\n' "$dir" "$code"
       # Each screen is opened from a fresh game, so none is left over from the one before.
       for task in $tasks; do
-        printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nuse %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n' \
+        printf "${fresh}use %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n" \
           "$task" "$dir" "${task##*/}" "$code"
       done
       for button in $buttons; do
-        printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nclick %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n' \
+        printf "${fresh}click %s\nstep 1\nscreenshot %s/screen-%s-%s.png\n" \
           "$button" "$dir" "${button##*/}" "$code"
       done
       for app in $apps; do
-        printf "restart\ncall LaunchControl.LoadMenu\nstep 3\n${unlock}click %s\nstep 0.5\nscreenshot %s/screen-phone-%s-%s.png\n" \
+        printf "${fresh}${unlock}click %s\nstep 0.5\nscreenshot %s/screen-phone-%s-%s.png\n" \
           "$app" "$dir" "${app##*/}" "$code"
       done
       for window in $windows; do
         [[ "$window" == null ]] && continue
-        printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\nuse Computer\nstep 0.5\nset %s:SceneObject.activeSelf true\nstep 0.5\nscreenshot %s/screen-%s-%s.png\n' \
+        printf "${seated}set %s:SceneObject.activeSelf true\nstep 0.5\nscreenshot %s/screen-%s-%s.png\n" \
           "$window" "$dir" "${window##*/}" "$code"
       done
-      printf 'restart\ncall LaunchControl.LoadMenu\nstep 3\npress esc\nstep 1\nscreenshot %s/screen-pause-%s.png\n' \
+      printf "${fresh}press esc\nstep 1\nscreenshot %s/screen-pause-%s.png\n" \
         "$dir" "$code"
       while read -r name lines; do
         printf "${lines}screenshot %s/screen-%s-%s.png\n" "$dir" "$name" "$code"
